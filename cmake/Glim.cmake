@@ -1,0 +1,26 @@
+# Project-wide helpers: every target of ours gets the same warnings and include root.
+set(GLIM_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+function(glim_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${GLIM_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(GLIM_DEBUG_LOG)
+    target_compile_definitions(${name} PUBLIC GLIM_DEBUG_LOG=1)
+  endif()
+endfunction()
+
+# One test executable per folder.
+function(glim_tests name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(GLIM_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${GLIM_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE GLIM_TESTDATA="${PROJECT_SOURCE_DIR}/testdata")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,111 @@
+#pragma once
+// Base of every record: a property bag from name to tagged value, the record id `tid`, extension
+// values and the change event. Declared properties keep their bag entry in a slot of the record
+// (see Record.h); keys that are no declared property go to a small overflow list, so the bag keeps
+// the meaning of a name-to-value dictionary.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "model/core/ChangeEvents.h"
+#include "model/core/Event.h"
+#include "model/core/OrderedMap.h"
+#include "model/core/Reflection.h"
+#include "model/core/Value.h"
+
+namespace Zentro::Glimmark::Model {
+
+// Extension values: JSON members a design record's class does not declare.
+using ExtDictionary = OrderedMap<Value>;
+
+class ObjectBase {
+public:
+    using PropertyChangedEvent = Event<const ObjectBase&, const ModelPropertyChangedEventArgs&>;
+    using ModelPropertyChangedEventHandler = PropertyChangedEvent::Handler;
+
+    ObjectBase() = default;
+    ObjectBase(const ObjectBase&) = delete;
+    ObjectBase& operator=(const ObjectBase&) = delete;
+    virtual ~ObjectBase();
+
+    static const ClassInfo& StaticClass();
+    // The runtime class (a list of GDItemInfo may hold a subclass).
+    virtual const ClassInfo& GetClass() const { return StaticClass(); }
+
+    int32_t tid() const { return tid_; }
+    void tid(int32_t v) { tid_ = v; }
+
+    // Subscribers of the change event; created on first use.
+    PropertyChangedEvent& PropertyChanged();
+
+    // Typed bag access by key (declared properties use their slots directly).
+    template <class T>
+    T _GP(std::string_view key) const {
+        return Intenal_GP(key, BagKindOf<T>::kind).template As<T>();
+    }
+    template <class T>
+    void _SP(std::string_view key, const T& value) {
+        Value old = checkNotifyChanged(key) ? Intenal_GP(key, BagKindOf<T>::kind) : Value();
+        Intenal_SP(key, Value(value), old);
+    }
+    // The stored value of the key, or the zero of `type` when the bag has no such key.
+    Value Intenal_GP(std::string_view key, ValueKind type) const;
+    // Stores the value (adding the entry when missing), then runs the change test.
+    void Intenal_SP(std::string_view key, Value value, const Value& oldValue);
+
+    static Value GetDefault(ValueKind type) { return DefaultOf(type); }
+    static bool checkPropertyType(const TypeInfo& type) { return type.kind == TypeKind::Bag; }
+    bool checkNotifyChanged(std::string_view key) const;
+    void checkPropertyChanged(std::string_view key, const Value& oldValue, const Value& newValue);
+
+    // By-name access of the copy helpers: bag kinds go to the bag entry of that name directly.
+    PropertyValue GetProperty(std::string_view name, const TypeInfo& type) const;
+    void SetProperty(std::string_view name, const TypeInfo& type, PropertyValue value, const Value& oldValue);
+
+    void OnPropertyChanged(std::string_view name, const Value& oldValue, const Value& newValue);
+    void OnPropertyChanged(const ModelPropertyChangedEventArgs& e);
+
+    // -1 when this tid is smaller, 1 otherwise (equal tids too), 0 for null. Not a strict weak
+    // ordering: sort records with std::stable_sort on tid instead.
+    int32_t CompareTo(const ObjectBase* other) const;
+
+    // The extension dictionary (never null; created on first use).
+    ExtDictionary& GetExtDic();
+    // The same without creating it.
+    const ExtDictionary* FindExtDic() const;
+    // Shares the given dictionary.
+    void SetExtDic(std::shared_ptr<ExtDictionary> dic);
+
+protected:
+    template <class T>
+    T GetSlot_(const Value& slot) const {
+        if (slot.IsAbsent()) return T{};
+        return slot.template As<T>();
+    }
+    template <class T>
+    void SetSlot_(Value& slot, std::string_view name, const T& value) {
+        WriteSlot(slot, name, Value(value), BagKindOf<T>::kind);
+    }
+    // Writes a declared property's slot with the change test (the old value read only when watched).
+    void WriteSlot(Value& slot, std::string_view name, Value value, ValueKind kind);
+
+private:
+    friend struct PropertyInfo;
+    template <class>
+    friend struct ClassBuilder;
+    using Super = void;
+    template <class B>
+    static void DescribeProperties_(B& b) {
+        b.template Field<int32_t, &ObjectBase::tid_>("tid");
+    }
+    struct Extras;
+    Extras* EnsureExtras();
+    Value* FindSlot(std::string_view key) const;
+
+    // Event, overflow entries and extension values, allocated only when a record needs one of them.
+    std::atomic<Extras*> extras_{nullptr};
+    int32_t tid_ = 0;
+};
+
+}  // namespace Zentro::Glimmark::Model

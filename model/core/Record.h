@@ -1,0 +1,173 @@
+#pragma once
+/* The record declaration: each property is written once, in one list, in declaration order.
+
+     class UserHeader : public ModelBase {
+     #define UserHeader_PROPERTIES(PROP, FIELD, GETTER) \
+         PROP(int32_t, userId)                          \
+         PROP(int32_t, headerId)
+         GLIM_RECORD(UserHeader, ModelBase, UserHeader_PROPERTIES)
+     };
+
+   PROP(T, name): a bag kind T lives in the bag (a slot of the record) and raises the change event;
+     a Ptr<...> T (record, list, Dictionary, JsonData) is a plain member. Accessors: T name() const,
+     void name(const T&).
+   FIELD(T, name): a plain member of a bag kind, without event.
+   GETTER(T, name): a read-only property computed by `T name() const`, which the class defines.
+   The list expands into accessors, storage and the class descriptor (StaticClass), which is built
+   on first use after its base's, so no static-initialisation order matters. */
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "model/core/IObjectBase.h"
+#include "model/core/ObjectBase.h"
+#include "model/core/TypeOf.h"
+
+namespace Zentro::Glimmark::Model {
+
+namespace detail {
+// Storage of a PROP that lives in the bag: nothing (a distinct empty type per property).
+template <uint16_t I>
+struct NoMember {};
+
+template <class T, uint16_t I>
+using PropMember = std::conditional_t<BagType<T>, NoMember<I>, T>;
+
+// Slot of the property at `index`: the number of bag properties declared before it.
+template <size_t N>
+constexpr uint16_t SlotOf(const bool (&isBag)[N], uint16_t index) {
+    uint16_t n = 0;
+    for (uint16_t i = 0; i < index; ++i) n += isBag[i] ? 1 : 0;
+    return n;
+}
+}  // namespace detail
+
+template <class Cls>
+struct ClassBuilder {
+    ClassInfo& info;
+
+    template <class Base>
+    static const ClassInfo* BaseOf() {
+        if constexpr (std::is_void_v<Base>) return nullptr;
+        else return &Base::StaticClass();
+    }
+
+    static ObjectPtr Make() {
+        if constexpr (std::is_abstract_v<Cls> || !std::is_default_constructible_v<Cls>) return nullptr;
+        else return std::make_shared<Cls>();
+    }
+
+    static ClassInfo Build(std::string_view name) {
+        constexpr bool kCanMake = !std::is_abstract_v<Cls> && std::is_default_constructible_v<Cls>;
+        ClassInfo info(name, BaseOf<typename Cls::Super>(), kCanMake ? &Make : nullptr);
+        ClassBuilder b{info};
+        Cls::DescribeProperties_(b);
+        if constexpr (std::is_base_of_v<IObjectBase, Cls>) info.SetKeepsUnknownMembers();
+        info.Finish();
+        return info;
+    }
+
+    template <class T, uint16_t Index, auto Member>
+    void Prop(std::string_view name) {
+        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Bag};
+        if constexpr (BagType<T>) {
+            p.slot = [](ObjectBase& o) -> Value& {
+                constexpr uint16_t kSlot = detail::SlotOf(Cls::kIsBag_, Index);
+                return static_cast<Cls&>(o).props_[kSlot];
+            };
+        } else {
+            p.storage = PropertyStorage::Field;
+            p.get = [](const ObjectBase& o) { return Boxing<T>::Box(static_cast<const Cls&>(o).*Member); };
+            p.set = [](ObjectBase& o, PropertyValue&& v) {
+                if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member)) ThrowKind(o, Index);
+            };
+        }
+        info.Add(p);
+    }
+
+    template <class T, auto Member>
+    void Field(std::string_view name) {
+        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Field};
+        p.get = [](const ObjectBase& o) { return Boxing<T>::Box(static_cast<const Cls&>(o).*Member); };
+        p.set = [](ObjectBase& o, PropertyValue&& v) {
+            if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member)) ThrowKind(o, 0);
+        };
+        info.Add(p);
+    }
+
+    template <class T, auto Getter>
+    void Computed(std::string_view name) {
+        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Computed};
+        p.get = [](const ObjectBase& o) { return Boxing<T>::Box((static_cast<const Cls&>(o).*Getter)()); };
+        info.Add(p);
+    }
+
+    [[noreturn]] static void ThrowKind(const ObjectBase& o, uint16_t) {
+        throw InvalidCastError("Specified cast is not valid: a value of another type written to a property of " +
+                               std::string(o.GetClass().name()));
+    }
+};
+
+}  // namespace Zentro::Glimmark::Model
+
+// ---- expansion pieces (one list entry each) ----
+#define GLIM_REC_INDEX_(T, name) kIndex_##name,
+#define GLIM_REC_ISBAG_(T, name) ::Zentro::Glimmark::Model::BagType<T>,
+#define GLIM_REC_NOTBAG_(T, name) false,
+#define GLIM_REC_SKIP_(T, name)
+
+#define GLIM_REC_PROP_STORAGE_(T, name) \
+    [[no_unique_address]] ::Zentro::Glimmark::Model::detail::PropMember<T, kIndex_##name> name##_{};
+#define GLIM_REC_FIELD_STORAGE_(T, name) T name##_{};
+
+#define GLIM_REC_PROP_ACCESSORS_(T, name)                    \
+    T name() const { return GetProp_<T>(name##_); }          \
+    void name(const T& value) { SetProp_<T>(name##_, value, #name); }
+#define GLIM_REC_FIELD_ACCESSORS_(T, name) \
+    T name() const { return name##_; }     \
+    void name(const T& value) { name##_ = value; }
+#define GLIM_REC_GETTER_DECL_(T, name) T name() const;
+
+#define GLIM_REC_DESCRIBE_PROP_(T, name) b.template Prop<T, kIndex_##name, &Self::name##_>(#name);
+#define GLIM_REC_DESCRIBE_FIELD_(T, name) b.template Field<T, &Self::name##_>(#name);
+#define GLIM_REC_DESCRIBE_GETTER_(T, name) b.template Computed<T, &Self::name>(#name);
+
+// Declares the properties of LIST (see above) on class Cls deriving from Base.
+#define GLIM_RECORD(Cls, Base, LIST)                                                                   \
+public:                                                                                                \
+    using Self = Cls;                                                                                  \
+    using Super = Base;                                                                                \
+    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass() {                                 \
+        static const ::Zentro::Glimmark::Model::ClassInfo info =                                       \
+            ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build(#Cls);                                 \
+        return info;                                                                                   \
+    }                                                                                                  \
+    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }    \
+                                                                                                       \
+private:                                                                                               \
+    friend struct ::Zentro::Glimmark::Model::ClassBuilder<Cls>;                                        \
+    enum : uint16_t { LIST(GLIM_REC_INDEX_, GLIM_REC_INDEX_, GLIM_REC_INDEX_) kPropertyCount_ };       \
+    static constexpr bool kIsBag_[] = {LIST(GLIM_REC_ISBAG_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false}; \
+    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> props_{};                   \
+    /* A bag PROP's member is an empty NoMember<I>; overloads pick the slot or the plain member. */     \
+    template <class T_, uint16_t I_>                                                                   \
+    T_ GetProp_(const ::Zentro::Glimmark::Model::detail::NoMember<I_>&) const {                        \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_); return this->template GetSlot_<T_>(props_[kSlot]);                                        \
+    }                                                                                                  \
+    template <class T_>                                                                                \
+    const T_& GetProp_(const T_& member) const { return member; }                                      \
+    template <class T_, uint16_t I_>                                                                   \
+    void SetProp_(::Zentro::Glimmark::Model::detail::NoMember<I_>&, const T_& v, std::string_view n) { \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_); this->SetSlot_(props_[kSlot], n, v);                                                     \
+    }                                                                                                  \
+    template <class T_>                                                                                \
+    void SetProp_(T_& member, const T_& v, std::string_view) { member = v; }                           \
+    LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                              \
+    static void DescribeProperties_(::Zentro::Glimmark::Model::ClassBuilder<Cls>& b) {                 \
+        (void)b;                                                                                       \
+        LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_)             \
+    }                                                                                                  \
+                                                                                                       \
+public:                                                                                                \
+    LIST(GLIM_REC_PROP_ACCESSORS_, GLIM_REC_FIELD_ACCESSORS_, GLIM_REC_GETTER_DECL_)

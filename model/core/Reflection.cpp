@@ -1,0 +1,73 @@
+#include "model/core/Reflection.h"
+
+#include "model/core/ObjectBase.h"
+
+namespace Zentro::Glimmark::Model {
+
+namespace {
+uint32_t HashName(std::string_view s) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : s) h = (h ^ c) * 16777619u;
+    return h;
+}
+}  // namespace
+
+ClassInfo::ClassInfo(std::string_view name, const ClassInfo* base, ObjectPtr (*factory)())
+    : name_(name), base_(base), factory_(factory), keepsUnknownMembers_(base && base->keepsUnknownMembers_) {}
+
+void ClassInfo::Finish() {
+    // A property redeclared by a subclass is listed once, at the subclass's position.
+    if (base_)
+        for (const PropertyInfo& p : base_->properties_)
+            if (IndexOf(p.name) < 0) properties_.push_back(p);
+    size_t capacity = 8;
+    while (capacity < properties_.size() * 2) capacity *= 2;
+    index_.assign(capacity, -1);
+    for (size_t i = 0; i < properties_.size(); ++i) {
+        size_t mask = capacity - 1, at = HashName(properties_[i].name) & mask;
+        while (index_[at] >= 0) at = (at + 1) & mask;
+        index_[at] = static_cast<int16_t>(i);
+    }
+}
+
+int32_t ClassInfo::IndexOf(std::string_view name) const {
+    if (index_.empty()) {  // while building
+        for (size_t i = 0; i < properties_.size(); ++i)
+            if (properties_[i].name == name) return static_cast<int32_t>(i);
+        return -1;
+    }
+    size_t mask = index_.size() - 1;
+    for (size_t at = HashName(name) & mask;; at = (at + 1) & mask) {
+        int16_t i = index_[at];
+        if (i < 0) return -1;
+        if (properties_[static_cast<size_t>(i)].name == name) return i;
+    }
+}
+
+const PropertyInfo* ClassInfo::Find(std::string_view name) const {
+    int32_t i = IndexOf(name);
+    return i < 0 ? nullptr : &properties_[static_cast<size_t>(i)];
+}
+
+PropertyValue PropertyInfo::Get(const ObjectBase& o) const {
+    if (storage == PropertyStorage::Bag) {
+        const Value& v = slot(const_cast<ObjectBase&>(o));
+        return PropertyValue(v.IsAbsent() ? DefaultOf(type->bagKind) : v);
+    }
+    return get(o);
+}
+
+void PropertyInfo::Set(ObjectBase& o, PropertyValue&& v) const {
+    if (storage == PropertyStorage::Bag) {
+        ValueKind k = v.value.kind();
+        bool nullText = type->bagKind == ValueKind::Text && v.value.IsNull() && !v.record && !v.object;
+        if (k != type->bagKind && !nullText)
+            throw InvalidCastError("Specified cast is not valid: a " + std::string(ValueKindName(k)) + " value written to " +
+                                   std::string(name));
+        o.WriteSlot(slot(o), name, nullText ? Value::Null() : std::move(v.value), type->bagKind);
+        return;
+    }
+    if (set) set(o, std::move(v));
+}
+
+}  // namespace Zentro::Glimmark::Model

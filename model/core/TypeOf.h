@@ -1,0 +1,160 @@
+#pragma once
+// The declared-type descriptor of each C++ type a record property may have, and the boxing of its
+// values into the generic PropertyValue.
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "model/core/Reflection.h"
+
+namespace Zentro::Glimmark::Model {
+
+// Lists the mapper can fill and walk; specialised for each list type.
+template <class L>
+struct ListTraits;
+
+template <class E>
+struct ListTraits<std::vector<E>> {
+    using Element = E;
+    static size_t Size(const std::vector<E>& l) { return l.size(); }
+    static const E& At(const std::vector<E>& l, size_t i) { return l[i]; }
+    static void Add(std::vector<E>& l, E&& e) { l.push_back(std::move(e)); }
+};
+
+template <class X>
+concept ListType = requires { typename ListTraits<X>::Element; };
+
+template <class T>
+const TypeInfo& TypeOf();
+
+namespace detail {
+template <class T>
+struct IsPtr : std::false_type {};
+template <class X>
+struct IsPtr<std::shared_ptr<X>> : std::true_type {
+    using Pointee = X;
+};
+}  // namespace detail
+
+template <class T>
+concept PropertyType = BagType<T> || detail::IsPtr<T>::value;
+
+template <class T>
+struct Boxing;
+
+template <BagType T>
+struct Boxing<T> {
+    static PropertyValue Box(const T& v) { return PropertyValue(Value(v)); }
+    static bool Unbox(PropertyValue&& p, T& out) {
+        if (p.value.kind() != BagKindOf<T>::kind) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                if (p.value.IsNull()) {
+                    out.clear();
+                    return true;
+                }
+            }
+            return false;
+        }
+        out = p.value.template As<T>();
+        return true;
+    }
+};
+
+template <class X>
+struct Boxing<std::shared_ptr<X>> {
+    static constexpr bool kIsRecord = !ListType<X> && !std::is_same_v<X, Dictionary> && !std::is_same_v<X, JsonData>;
+
+    static PropertyValue Box(const std::shared_ptr<X>& v) {
+        PropertyValue p;
+        if constexpr (kIsRecord) {
+            if constexpr (std::is_base_of_v<ObjectBase, X>) p.record = v;
+            else p.record = std::dynamic_pointer_cast<ObjectBase>(v);
+        } else {
+            p.object = v;
+            if (v) p.type = &TypeOf<std::shared_ptr<X>>();
+        }
+        return p;
+    }
+    static bool Unbox(PropertyValue&& p, std::shared_ptr<X>& out) {
+        if constexpr (kIsRecord) {
+            if (!p.record) {
+                out = nullptr;
+                return p.value.IsNull();
+            }
+            if constexpr (std::is_base_of_v<ObjectBase, X>) {
+                if (!p.record->GetClass().IsA(X::StaticClass())) return false;
+                out = std::static_pointer_cast<X>(std::move(p.record));
+                return true;
+            } else {
+                out = std::dynamic_pointer_cast<X>(std::move(p.record));
+                return out != nullptr;
+            }
+        } else {
+            if (!p.object) {
+                out = nullptr;
+                return p.value.IsNull();
+            }
+            if (p.type != &TypeOf<std::shared_ptr<X>>()) return false;
+            out = std::static_pointer_cast<X>(std::move(p.object));
+            return true;
+        }
+    }
+};
+
+namespace detail {
+template <class T>
+TypeInfo MakeTypeInfo() {
+    TypeInfo t{};
+    if constexpr (BagType<T>) {
+        t.kind = TypeKind::Bag;
+        t.bagKind = BagKindOf<T>::kind;
+        t.isEnum = std::is_enum_v<T>;
+        t.name = ValueKindName(t.bagKind);
+    } else {
+        using X = typename IsPtr<T>::Pointee;
+        if constexpr (ListType<X>) {
+            using E = typename ListTraits<X>::Element;
+            t.kind = TypeKind::List;
+            t.name = "List";
+            t.element = &TypeOf<E>();
+            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
+            t.size = [](const void* l) { return ListTraits<X>::Size(*static_cast<const X*>(l)); };
+            t.at = [](const void* l, size_t i) { return Boxing<E>::Box(ListTraits<X>::At(*static_cast<const X*>(l), i)); };
+            t.add = [](void* l, PropertyValue&& v) {
+                E e{};
+                if (!Boxing<E>::Unbox(std::move(v), e)) return false;
+                ListTraits<X>::Add(*static_cast<X*>(l), std::move(e));
+                return true;
+            };
+        } else if constexpr (std::is_same_v<X, Dictionary>) {
+            t.kind = TypeKind::Dictionary;
+            t.name = "Dictionary";
+            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
+        } else if constexpr (std::is_same_v<X, JsonData>) {
+            t.kind = TypeKind::Json;
+            t.name = "JsonData";
+            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
+        } else {
+            t.kind = TypeKind::Record;
+            if constexpr (std::is_base_of_v<ObjectBase, X>) {
+                t.recordClass = []() -> const ClassInfo* { return &X::StaticClass(); };
+                t.accepts = [](const ObjectBase& o) { return o.GetClass().IsA(X::StaticClass()); };
+                t.name = "Record";
+            } else {
+                t.accepts = [](const ObjectBase& o) { return dynamic_cast<const X*>(&o) != nullptr; };
+                t.name = "Interface";
+            }
+        }
+    }
+    return t;
+}
+}  // namespace detail
+
+template <class T>
+const TypeInfo& TypeOf() {
+    static_assert(PropertyType<T>, "a property is a bag kind or a shared pointer to a record, list, Dictionary or JsonData");
+    static const TypeInfo info = detail::MakeTypeInfo<T>();
+    return info;
+}
+
+}  // namespace Zentro::Glimmark::Model
