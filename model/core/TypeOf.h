@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/core/ObjectBase.h"
 #include "model/core/Reflection.h"
 
 namespace Zentro::Glimmark::Model {

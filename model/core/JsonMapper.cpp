@@ -1,0 +1,571 @@
+#include "model/core/JsonMapper.h"
+
+#include <limits>
+
+#include "model/core/Dictionary.h"
+#include "model/core/Format.h"
+#include "model/core/IObjectBase.h"
+#include "model/core/ObjectBase.h"
+#include "model/core/Utf16.h"
+
+namespace Zentro::Glimmark::Model {
+
+// The member names of a compact list's first record in text order, with the JSON kind of each value
+// (null counts as a string) and, for typed reading, the property each name resolves to.
+struct JsonMapper::Names {
+    std::vector<std::string> names;
+    std::vector<JsonType> kinds;
+    std::vector<const PropertyInfo*> props;
+    const ClassInfo* cls = nullptr;
+
+    void Add(std::string_view name, JsonType kind) {
+        names.emplace_back(name);
+        kinds.push_back(kind);
+    }
+    // Resolves the names against `c` once for all later records of the list.
+    void Resolve(const ClassInfo& c) {
+        if (cls == &c && props.size() == names.size()) return;
+        cls = &c;
+        props.clear();
+        for (const std::string& n : names) props.push_back(c.Find(n));
+    }
+    bool IsStringAt(size_t i) const { return kinds[i] == JsonType::String; }
+};
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& message) { throw JsonException(message); }
+
+[[noreturn]] void FailEnd() { Fail("Input doesn't evaluate to proper JSON text"); }
+
+void ReadToken(JsonReader& reader) {
+    if (!reader.Read()) FailEnd();
+}
+
+bool IsScalar(JsonToken t) {
+    return t == JsonToken::Int || t == JsonToken::Long || t == JsonToken::Single || t == JsonToken::Double ||
+           t == JsonToken::String || t == JsonToken::Boolean;
+}
+
+JsonType KindOfToken(JsonToken t) {
+    switch (t) {
+        case JsonToken::Int: return JsonType::Int;
+        case JsonToken::Long: return JsonType::Long;
+        case JsonToken::Single: return JsonType::Single;
+        case JsonToken::Double: return JsonType::Double;
+        case JsonToken::Boolean: return JsonType::Boolean;
+        case JsonToken::ObjectStart: return JsonType::Object;
+        case JsonToken::ArrayStart: return JsonType::Array;
+        default: return JsonType::String;  // strings, and null
+    }
+}
+
+Value TokenValue(const JsonReader& r) {
+    switch (r.Token()) {
+        case JsonToken::Int: return Value(r.IntValue());
+        case JsonToken::Long: return r.LongIsUnsigned() ? Value(r.ULongValue()) : Value(r.LongValue());
+        case JsonToken::Single: return Value(r.SingleValue());
+        case JsonToken::Double: return Value(r.DoubleValue());
+        case JsonToken::String: return Value(r.StringValue());
+        case JsonToken::Boolean: return Value(r.BoolValue());
+        default: return Value::Null();
+    }
+}
+
+JsonData TokenData(const JsonReader& r) {
+    switch (r.Token()) {
+        case JsonToken::Int: return JsonData(r.IntValue());
+        case JsonToken::Long:
+            // The untyped value has no unsigned kind; the bits are kept.
+            return JsonData(r.LongIsUnsigned() ? static_cast<int64_t>(r.ULongValue()) : r.LongValue());
+        case JsonToken::Single: return JsonData(r.SingleValue());
+        case JsonToken::Double: return JsonData(r.DoubleValue());
+        case JsonToken::String: return JsonData(r.StringValue());
+        case JsonToken::Boolean: return JsonData(r.BoolValue());
+        default: return JsonData();
+    }
+}
+
+template <class T>
+bool InRange(int64_t v) {
+    return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) && v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+}
+
+// The value conversions on reading: the token's own kind, or one of the importers.
+bool Import(const Value& v, ValueKind target, Value& out) {
+    ValueKind from = v.kind();
+    if (from == target) {
+        out = v;
+        return true;
+    }
+    switch (from) {
+        case ValueKind::Int32: {
+            int64_t i = v.ToInt64();
+            switch (target) {
+                case ValueKind::Int64: out = Value(i); return true;
+                case ValueKind::UInt64: if (i < 0) return false; out = Value(static_cast<uint64_t>(i)); return true;
+                case ValueKind::UInt32: if (i < 0) return false; out = Value(static_cast<uint32_t>(i)); return true;
+                case ValueKind::Int16: if (!InRange<int16_t>(i)) return false; out = Value(static_cast<int16_t>(i)); return true;
+                case ValueKind::UInt16: if (!InRange<uint16_t>(i)) return false; out = Value(static_cast<uint16_t>(i)); return true;
+                case ValueKind::Single: out = Value(static_cast<float>(i)); return true;
+                case ValueKind::Double: out = Value(static_cast<double>(i)); return true;
+                default: return false;
+            }
+        }
+        case ValueKind::Int64: {
+            int64_t i = v.ToInt64();
+            if (target == ValueKind::UInt32 && InRange<uint32_t>(i)) {
+                out = Value(static_cast<uint32_t>(i));
+                return true;
+            }
+            if (target == ValueKind::Double) {  // an integer into a double member is converted
+                out = Value(static_cast<double>(i));
+                return true;
+            }
+            return false;
+        }
+        case ValueKind::Single:
+            // Fractions arrive in single precision; a double member widens them.
+            if (target == ValueKind::Double) {
+                out = Value(v.ToDouble());
+                return true;
+            }
+            return false;
+        case ValueKind::Text:
+            if (target == ValueKind::Char) {
+                std::u16string units = ToUtf16(v.text());
+                if (units.size() != 1) return false;
+                out = Value(units[0]);
+                return true;
+            }
+            return false;
+        default: return false;
+    }
+}
+
+std::string TypeName(const TypeInfo& t) {
+    if (t.kind == TypeKind::Record && t.recordClass) return std::string(t.recordClass()->name());
+    return std::string(t.name);
+}
+
+[[noreturn]] void FailAssign(const JsonReader& r, const TypeInfo& target) {
+    Fail(Format("Can't assign value '{0}' (type {1}) to type {2}", r.ValueText(), ValueKindName(TokenValue(r).kind()),
+                TypeName(target)));
+}
+
+void WriteBag(const Value& v, JsonWriter& w) {
+    switch (v.kind()) {
+        case ValueKind::Absent:
+        case ValueKind::Null: w.WriteNull(); break;
+        case ValueKind::Bool: w.Write(v.As<bool>()); break;
+        case ValueKind::Char: w.Write(std::string_view(FromUtf16(std::u16string(1, v.As<char16_t>())))); break;
+        case ValueKind::Int16: w.Write(static_cast<int32_t>(v.As<int16_t>())); break;
+        case ValueKind::UInt16: w.Write(static_cast<int32_t>(v.As<uint16_t>())); break;
+        case ValueKind::Int32: w.Write(v.As<int32_t>()); break;
+        case ValueKind::UInt32: w.Write(static_cast<uint64_t>(v.As<uint32_t>())); break;
+        case ValueKind::Int64: w.Write(v.As<int64_t>()); break;
+        case ValueKind::UInt64: w.Write(v.As<uint64_t>()); break;
+        case ValueKind::Single: w.Write(v.As<float>()); break;
+        case ValueKind::Double: w.Write(v.As<double>()); break;
+        case ValueKind::Text: w.Write(v.text()); break;
+    }
+}
+
+}  // namespace
+
+Value ToValueObject(const JsonData& d) {
+    switch (d.GetJsonType()) {
+        case JsonType::String: return Value(d.GetString());
+        case JsonType::Int: return Value(d.GetInt());
+        case JsonType::Long: return Value(d.GetLong());
+        case JsonType::Double: return Value(d.GetDouble());
+        case JsonType::Single: return Value(d.GetSingle());
+        case JsonType::Boolean: return Value(d.GetBoolean());
+        default: return Value::Null();
+    }
+}
+
+// ---------------------------------------------------------------- writing
+
+bool JsonMapper::IsIgnored(std::string_view name) const {
+    if (!ignoreFields) return false;
+    for (const std::string& f : *ignoreFields)
+        if (f == name) return true;
+    return false;
+}
+
+bool JsonMapper::checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) const {
+    if (!IgnoreNull) return true;
+    PropertyValue v = p_data.Get(obj);
+    if (v.IsNull()) return false;
+    if (p_data.type->kind != TypeKind::Bag || p_data.type->isEnum) return true;
+    switch (v.value.kind()) {
+        case ValueKind::Int32:
+        case ValueKind::Int64: return v.value.ToInt64() != 0;
+        case ValueKind::Single:
+        case ValueKind::Double: return v.value.ToDouble() != 0.0;
+        case ValueKind::Bool: return v.value.As<bool>();
+        default: return true;
+    }
+}
+
+std::string JsonMapper::ToJson(const PropertyValue& value, const TypeInfo& declared) {
+    JsonWriter writer;
+    WriteValue(value, declared, writer, 0, true, false);
+    return writer.ToString();
+}
+
+void JsonMapper::WriteValue(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth,
+                            bool isIrgoneNull, bool isSimpleList) {
+    const TypeInfo& type = value.type ? *value.type : declared;
+    if (depth > max_nesting_depth) {
+        std::string name = value.record ? std::string(value.record->GetClass().name()) : TypeName(type);
+        Fail(Format("Max allowed object depth reached while trying to export from type {0}", name));
+    }
+    if (value.IsNull()) {
+        writer.WriteNull();
+        return;
+    }
+    if (value.record) {
+        WriteRecord(*value.record, writer, depth, isIrgoneNull, isSimpleList);
+        return;
+    }
+    switch (type.kind) {
+        case TypeKind::Bag: WriteBag(value.value, writer); return;
+        case TypeKind::List: WriteList(value, type, writer, depth); return;
+        case TypeKind::Json: static_cast<const JsonData*>(value.object.get())->ToJson(writer); return;
+        case TypeKind::Dictionary: {
+            writer.WriteObjectStart();
+            for (const auto& [key, data] : *static_cast<const Dictionary*>(value.object.get())) {
+                writer.WritePropertyName(key);
+                if (depth + 1 > max_nesting_depth)
+                    Fail(Format("Max allowed object depth reached while trying to export from type {0}", "JsonData"));
+                data.ToJson(writer);
+            }
+            writer.WriteObjectEnd();
+            return;
+        }
+        case TypeKind::Record: writer.WriteNull(); return;
+    }
+}
+
+namespace {
+// The names a record is written with, in order: its properties, then extension keys that are no property.
+void MemberNames(const ObjectBase& obj, const JsonMapper& m, std::vector<std::string_view>& out,
+                 bool (JsonMapper::*ignored)(std::string_view) const) {
+    const ClassInfo& cls = obj.GetClass();
+    for (const PropertyInfo& p : cls.properties())
+        if (!(m.*ignored)(p.name)) out.push_back(p.name);
+    if (!cls.keepsUnknownMembers()) return;
+    if (const ExtDictionary* ext = obj.FindExtDic())
+        for (const auto& [key, v] : *ext)
+            if (!cls.Find(key) || (m.*ignored)(key)) out.push_back(key);
+}
+}  // namespace
+
+void JsonMapper::WriteList(const PropertyValue& value, const TypeInfo& type, JsonWriter& writer, int32_t depth) {
+    const void* list = value.object.get();
+    size_t n = type.size(list);
+    writer.WriteArrayStart();
+    const ObjectBase* first = nullptr;
+    std::vector<std::string_view> firstNames, names;
+    for (size_t i = 0; i < n; ++i) {
+        PropertyValue e = type.at(list, i);
+        if (!SimplifyList) {
+            WriteValue(e, *type.element, writer, depth + 1, true, false);
+            continue;
+        }
+        if (i == 0) {
+            first = e.record.get();
+            WriteValue(e, *type.element, writer, depth + 1, false, false);
+            continue;
+        }
+        // A later record goes bare only when its reader can map it back by position: the same member
+        // names as the first record, and a first value that is no object or list. Otherwise it keeps
+        // its names, which the reader recognises.
+        bool bare = false;
+        if (e.record && first) {
+            const ObjectBase& r = *e.record;
+            const ExtDictionary* re = r.FindExtDic();
+            const ExtDictionary* fe = first->FindExtDic();
+            bool plain = &r.GetClass() == &first->GetClass() && (!re || re->empty()) && (!fe || fe->empty());
+            if (plain) {
+                bare = true;
+            } else {
+                if (firstNames.empty()) MemberNames(*first, *this, firstNames, &JsonMapper::IsIgnored);
+                names.clear();
+                MemberNames(r, *this, names, &JsonMapper::IsIgnored);
+                bare = names == firstNames;
+            }
+            if (bare) {
+                for (const PropertyInfo& p : r.GetClass().properties()) {
+                    if (IsIgnored(p.name)) continue;
+                    if (p.type->kind != TypeKind::Bag) {
+                        PropertyValue v = p.Get(r);
+                        bare = v.IsNull();
+                    }
+                    break;
+                }
+            }
+        }
+        WriteValue(e, *type.element, writer, depth + 1, bare, bare);
+    }
+    writer.WriteArrayEnd();
+}
+
+void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull, bool isSimpleList) {
+    const ClassInfo& cls = obj.GetClass();
+    writer.WriteObjectStart(isSimpleList);
+    for (const PropertyInfo& p : cls.properties()) {
+        if (IsIgnored(p.name)) continue;
+        if (isIrgoneNull && !isSimpleList && !checkWrite(p, obj)) continue;
+        if (!isSimpleList) writer.WritePropertyName(p.name);
+        WriteValue(p.Get(obj), *p.type, writer, depth + 1, true, false);
+    }
+    if (cls.keepsUnknownMembers()) {
+        if (const ExtDictionary* ext = obj.FindExtDic()) {
+            for (const auto& [key, v] : *ext) {
+                if (cls.Find(key) && !IsIgnored(key)) continue;
+                if (depth + 1 > max_nesting_depth)
+                    Fail(Format("Max allowed object depth reached while trying to export from type {0}", ValueKindName(v.kind())));
+                if (!isSimpleList) writer.WritePropertyName(key);
+                WriteBag(v, writer);
+            }
+        }
+    }
+    writer.WriteObjectEnd();
+}
+
+// ---------------------------------------------------------------- typed reading
+
+PropertyValue JsonMapper::ReadValue(const TypeInfo& inst_type, std::string_view json) {
+    JsonReader reader(json);
+    bool arrayEnd = false;
+    return ReadTyped(inst_type, reader, nullptr, false, false, false, arrayEnd);
+}
+
+PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Names* names, bool isCopyFiled,
+                                    bool isSimplifyList, bool tokenRead, bool& arrayEnd) {
+    if (!tokenRead) ReadToken(reader);
+    JsonToken token = reader.Token();
+    switch (token) {
+        case JsonToken::ArrayEnd: arrayEnd = true; return PropertyValue();
+        case JsonToken::PropertyName:
+        case JsonToken::ObjectEnd: return PropertyValue();
+        case JsonToken::Null:
+            if (type.kind != TypeKind::Bag || type.bagKind == ValueKind::Text) return PropertyValue(Value::Null());
+            Fail(Format("Can't assign null to an instance of type {0}", TypeName(type)));
+        case JsonToken::ArrayStart: {
+            if (type.kind == TypeKind::Json) {
+                bool end = false;
+                PropertyValue p;
+                p.object = std::make_shared<JsonData>(ReadUntyped(reader, nullptr, false, false, true, end));
+                p.type = &type;
+                return p;
+            }
+            if (type.kind != TypeKind::List) Fail(Format("Type {0} can't act as an array", TypeName(type)));
+            PropertyValue list;
+            list.object = type.create();
+            list.type = &type;
+            Names itemNames;
+            for (size_t read = 0;; ++read) {
+                bool end = false;
+                PropertyValue item = ReadTyped(*type.element, reader, &itemNames, read == 0, read > 0 && SimplifyList, false, end);
+                if (end) break;
+                type.add(list.object.get(), std::move(item));  // an item of another type is ignored
+            }
+            return list;
+        }
+        case JsonToken::ObjectStart: {
+            PropertyValue p;
+            switch (type.kind) {
+                case TypeKind::Record: {
+                    const ClassInfo* cls = type.recordClass ? type.recordClass() : nullptr;
+                    if (!cls || !cls->CanCreate()) Fail(Format("Can't create an instance of type {0}", TypeName(type)));
+                    p.record = cls->Create();
+                    ReadMembers(*cls, *p.record, reader, names, isCopyFiled, isSimplifyList);
+                    return p;
+                }
+                case TypeKind::Dictionary: {
+                    auto dic = std::make_shared<Dictionary>();
+                    for (;;) {
+                        ReadToken(reader);
+                        if (reader.Token() == JsonToken::ObjectEnd) break;
+                        if (reader.Token() != JsonToken::PropertyName) Fail("A dictionary entry has no key");
+                        std::string key(reader.StringValue());
+                        bool end = false;
+                        dic->Set(key, ReadUntyped(reader, nullptr, false, false, false, end));
+                    }
+                    p.object = std::move(dic);
+                    p.type = &type;
+                    return p;
+                }
+                case TypeKind::Json: {
+                    bool end = false;
+                    p.object = std::make_shared<JsonData>(ReadUntyped(reader, nullptr, false, false, true, end));
+                    p.type = &type;
+                    return p;
+                }
+                default: Fail(Format("Type {0} can't act as an object", TypeName(type)));
+            }
+        }
+        default: break;
+    }
+    if (!IsScalar(token)) FailEnd();
+    if (type.kind == TypeKind::Json) {
+        PropertyValue p;
+        p.object = std::make_shared<JsonData>(TokenData(reader));
+        p.type = &type;
+        return p;
+    }
+    Value out;
+    if (type.kind != TypeKind::Bag || !Import(TokenValue(reader), type.bagKind, out)) FailAssign(reader, type);
+    return PropertyValue(std::move(out));
+}
+
+void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
+                             bool isSimplifyList) {
+    bool record = names && isCopyFiled;
+
+    // Reads the value of one member whose first token was already read.
+    auto member = [&](std::string_view name, const PropertyInfo* p) {
+        bool end = false;
+        if (p && p->CanWrite()) {
+            p->Set(obj, ReadTyped(*p->type, reader, nullptr, false, false, true, end));
+            return;
+        }
+        JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
+        if (!p && cls.keepsUnknownMembers() && !name.empty()) {
+            if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember())
+                ext->SetExtObjectValue(name, ToValueObject(data));
+        }
+    };
+    auto valueToken = [&](bool isString) {
+        reader.SwitchSimpleList(isString);
+        ReadToken(reader);
+        JsonToken t = reader.Token();
+        if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
+            Fail("A compact record holds fewer values than its list's first record has names");
+    };
+
+    if (isSimplifyList && names && !names->names.empty()) {
+        names->Resolve(cls);
+        auto stringAt = [&](size_t i) {
+            const PropertyInfo* p = names->props[i];
+            return names->IsStringAt(i) || (p && p->type->kind == TypeKind::Bag && p->type->bagKind == ValueKind::Text);
+        };
+        reader.SwitchSimpleList(stringAt(0));
+        ReadToken(reader);
+        if (reader.Token() != JsonToken::PropertyName) {
+            // A later record of a compact list: bare values in the first record's member order.
+            if (reader.Token() == JsonToken::ObjectEnd || reader.Token() == JsonToken::ArrayEnd)
+                Fail("A compact record holds fewer values than its list's first record has names");
+            for (size_t i = 0; i < names->names.size(); ++i) {
+                if (i > 0) valueToken(stringAt(i));
+                member(names->names[i], names->props[i]);
+            }
+            reader.SwitchSimpleList(false);
+            ReadToken(reader);
+            if (reader.Token() != JsonToken::ObjectEnd)
+                Fail("A compact record holds more values than its list's first record has names");
+            return;
+        }
+        // A later record that kept its names: read it as a named record.
+        reader.SwitchSimpleList(false);
+    } else {
+        reader.SwitchSimpleList(false);
+        ReadToken(reader);
+    }
+
+    for (;;) {
+        JsonToken t = reader.Token();
+        if (t == JsonToken::ObjectEnd) return;
+        if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
+        std::string name(reader.StringValue());
+        const PropertyInfo* p = cls.Find(name);
+        reader.SwitchSimpleList(false);
+        ReadToken(reader);
+        if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
+        member(name, p);
+        reader.SwitchSimpleList(false);
+        ReadToken(reader);
+    }
+}
+
+// ---------------------------------------------------------------- untyped reading
+
+JsonData JsonMapper::ToWrapper(std::string_view json) {
+    JsonReader reader(json);
+    bool arrayEnd = false;
+    return ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+}
+
+JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
+                                 bool& arrayEnd) {
+    if (!tokenRead) ReadToken(reader);
+    switch (reader.Token()) {
+        case JsonToken::ArrayEnd: arrayEnd = true; return JsonData();
+        case JsonToken::Null:
+        case JsonToken::PropertyName:
+        case JsonToken::ObjectEnd: return JsonData();
+        case JsonToken::ArrayStart: {
+            std::vector<JsonData> elements;
+            std::unique_ptr<Names> itemNames;
+            if (SimplifyList) itemNames = std::make_unique<Names>();
+            for (size_t read = 0;; ++read) {
+                bool end = false;
+                JsonData e = ReadUntyped(reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
+                if (end) break;
+                elements.push_back(std::move(e));
+            }
+            return JsonData::FromElements(std::move(elements));
+        }
+        case JsonToken::ObjectStart: {
+            std::vector<JsonDataMember> members;
+            bool record = names && isCopyFiled;
+            if (isSimplifyList && names && !names->names.empty()) {
+                reader.SwitchSimpleList(names->IsStringAt(0));
+                ReadToken(reader);
+                if (reader.Token() != JsonToken::PropertyName) {
+                    members.reserve(names->names.size());
+                    for (size_t i = 0; i < names->names.size(); ++i) {
+                        if (i > 0) {
+                            reader.SwitchSimpleList(names->IsStringAt(i));
+                            ReadToken(reader);
+                        }
+                        JsonToken t = reader.Token();
+                        if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
+                            Fail("A compact record holds fewer values than its list's first record has names");
+                        bool end = false;
+                        members.push_back(JsonDataMember{names->names[i], ReadUntyped(reader, nullptr, false, false, true, end)});
+                    }
+                    reader.SwitchSimpleList(false);
+                    ReadToken(reader);
+                    if (reader.Token() != JsonToken::ObjectEnd)
+                        Fail("A compact record holds more values than its list's first record has names");
+                    return JsonData::FromMembers(std::move(members));
+                }
+                reader.SwitchSimpleList(false);
+            } else {
+                if (SimplifyList) reader.SwitchSimpleList(false);
+                ReadToken(reader);
+            }
+            for (;;) {
+                JsonToken t = reader.Token();
+                if (t == JsonToken::ObjectEnd) break;
+                if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
+                std::string name(reader.StringValue());
+                if (SimplifyList) reader.SwitchSimpleList(false);
+                ReadToken(reader);
+                if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
+                bool end = false;
+                members.push_back(JsonDataMember{std::move(name), ReadUntyped(reader, nullptr, false, false, true, end)});
+                ReadToken(reader);
+            }
+            return JsonData::FromMembers(std::move(members));
+        }
+        default: return TokenData(reader);
+    }
+}
+
+}  // namespace Zentro::Glimmark::Model

@@ -1,0 +1,54 @@
+#pragma once
+// Turns records, lists, dictionaries and plain values into JSON text of the dialect and back,
+// driven by the record descriptors. One mapper serves one call.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/core/JsonData.h"
+#include "model/core/JsonReader.h"
+#include "model/core/JsonWriter.h"
+#include "model/core/Reflection.h"
+
+namespace Zentro::Glimmark::Model {
+
+class JsonMapper {
+public:
+    static constexpr int32_t max_nesting_depth = 100;
+
+    JsonMapper() = default;
+    bool IgnoreNull = false;
+    // Lists of records written and read in the compact form.
+    bool SimplifyList = false;
+    // Property names never written; null = none.
+    const std::vector<std::string>* ignoreFields = nullptr;
+
+    // Writing: `declared` is the value's declared type (lists and dictionaries need it).
+    std::string ToJson(const PropertyValue& value, const TypeInfo& declared);
+    void WriteValue(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth,
+                    bool isIrgoneNull, bool isSimpleList);
+    bool checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) const;
+
+    // Reading into a declared type; the whole text must be one value.
+    PropertyValue ReadValue(const TypeInfo& inst_type, std::string_view json);
+    // Untyped reading (compact lists expanded when SimplifyList is on).
+    JsonData ToWrapper(std::string_view json);
+
+private:
+    struct Names;  // the member names (and their JSON kinds) of a compact list's first record
+    void WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull, bool isSimpleList);
+    void WriteList(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth);
+    bool IsIgnored(std::string_view name) const;
+
+    PropertyValue ReadTyped(const TypeInfo& type, JsonReader& reader, Names* names, bool isCopyFiled,
+                            bool isSimplifyList, bool tokenRead, bool& arrayEnd);
+    void ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
+                     bool isSimplifyList);
+    JsonData ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
+                         bool& arrayEnd);
+};
+
+// Untyped value to plain value: strings, numbers, booleans; objects, arrays and null become null.
+Value ToValueObject(const JsonData& data);
+
+}  // namespace Zentro::Glimmark::Model

@@ -1,0 +1,129 @@
+#include "model/core/ObservableCollection.h"
+
+#include <gtest/gtest.h>
+
+namespace Zentro::Glimmark::Model {
+namespace {
+
+using Ints = ObservableCollection<int32_t>;
+using Action = NotifyCollectionChangedAction;
+
+// Records every notice as text: "Count", "Item[]", or the change with its items and indexes.
+struct Log {
+    std::vector<std::string> lines;
+    explicit Log(Ints& c) {
+        c.PropertyChanged.Subscribe([this](const Ints&, const PropertyChangedEventArgs& e) { lines.push_back(e.PropertyName()); });
+        c.CollectionChanged.Subscribe([this](const Ints&, const Ints::Args& e) {
+            auto items = [](const std::vector<int32_t>* v) {
+                if (!v) return std::string("null");
+                std::string s;
+                for (int32_t i : *v) s += std::to_string(i);
+                return s;
+            };
+            lines.push_back(std::to_string(static_cast<int>(e.action())) + " new=" + items(e.NewItems()) + "@" +
+                            std::to_string(e.NewStartingIndex()) + " old=" + items(e.OldItems()) + "@" +
+                            std::to_string(e.OldStartingIndex()));
+        });
+    }
+};
+
+Ints Make(std::vector<int32_t> v) { return Ints(v); }
+
+TEST(ObservableCollectionTest, ChangesRaiseTheirNotices) {
+    struct Case {
+        const char* name;
+        std::vector<int32_t> start;
+        void (*change)(Ints&);
+        std::vector<int32_t> after;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {"add", {}, [](Ints& c) { c.Add(7); }, {7}, {"Count", "Item[]", "0 new=7@0 old=null@-1"}},
+        {"insert", {1, 2}, [](Ints& c) { c.Insert(1, 9); }, {1, 9, 2}, {"Count", "Item[]", "0 new=9@1 old=null@-1"}},
+        {"remove", {1, 2}, [](Ints& c) { EXPECT_TRUE(c.Remove(2)); }, {1}, {"Count", "Item[]", "1 new=null@-1 old=2@1"}},
+        {"remove missing", {1}, [](Ints& c) { EXPECT_FALSE(c.Remove(5)); }, {1}, {}},
+        {"indexer write", {1, 2}, [](Ints& c) { c.Set(0, 5); }, {5, 2}, {"Item[]", "2 new=5@0 old=1@0"}},
+        {"move", {1, 2, 3}, [](Ints& c) { c.Move(0, 2); }, {2, 3, 1}, {"Item[]", "3 new=1@2 old=1@0"}},
+        {"clear empty", {}, [](Ints& c) { c.Clear(); }, {}, {"Count", "Item[]", "4 new=null@-1 old=null@-1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ints list = Make(c.start);
+        Log log(list);
+        c.change(list);
+        EXPECT_EQ(list.Items(), c.after);
+        EXPECT_EQ(log.lines, c.notices);
+    }
+}
+
+TEST(ObservableCollectionTest, ResetCollectionRaisesOneReset) {
+    Ints list = Make({1, 2, 3, 4, 5});
+    Ints other = Make({7, 8, 9});
+    Log log(list);
+    list.ResetCollection(&other);
+    EXPECT_EQ(list.Items(), (std::vector<int32_t>{7, 8, 9}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Count", "Item[]", "4 new=null@-1 old=null@-1"}));
+    list.ResetCollection(nullptr);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(log.lines.size(), 6u);
+}
+
+TEST(ObservableCollectionTest, ResetFromItselfKeepsItsItems) {
+    Ints list = Make({1, 2});
+    list.ResetCollection(&list);
+    EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST(ObservableCollectionTest, BadIndexFailsAndLosesNothing) {
+    Ints list = Make({1, 2, 3});
+    Log log(list);
+    EXPECT_THROW(list.Move(0, 3), ArgumentError);
+    EXPECT_THROW(list.Move(-1, 0), ArgumentError);
+    EXPECT_THROW(list.RemoveAt(3), ArgumentError);
+    EXPECT_THROW(list.Set(-1, 0), ArgumentError);
+    EXPECT_THROW(list.Insert(4, 0), ArgumentError);
+    EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(ObservableCollectionTest, SubscriberMayChangeTheCollection) {
+    Ints list;
+    std::vector<int32_t> seen;
+    list.CollectionChanged.Subscribe([&](const Ints&, const Ints::Args& e) {
+        seen.push_back((*e.NewItems())[0]);
+        if (seen.size() == 1) list.Add(2);  // nested notification
+    });
+    list.Add(1);
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(ObservableCollectionTest, EventDataConstructorsCheckTheirArguments) {
+    using Args = Ints::Args;
+    EXPECT_THROW(Args::ForAction(Action::Add), ArgumentError);
+    EXPECT_THROW(Args::ForItem(Action::Replace, 1, 0), ArgumentError);
+    EXPECT_THROW(Args::ForItem(Action::Reset, 1, -1), ArgumentError);
+    EXPECT_THROW(Args::ForItem(Action::Reset, 0, 3), ArgumentError);
+    EXPECT_THROW(Args::ForMove(Action::Move, 1, -1, 0), ArgumentError);
+    try {
+        Args::ForReplace(Action::Add, 1, 2, 0);
+        FAIL();
+    } catch (const ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "WrongActionForCtor");
+        EXPECT_EQ(e.param(), "action");
+    }
+    Args reset = Args::ForItem(Action::Reset, 0, -1);
+    EXPECT_EQ(reset.action(), Action::Reset);
+    EXPECT_EQ(reset.NewItems(), nullptr);
+}
+
+TEST(ObservableCollectionTest, ThrowingSubscriberLeavesTheChangeMade) {
+    Ints list;
+    list.CollectionChanged.Subscribe([](const Ints&, const Ints::Args&) { throw std::runtime_error("view failed"); });
+    EXPECT_THROW(list.Add(1), std::runtime_error);
+    EXPECT_EQ(list.Count(), 1);
+    list.CollectionChanged.Subscribe([](const Ints&, const Ints::Args&) {});
+}
+
+}  // namespace
+}  // namespace Zentro::Glimmark::Model
