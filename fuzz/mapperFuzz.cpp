@@ -1,0 +1,50 @@
+// Any text mapped into a list of a small record class in the compact form, and written back.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "model/core/Errors.h"
+#include "model/core/LitConverter.h"
+#include "model/core/ModelBase.h"
+
+using namespace Zentro::Glimmark::Model;
+
+namespace {
+class Row : public ModelBase {
+#define Row_PROPERTIES(PROP, FIELD, GETTER) \
+    PROP(int32_t, id)                       \
+    PROP(std::string, name)                 \
+    PROP(int64_t, stamp)                    \
+    PROP(float, rate)                       \
+    PROP(bool, on)                          \
+    PROP(double, wide)                      \
+    PROP(Ptr<Row>, child)                   \
+    PROP(Ptr<List<int32_t>>, ids)           \
+    PROP(Ptr<List<Ptr<Row>>>, rows)         \
+    PROP(Ptr<Dictionary>, extra)
+    GLIM_RECORD(Row, ModelBase, Row_PROPERTIES)
+};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    Ptr<List<Ptr<Row>>> rows;
+    try {
+        rows = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(text, true);
+    } catch (const JsonException&) {
+    } catch (const InvalidCastError&) {
+    }
+    if (rows) {
+        // The compact form must read back what it wrote: no exception is expected here.
+        std::string again = LitConverter::ToSimplifyJson(rows, true, true);
+        auto back = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(again, true);
+        if (LitConverter::ToSimplifyJson(back, true, true) != again) __builtin_trap();
+    }
+    try {
+        auto row = LitConverter::ToObject<Ptr<Row>>(text);
+        LitConverter::ToJson(row, false);
+    } catch (const JsonException&) {
+    } catch (const InvalidCastError&) {
+    }
+    return 0;
+}
