@@ -198,3 +198,21 @@ TEST(ObjectBaseTest, RecordsSortByTidWithStableSort) {
 
 }  // namespace
 }  // namespace Zentro::Glimmark::Model
+
+#include "model/core/ClassRegistry.h"
+
+namespace Zentro::Glimmark::Model {
+namespace {
+
+TEST(ClassRegistryTest, MakesClassesByName) {
+    ClassRegistry registry;
+    registry.AddAll<Hero, ModelBase>();
+    registry.Add("Heroes", Hero::StaticClass());
+    EXPECT_EQ(&registry.Create("Hero")->GetClass(), &Hero::StaticClass());
+    EXPECT_EQ(&registry.Create("Heroes")->GetClass(), &Hero::StaticClass());
+    EXPECT_EQ(registry.Find("Villain"), nullptr);
+    EXPECT_EQ(registry.Create("Villain"), nullptr);
+}
+
+}  // namespace
+}  // namespace Zentro::Glimmark::Model

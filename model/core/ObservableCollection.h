@@ -263,8 +263,4 @@ struct ListTraits<ObservableCollection<E>> {
     static void Add(ObservableCollection<E>& l, E&& e) { l.Add(e); }
 };
 
-// Plain lists of envelopes and payloads.
-template <class E>
-using List = std::vector<E>;
-
 }  // namespace Zentro::Glimmark::Model

@@ -22,6 +22,10 @@ struct ListTraits<std::vector<E>> {
     static void Add(std::vector<E>& l, E&& e) { l.push_back(std::move(e)); }
 };
 
+// Plain lists of envelopes and payloads (the account's lists are ObservableCollections).
+template <class E>
+using List = std::vector<E>;
+
 template <class X>
 concept ListType = requires { typename ListTraits<X>::Element; };
 

@@ -1,0 +1,38 @@
+#pragma once
+// Makes record classes by name from an explicit catalogue: each library lists its classes in one
+// function that fills a registry, since a static library drops units that only register themselves.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/core/Reflection.h"
+
+namespace Zentro::Glimmark::Model {
+
+class ClassRegistry {
+public:
+    // Adds a class under its own name, or under `name` (a table name, for instance).
+    void Add(const ClassInfo& cls) { Add(cls.name(), cls); }
+    void Add(std::string_view name, const ClassInfo& cls) { classes_.insert_or_assign(std::string(name), &cls); }
+    template <class... Records>
+    void AddAll() {
+        (Add(Records::StaticClass()), ...);
+    }
+
+    // Null for an unknown name.
+    const ClassInfo* Find(std::string_view name) const {
+        auto it = classes_.find(std::string(name));
+        return it == classes_.end() ? nullptr : it->second;
+    }
+    // A new empty record of the named class; null for an unknown name or a class that cannot be made.
+    ObjectPtr Create(std::string_view name) const {
+        const ClassInfo* cls = Find(name);
+        return cls ? cls->Create() : nullptr;
+    }
+    size_t Count() const { return classes_.size(); }
+
+private:
+    std::unordered_map<std::string, const ClassInfo*> classes_;
+};
+
+}  // namespace Zentro::Glimmark::Model
