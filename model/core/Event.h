@@ -19,6 +19,20 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
+private:
+    struct Entry {
+        SubscriptionId id;
+        Handler fn;
+    };
+    using List = std::vector<Entry>;
+    struct Core {
+        std::atomic<std::shared_ptr<const List>> list;
+        std::atomic<SubscriptionId> next{1};
+        std::atomic<int32_t> count{0};
+    };
+
+public:
+
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -79,20 +93,10 @@ public:
 
     private:
         SubscriptionId id_ = 0;
-        std::weak_ptr<typename Event::Core> core_;
+        std::weak_ptr<Core> core_;
     };
 
 private:
-    struct Entry {
-        SubscriptionId id;
-        Handler fn;
-    };
-    using List = std::vector<Entry>;
-    struct Core {
-        std::atomic<std::shared_ptr<const List>> list;
-        std::atomic<SubscriptionId> next{1};
-        std::atomic<int32_t> count{0};
-    };
 
     std::shared_ptr<Core> EnsureCore() {
         auto core = core_.load();

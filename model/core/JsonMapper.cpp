@@ -509,25 +509,33 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
         case JsonToken::PropertyName:
         case JsonToken::ObjectEnd: return JsonData();
         case JsonToken::ArrayStart: {
-            std::vector<JsonData> elements;
+            size_t base = elementStack_.size();
             std::unique_ptr<Names> itemNames;
             if (SimplifyList) itemNames = std::make_unique<Names>();
             for (size_t read = 0;; ++read) {
                 bool end = false;
                 JsonData e = ReadUntyped(reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
                 if (end) break;
-                elements.push_back(std::move(e));
+                elementStack_.push_back(std::move(e));
             }
+            std::vector<JsonData> elements(std::make_move_iterator(elementStack_.begin() + static_cast<ptrdiff_t>(base)),
+                                           std::make_move_iterator(elementStack_.end()));
+            elementStack_.resize(base);
             return JsonData::FromElements(std::move(elements));
         }
         case JsonToken::ObjectStart: {
-            std::vector<JsonDataMember> members;
+            size_t base = memberStack_.size();
+            auto collected = [&] {
+                std::vector<JsonDataMember> members(std::make_move_iterator(memberStack_.begin() + static_cast<ptrdiff_t>(base)),
+                                                    std::make_move_iterator(memberStack_.end()));
+                memberStack_.resize(base);
+                return JsonData::FromMembers(std::move(members));
+            };
             bool record = names && isCopyFiled;
             if (isSimplifyList && names && !names->names.empty()) {
                 reader.SwitchSimpleList(names->IsStringAt(0));
                 ReadToken(reader);
                 if (reader.Token() != JsonToken::PropertyName) {
-                    members.reserve(names->names.size());
                     for (size_t i = 0; i < names->names.size(); ++i) {
                         if (i > 0) {
                             reader.SwitchSimpleList(names->IsStringAt(i));
@@ -537,13 +545,14 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                         if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
                             Fail("A compact record holds fewer values than its list's first record has names");
                         bool end = false;
-                        members.push_back(JsonDataMember{names->names[i], ReadUntyped(reader, nullptr, false, false, true, end)});
+                        JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
+                        memberStack_.push_back(JsonDataMember{names->names[i], std::move(v)});
                     }
                     reader.SwitchSimpleList(false);
                     ReadToken(reader);
                     if (reader.Token() != JsonToken::ObjectEnd)
                         Fail("A compact record holds more values than its list's first record has names");
-                    return JsonData::FromMembers(std::move(members));
+                    return collected();
                 }
                 reader.SwitchSimpleList(false);
             } else {
@@ -559,10 +568,11 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                 ReadToken(reader);
                 if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
                 bool end = false;
-                members.push_back(JsonDataMember{std::move(name), ReadUntyped(reader, nullptr, false, false, true, end)});
+                JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
+                memberStack_.push_back(JsonDataMember{std::move(name), std::move(v)});
                 ReadToken(reader);
             }
-            return JsonData::FromMembers(std::move(members));
+            return collected();
         }
         default: return TokenData(reader);
     }

@@ -46,6 +46,11 @@ private:
                      bool isSimplifyList);
     JsonData ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
                          bool& arrayEnd);
+
+    // Scratch stacks of the untyped reader: a container's items collect here, then move into one
+    // exact-size block.
+    std::vector<JsonData> elementStack_;
+    std::vector<JsonDataMember> memberStack_;
 };
 
 // Untyped value to plain value: strings, numbers, booleans; objects, arrays and null become null.

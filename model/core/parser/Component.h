@@ -1,0 +1,52 @@
+#pragma once
+// The working tokens of the passes: punctuation, operators and names (`Component`),
+// and groups before the tree is built (`Expression`).
+#include <string>
+#include <vector>
+
+#include "model/core/parser/IComponent.h"
+
+namespace Varnocrest::Parser::Implementation {
+
+class Component final : public IComponent {
+public:
+    Component(ComponentType type, std::string text) : type_(type), text_(std::move(text)) {}
+
+    ComponentType Type() const override { return type_; }
+    // Settles a "%" once the token after it is known.
+    void Type(ComponentType type) { type_ = type; }
+    bool Constant() const override { return false; }
+    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return {}; }
+    void AppendText(std::string& out) const override { out += text_; }
+    // The text without a copy, for the passes that compare operators.
+    const std::string& text() const { return text_; }
+
+    // The kind and the text, separated by a tab.
+    std::string ToString() const;
+
+private:
+    ComponentType type_;
+    std::string text_;
+};
+
+// A group named "(" or "[", or a call named by its function.
+class Expression final : public IExpression {
+public:
+    Expression(std::string functionName, std::vector<ComponentPtr> params)
+        : functionName_(std::move(functionName)), params_(std::move(params)) {}
+
+    const std::string& FunctionName() const override { return functionName_; }
+    const std::vector<ComponentPtr>& Params() const override { return params_; }
+    std::vector<ComponentPtr> TakeParams() { return std::move(params_); }
+
+    ComponentType Type() const override;
+    bool Constant() const override { return false; }
+    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return {}; }
+    void AppendText(std::string& out) const override;
+
+private:
+    std::string functionName_;
+    std::vector<ComponentPtr> params_;
+};
+
+}  // namespace Varnocrest::Parser::Implementation

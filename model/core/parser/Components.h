@@ -1,0 +1,136 @@
+#pragma once
+// The nodes of a formula's tree.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/core/parser/IComponent.h"
+
+namespace Varnocrest::Parser::Components {
+
+class NumericalValue final : public IComponent {
+public:
+    explicit NumericalValue(double value) : value_(value) {}
+    double Value() const { return value_; }
+    void Value(double value) { value_ = value; }
+
+    ComponentType Type() const override { return ComponentType::Value; }
+    bool Constant() const override { return true; }
+    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
+    void AppendText(std::string& out) const override { AppendNumber(out, value_); }
+
+private:
+    double value_;
+};
+
+class TextValue final : public IComponent {
+public:
+    explicit TextValue(std::string value) : value_(std::move(value)) {}
+    const std::string& Value() const { return value_; }
+
+    ComponentType Type() const override { return ComponentType::Value; }
+    bool Constant() const override { return true; }
+    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
+    void AppendText(std::string& out) const override;
+
+private:
+    std::string value_;
+};
+
+// A folded constant, or a truth value of the text.
+class EvaluatedBlock final : public IComponent {
+public:
+    explicit EvaluatedBlock(ParserValue value) : value_(std::move(value)) {}
+    const ParserValue& Value() const { return value_; }
+
+    ComponentType Type() const override { return ComponentType::Value; }
+    bool Constant() const override { return true; }
+    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
+    void AppendText(std::string& out) const override { out += ToText(value_); }
+
+private:
+    ParserValue value_;
+};
+
+class Variable final : public IComponent {
+public:
+    explicit Variable(std::string varName) : varName_(std::move(varName)) {}
+    const std::string& varName() const { return varName_; }
+
+    ComponentType Type() const override { return ComponentType::Variable; }
+    bool Constant() const override { return false; }
+    ParserValue Evaluate(const VariableResolver& resolve) const override;
+    void AppendText(std::string& out) const override { out += varName_; }
+    void AppendVariables(std::vector<std::string>& out) const override;
+
+private:
+    std::string varName_;
+};
+
+// A prefix sign or negation, or (`Back`) a postfix "%" or "‰".
+class OperatorUnary final : public IComponent {
+public:
+    OperatorUnary(std::string op, ComponentPtr right, bool back);
+    const std::string& Op() const { return op_; }
+    const IComponent& Right() const { return *right_; }
+    bool Back() const { return back_; }
+
+    ComponentType Type() const override { return back_ ? ComponentType::BackUnary : ComponentType::Unary; }
+    bool Constant() const override { return constant_; }
+    ParserValue Evaluate(const VariableResolver& resolve) const override;
+    void EvaluateConstants() override;
+    void AppendText(std::string& out) const override;
+    void AppendVariables(std::vector<std::string>& out) const override { right_->AppendVariables(out); }
+
+private:
+    std::string op_;
+    ComponentPtr right_;
+    bool back_;
+    bool constant_;  // fixed at construction: folding only swaps constant nodes for constant ones
+};
+
+class OperatorBinary final : public IComponent {
+public:
+    OperatorBinary(ComponentPtr left, std::string op, ComponentPtr right);
+    const IComponent& Left() const { return *left_; }
+    const std::string& Op() const { return op_; }
+    const IComponent& Right() const { return *right_; }
+
+    ComponentType Type() const override { return ComponentType::Binary; }
+    bool Constant() const override { return constant_; }
+    ParserValue Evaluate(const VariableResolver& resolve) const override;
+    void EvaluateConstants() override;
+    void AppendText(std::string& out) const override;
+    void AppendVariables(std::vector<std::string>& out) const override;
+
+private:
+    ComponentPtr left_;
+    std::string op_;
+    ComponentPtr right_;
+    bool constant_;
+};
+
+// A call of a registered function, or a bracket (`FnName` "(") that stands for its one parameter.
+class Function final : public IExpression {
+public:
+    Function(std::string fnName, std::shared_ptr<const ParserFunction> method, std::vector<ComponentPtr> params);
+    const std::string& FnName() const { return fnName_; }
+    const std::shared_ptr<const ParserFunction>& Method() const { return method_; }
+
+    const std::string& FunctionName() const override { return fnName_; }
+    const std::vector<ComponentPtr>& Params() const override { return params_; }
+    ComponentType Type() const override { return ComponentType::Function; }
+    bool Constant() const override { return constant_; }
+    ParserValue Evaluate(const VariableResolver& resolve) const override;
+    void EvaluateConstants() override;
+    void AppendText(std::string& out) const override;
+    void AppendVariables(std::vector<std::string>& out) const override;
+
+private:
+    std::string fnName_;
+    std::shared_ptr<const ParserFunction> method_;
+    std::vector<ComponentPtr> params_;
+    bool constant_;
+};
+
+}  // namespace Varnocrest::Parser::Components

@@ -1,0 +1,302 @@
+#include "model/core/parser/Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "model/core/Log.h"
+#include "model/core/parser/Component.h"
+#include "model/core/parser/ComponentTree.h"
+
+namespace Varnocrest::Parser {
+namespace {
+
+struct NumberCase {
+    const char* formula;
+    double expected;
+};
+
+class NumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTest, Evaluates) {
+    ParserValue value = Parser::Evaluate(GetParam().formula);
+    ASSERT_TRUE(std::holds_alternative<double>(value)) << "index " << value.index();
+    EXPECT_DOUBLE_EQ(std::get<double>(value), GetParam().expected);
+}
+
+// Each operator is a precedence level of its own, split at its rightmost occurrence.
+INSTANTIATE_TEST_SUITE_P(Precedence, NumberTest,
+                         testing::Values(NumberCase{"8 / 2 ^ 2", 16}, NumberCase{"2 ^ 6 / 2", 8},
+                                         NumberCase{"2 ^ 3 ^ 2", 64}, NumberCase{"10 - 2 - 3", 5},
+                                         NumberCase{"2 * 3 + 4 * 5", 26}, NumberCase{"7 % 3", 1},
+                                         NumberCase{"-7 % 3", -1}, NumberCase{"20 / 4 / 5", 1},
+                                         NumberCase{"7 * 5 % 3", 14}, NumberCase{"2 * 3 ^ 2", 18},
+                                         NumberCase{"10 - 2 + 3", 11}, NumberCase{"30*10+50", 350},
+                                         NumberCase{"(1 + 2) * 3", 9}, NumberCase{"2 * (3 + (4 - 1)) / 3", 4}));
+
+INSTANTIATE_TEST_SUITE_P(SignsAndPercent, NumberTest,
+                         testing::Values(NumberCase{"50%", 0.5}, NumberCase{"200\u2030", 0.2},
+                                         NumberCase{"2 * 50%", 1}, NumberCase{"(50)%", 0.5},
+                                         NumberCase{"- - 5", 5}, NumberCase{"---5", -5}, NumberCase{"-2 ^ 2", 4},
+                                         NumberCase{"2 * -3", -6}, NumberCase{"2 * -(3)", -6},
+                                         NumberCase{"- + 5", -5}, NumberCase{"+5", 5}, NumberCase{"-5%", -0.05},
+                                         NumberCase{"-(50)%", -0.5}, NumberCase{"5 - -3", 8},
+                                         NumberCase{".5", 0.5}, NumberCase{"3.", 3}));
+
+INSTANTIATE_TEST_SUITE_P(ConstantsAndTexts, NumberTest,
+                         testing::Values(NumberCase{"pi", std::numbers::pi}, NumberCase{"2 * E", 2 * std::numbers::e},
+                                         NumberCase{"\"3\" + 1", 4}, NumberCase{"\" 1.5e1 \" * 2", 30},
+                                         NumberCase{"1 / 0", INFINITY}, NumberCase{"-1 / 0", -INFINITY}));
+
+struct TruthCase {
+    const char* formula;
+    bool expected;
+};
+
+class TruthTest : public testing::TestWithParam<TruthCase> {};
+
+TEST_P(TruthTest, Evaluates) {
+    ParserValue value = Parser::Evaluate(GetParam().formula);
+    ASSERT_TRUE(std::holds_alternative<bool>(value)) << "index " << value.index();
+    EXPECT_EQ(std::get<bool>(value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logic, TruthTest,
+    testing::Values(TruthCase{"3 <> 4", true}, TruthCase{"3 != 4", true}, TruthCase{"3 == 3", true},
+                    TruthCase{"1 < 2 && 2 < 3", true}, TruthCase{"1 < 2 && 3 < 2", false},
+                    TruthCase{"false || true", true}, TruthCase{"true | true", false}, TruthCase{"true | false", true},
+                    TruthCase{"! ! true", true}, TruthCase{"!true", false}, TruthCase{"TRUE", true},
+                    TruthCase{"2 >= 2", true}, TruthCase{"2 <= 1", false}, TruthCase{"2 > 1", true},
+                    TruthCase{"\"a\" < \"b\"", true}, TruthCase{"false < true", true},
+                    TruthCase{"1 == true", false}, TruthCase{"\"1\" == 1", false}, TruthCase{"1 != true", true}));
+
+TEST(ParserTest, TextConstantUndoublesQuotes) {
+    EXPECT_EQ(Parser::Evaluate(R"("say ""hi""")"), ParserValue(std::string(R"(say "hi")")));
+    EXPECT_EQ(Parser::Evaluate(R"("")"), ParserValue(std::string()));
+}
+
+TEST(ParserTest, ZeroByZeroIsNaN) {
+    ParserValue value = Parser::Evaluate("0 / 0");
+    ASSERT_TRUE(std::holds_alternative<double>(value));
+    EXPECT_TRUE(std::isnan(std::get<double>(value)));
+}
+
+class NoResultTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(NoResultTest, HasNoResult) {
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Parser::Evaluate(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, NoResultTest,
+    testing::Values("2 3", "5 -", "(1, 1)", "(1,2)", "1 = 1", "1 & 2", "1 ? 2", "", "  ", "()", "(1",
+                    "1)", "(1]", "[1]", "2 * [1]", "-", "+", "!", "- -", "5 !!", "* 2", "50%-3", "(5)(6)",
+                    "(Sqrt(4))", "1e"));
+
+INSTANTIATE_TEST_SUITE_P(Characters, NoResultTest,
+                         testing::Values("1 # 2", "\u03a9", "1 + caf\u00e9", "1\x01", "1 \xff"));
+
+INSTANTIATE_TEST_SUITE_P(WrongKinds, NoResultTest,
+                         testing::Values("1 + true", "\"abc\" * 2", "!5", "-true", "true && 1", "true < 1",
+                                         "1 | 0", "(1 < 2)%"));
+
+// Bounds that keep any one call small: the text length and the bracket nesting.
+INSTANTIATE_TEST_SUITE_P(Bounds, NoResultTest,
+                         testing::Values(std::string(4096, '1') + "+", std::string(65, '(') + "1" + std::string(65, ')'),
+                                         std::string(65, '[') + std::string(65, ']')));
+
+TEST(ParserTest, UnreadableTextsAreErrors) {
+    struct Case {
+        const char* formula;
+        const char* message;
+    };
+    for (const Case& c : {Case{"1.2.3", "Unable to Parse Value:1.2.3"}, Case{"2 * .1.", "Unable to Parse Value:0.1."},
+                          Case{"1 + \"abc", "Unable to read text constant:\"abc"},
+                          Case{"\"a\"\" + 1", "Unable to read text constant:\"a\"\" + 1"},
+                          Case{"n * 10", "Expression Contains Variables"},
+                          Case{"a[1]", "Expression Contains Variables"}}) {
+        try {
+            Parser::Evaluate(c.formula);
+            ADD_FAILURE() << c.formula << " did not throw";
+        } catch (const ParserException& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.formula;
+        }
+    }
+}
+
+#if defined(GLIM_DEBUG_LOG)
+std::string g_logged;
+void CaptureLog(std::string_view line) { g_logged = line; }
+#endif
+
+TEST(ParserTest, UnsupportedCharacterIsLoggedWhole) {
+#if defined(GLIM_DEBUG_LOG)
+    Zentro::Glimmark::Model::SetLogSink(CaptureLog);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(Parser::Evaluate("1 + \u20ac")));
+    Zentro::Glimmark::Model::SetLogSink(nullptr);
+    EXPECT_EQ(g_logged, "Unsupported Character In Text: \u20ac");
+#else
+    GTEST_SKIP() << "debug log compiled out";
+#endif
+}
+
+std::string Repeat(std::string_view first, std::string_view piece, size_t length) {
+    std::string text(first);
+    while (text.size() + piece.size() <= length) text += piece;
+    return text;
+}
+
+TEST(ParserTest, ChainsUpToTheDepthBoundEvaluate) {
+    std::string sum = Repeat("1", "+1", 2 * Implementation::ComponentTree::MaxDepth - 1);
+    EXPECT_EQ(Parser::Evaluate(sum), ParserValue(256.0));
+    EXPECT_EQ(Parser::Evaluate(sum + "+1"), ParserValue());
+
+    std::string nested = std::string(64, '(') + "5" + std::string(64, ')');
+    EXPECT_EQ(Parser::Evaluate(nested), ParserValue(5.0));
+    // Pairs of signs cancel before any tree is built.
+    EXPECT_EQ(Parser::Evaluate(std::string(Parser::MaxFormulaLength - 1, '-') + "5"), ParserValue(-5.0));
+}
+
+// Formulas at the length bound whose trees would be thousands deep: no result, no stack overflow.
+TEST(ParserTest, EnormousChainsHaveNoResult) {
+    const size_t max = Parser::MaxFormulaLength;
+    auto one = [](std::string_view) { return ParserValue(1.0); };
+    for (const std::string& formula : {Repeat("1", "+1", max), Repeat("x", "*x", max), Repeat("2", "^2", max),
+                                       Repeat("", "-!", max - 1) + "x", "(8)" + std::string(max - 3, '%'),
+                                       Repeat("", "f(", max / 3 * 2) + std::string(max / 3, ')')}) {
+        ASSERT_LE(formula.size(), max);
+        EXPECT_EQ(Parser::Evaluate(formula, one), ParserValue()) << formula.substr(0, 8);
+    }
+}
+
+TEST(ParserTest, HugeAndTinyNumbersStayFinite) {
+    EXPECT_EQ(Parser::Evaluate(std::string(400, '9')), ParserValue(INFINITY));
+    EXPECT_EQ(Parser::Evaluate("0." + std::string(400, '0') + "1"), ParserValue(0.0));
+    EXPECT_EQ(Parser::Evaluate("\"1e99999999999999999999\" * 1"), ParserValue(INFINITY));
+    EXPECT_EQ(Parser::Evaluate("\"-1e-99999\" * 1"), ParserValue(-0.0));
+}
+
+TEST(ParserTest, NamesResolveThroughCallback) {
+    std::map<std::string, ParserValue, std::less<>> names = {{"n", 3.0}, {"Flag", true}, {"s", std::string("7")}};
+    auto resolve = [&](std::string_view name) {
+        auto it = names.find(name);
+        return it == names.end() ? ParserValue() : it->second;
+    };
+    EXPECT_EQ(Parser::Evaluate("n * 10 + s", resolve), ParserValue(37.0));
+    EXPECT_EQ(Parser::Evaluate("!Flag", resolve), ParserValue(false));
+    EXPECT_EQ(Parser::Evaluate("missing + 1", resolve), ParserValue());
+    EXPECT_EQ(Parser::Evaluate("a[1]", resolve), ParserValue());  // "$INDEX" is never registered
+    EXPECT_EQ(Parser::Evaluate("n n", resolve), ParserValue());
+    EXPECT_EQ(Parser::Evaluate("x == y", resolve), ParserValue(true));  // no result on both sides
+}
+
+TEST(ParserTest, TreeFoldsConstantParts) {
+    ComponentPtr tree = Parser::GetComponentTree("b + 2 * 3 - a * b + -(4)");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->Text(), "b+6-a*b+-4");
+    EXPECT_FALSE(tree->Constant());
+    EXPECT_EQ(tree->Variables(), (std::vector<std::string>{"b", "a"}));
+
+    ComponentPtr constant = Parser::GetComponentTree("(1 + 2) * 3");
+    ASSERT_TRUE(constant);
+    EXPECT_EQ(constant->Type(), ComponentType::Value);
+    EXPECT_EQ(constant->Text(), "9");
+
+    EXPECT_FALSE(Parser::GetComponentTree("2 3"));
+}
+
+TEST(ParserTest, UnfoldedTreeText) {
+    struct Case {
+        const char* formula;
+        const char* text;
+    };
+    for (const Case& c : {Case{"x + 1", "x+1"}, Case{"-x %", "-x%"}, Case{"(x)% * 2", "(x)%*2"},
+                          Case{"x ^ \"a\"\"b\"", "x^\"a\"\"b\""}, Case{"f(x, 1 + 2)", "f(x,(1+2))"},
+                          Case{"!true", "!True"}, Case{"0.25", "0.25"}}) {
+        std::vector<ComponentPtr> parts;
+        ASSERT_TRUE(Parser::GetComponents(c.formula, parts)) << c.formula;
+        ComponentPtr tree = Parser::GetComponentTree(std::move(parts), false);
+        ASSERT_TRUE(tree) << c.formula;
+        EXPECT_EQ(tree->Text(), c.text);
+    }
+}
+
+TEST(ParserTest, TokenizerSettlesOperatorKinds) {
+    using T = ComponentType;
+    struct Case {
+        const char* formula;
+        std::vector<std::pair<T, std::string>> tokens;
+    };
+    const Case cases[] = {
+        {"5 % 2", {{T::Value, "5"}, {T::Binary, "%"}, {T::Value, "2"}}},
+        {"5 %", {{T::Value, "5"}, {T::BackUnary, "%"}}},
+        {"5 % (2)", {{T::Value, "5"}, {T::Binary, "%"}, {T::BracketOpen, "("}, {T::Value, "2"}, {T::BracketClose, ")"}}},
+        {"5%-1", {{T::Value, "5"}, {T::BackUnary, "%"}, {T::Unary, "-"}, {T::Value, "1"}}},
+        {"-1 - -x", {{T::Unary, "-"}, {T::Value, "1"}, {T::Binary, "-"}, {T::Unary, "-"}, {T::Variable, "x"}}},
+        {"a<>b<=c", {{T::Variable, "a"}, {T::Binary, "!="}, {T::Variable, "b"}, {T::Binary, "<="}, {T::Variable, "c"}}},
+        {"[+1,!x]", {{T::IndexerOpen, "["}, {T::Unary, "+"}, {T::Value, "1"}, {T::Comma, ","}, {T::Unary, "!"},
+                     {T::Variable, "x"}, {T::IndexerClose, "]"}}},
+        {"2\u2030 =", {{T::Value, "2"}, {T::BackUnary, "\u2030"}, {T::Binary, "="}}},
+        {"_a1 Pi false", {{T::Variable, "_a1"}, {T::Value, "3.141592653589793"}, {T::Value, "False"}}},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::vector<ComponentPtr>> tokens = Parser::GetRawComponents(c.formula);
+        ASSERT_TRUE(tokens) << c.formula;
+        std::vector<std::pair<T, std::string>> actual;
+        for (const ComponentPtr& token : *tokens) actual.emplace_back(token->Type(), token->Text());
+        EXPECT_EQ(actual, c.tokens) << c.formula;
+    }
+    EXPECT_FALSE(Parser::GetRawComponents("1 # 2"));
+    Implementation::Component percent(T::Binary, "%");
+    EXPECT_EQ(percent.ToString(), "Binary\t%");
+}
+
+TEST(ParserTest, IndexerBecomesIndexCall) {
+    std::vector<ComponentPtr> parts;
+    ASSERT_TRUE(Parser::GetComponents("a[1 + 1, 2]", parts));
+    ASSERT_EQ(parts.size(), 1u);
+    const auto& call = dynamic_cast<const IExpression&>(*parts[0]);
+    EXPECT_EQ(call.FunctionName(), "$INDEX");
+    ASSERT_EQ(call.Params().size(), 3u);
+    EXPECT_EQ(call.Params()[0]->Type(), ComponentType::Variable);
+    EXPECT_EQ(call.Params()[1]->Type(), ComponentType::Bracket);
+}
+
+// The register is process-wide; only these tests fill it, with names no other test relies on
+// (apart from Sqrt, checked before it is registered).
+TEST(FunctionRegisterTest, CustomFunctionsByTrimmedUpperCaseName) {
+    EXPECT_EQ(Parser::GetFunctions("Twice"), nullptr);
+    Parser::SetFunction("  twice ", [](const std::vector<ParserValue>& args) -> ParserValue {
+        return 2 * ToNumber(args.at(0));
+    });
+    Parser::SetFunction("Fails", [](const std::vector<ParserValue>& args) -> ParserValue { return args.at(5); });
+    EXPECT_NE(Parser::GetFunctions("TWICE"), nullptr);
+    EXPECT_EQ(Parser::GetFunctions(""), nullptr);
+    EXPECT_EQ(Parser::Evaluate("Twice(4) + 1"), ParserValue(9.0));
+    EXPECT_EQ(Parser::Evaluate("twice(1 + 2)"), ParserValue(6.0));
+    EXPECT_EQ(Parser::Evaluate("Fails(1)"), ParserValue());
+    EXPECT_EQ(Parser::Evaluate("Twice(n)", [](std::string_view) { return ParserValue(5.0); }), ParserValue(10.0));
+}
+
+TEST(FunctionRegisterTest, MathFunctions) {
+    EXPECT_EQ(Parser::Evaluate("Sqrt(4)"), ParserValue());
+    Parser::RegisterMathFunctions();
+    for (const NumberCase& c : {NumberCase{"Sqrt(4)", 2}, NumberCase{"ABS(-3)", 3}, NumberCase{"Pow(2, 10)", 1024},
+                                NumberCase{"Atan2(1, 1) * 4", std::numbers::pi}, NumberCase{"Log(e)", 1},
+                                NumberCase{"Ceiling(1.2) + Floor(1.8) + Truncate(-1.5)", 2},
+                                NumberCase{"Round(2.5, 0)", 2}, NumberCase{"Round(3.5, 0)", 4},
+                                NumberCase{"Round(1.25, 1)", 1.2}, NumberCase{"Round(1234.5678, 2.9)", 1234.57},
+                                NumberCase{"If(1 < 2, 10, 20)", 10}, NumberCase{"If(false, 10, 20 + 1)", 21}}) {
+        EXPECT_EQ(Parser::Evaluate(c.formula), ParserValue(c.expected)) << c.formula;
+    }
+    for (const char* formula : {"Round(1, 16)", "Round(1, -1)", "Round(1)", "If(1, 2, 3)", "Sqrt(1, 2)"})
+        EXPECT_EQ(Parser::Evaluate(formula), ParserValue()) << formula;
+}
+
+}  // namespace
+}  // namespace Varnocrest::Parser
