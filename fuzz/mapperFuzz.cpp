@@ -5,15 +5,16 @@
 
 #include "model/core/Errors.h"
 #include "model/core/LitConverter.h"
-#include "model/core/ModelBase.h"
+#include "model/data/GameDataBase.h"
 
 using namespace Zentro::Glimmark::Model;
 
 namespace {
-class Row : public ModelBase {
+// A design record keeps unknown members, so rows of one list can carry different extension keys.
+class Row : public GameDataBase {
 #define Row_PROPERTIES(PROP, FIELD, GETTER) \
-    PROP(int32_t, id)                       \
     PROP(std::string, name)                 \
+    PROP(int32_t, id)                       \
     PROP(int64_t, stamp)                    \
     PROP(float, rate)                       \
     PROP(bool, on)                          \
@@ -22,7 +23,7 @@ class Row : public ModelBase {
     PROP(Ptr<List<int32_t>>, ids)           \
     PROP(Ptr<List<Ptr<Row>>>, rows)         \
     PROP(Ptr<Dictionary>, extra)
-    GLIM_RECORD(Row, ModelBase, Row_PROPERTIES)
+    GLIM_RECORD(Row, GameDataBase, Row_PROPERTIES)
 };
 }  // namespace
 

@@ -48,28 +48,33 @@ void DeepCopyHelper::SetObjectValue(ObjectBase& obj, PropertyValue value, const 
     property.Set(obj, std::move(value));
 }
 
+namespace {
+// Calls f(target property, source property) for each settable, not ignored property of the target's
+// class that the source's class has too, in the target's property order.
+template <class F>
+void ForMatchingProperties(ObjectBase& target, const ObjectBase& source, const DeepCopyHelper::Names* ignores, F f) {
+    const ClassInfo& sourceClass = source.GetClass();
+    for (const PropertyInfo& p : target.GetClass().properties()) {
+        if (Contains(ignores, p.name) || !p.CanWrite()) continue;
+        if (const PropertyInfo* from = sourceClass.Find(p.name)) f(p, *from);
+    }
+}
+}  // namespace
+
 ObjectBase* DeepCopyHelper::Copy(ObjectBase* target, const ObjectBase* source, const Names* ignores) {
     if (!target || !source) return nullptr;
-    const ClassInfo& sourceClass = source->GetClass();
-    for (const PropertyInfo& p : target->GetClass().properties()) {
-        if (Contains(ignores, p.name) || !p.CanWrite()) continue;
-        const PropertyInfo* from = sourceClass.Find(p.name);
-        if (!from) continue;
-        SetObjectValue(*target, GetObjectValue(*source, *from), p);
-    }
+    ForMatchingProperties(*target, *source, ignores, [&](const PropertyInfo& p, const PropertyInfo& from) {
+        SetObjectValue(*target, GetObjectValue(*source, from), p);
+    });
     return target;
 }
 
 ObjectBase* DeepCopyHelper::UpdateObject(ObjectBase* target, const ObjectBase* source, int32_t code, const Names* ignores) {
     if (!target || !source) return nullptr;
-    const ClassInfo& sourceClass = source->GetClass();
-    for (const PropertyInfo& p : target->GetClass().properties()) {
-        if (Contains(ignores, p.name) || !p.CanWrite()) continue;
-        const PropertyInfo* from = sourceClass.Find(p.name);
-        if (!from) continue;
-        PropertyValue v = getUpdateValue(GetObjectValue(*target, p), GetObjectValue(*source, *from), code);
+    ForMatchingProperties(*target, *source, ignores, [&](const PropertyInfo& p, const PropertyInfo& from) {
+        PropertyValue v = getUpdateValue(GetObjectValue(*target, p), GetObjectValue(*source, from), code);
         if (!v.IsNull()) SetObjectValue(*target, std::move(v), p);
-    }
+    });
     return target;
 }
 
