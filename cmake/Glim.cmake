@@ -1,5 +1,6 @@
 # Project-wide helpers: every target of ours gets the same warnings and include root.
-set(GLIM_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+# Accessors made by the record declaration cannot say whether they implement an interface.
+set(GLIM_WARNINGS -Wall -Wextra -Wpedantic -Werror $<$<CXX_COMPILER_ID:Clang>:-Wno-inconsistent-missing-override>)
 
 function(glim_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
