@@ -1,0 +1,298 @@
+#include "model/core/JsonReader.h"
+
+#include <charconv>
+#include <istream>
+#include <iterator>
+#include <limits>
+
+#include "model/core/Errors.h"
+#include "model/core/Format.h"
+
+namespace Zentro::Glimmark::Model {
+
+namespace {
+
+constexpr int kNumber = static_cast<int>(ParserToken::Number);
+constexpr int kTrue = static_cast<int>(ParserToken::True);
+constexpr int kFalse = static_cast<int>(ParserToken::False);
+constexpr int kNull = static_cast<int>(ParserToken::Null);
+
+bool IsScalarStart(int symbol) {
+    return symbol == '"' || symbol == kNumber || symbol == kTrue || symbol == kFalse || symbol == kNull;
+}
+bool IsValueStart(int symbol) { return IsScalarStart(symbol) || symbol == '[' || symbol == '{'; }
+
+[[noreturn]] void FailSymbol(int symbol) {
+    throw JsonException(Format("Invalid token '{0}' in input string", symbol));
+}
+
+std::string ReadWhole(std::istream* source) {
+    if (source == nullptr) throw ArgumentError("Value cannot be null", "reader");
+    return std::string(std::istreambuf_iterator<char>(*source), std::istreambuf_iterator<char>());
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The common short decimal (at most 7 digits, no exponent) in one division: both operands are
+// exact floats, so the quotient is correctly rounded, as from_chars would give it.
+bool ParseShortSingle(std::string_view text, float& value) {
+    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
+    const bool negative = text.front() == '-';
+    uint32_t mantissa = 0;
+    int digits = 0;
+    int decimals = -1;  // none until the point
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 7) return false;
+        mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+        if (decimals >= 0) ++decimals;
+    }
+    if (decimals < 0) return false;
+    value = static_cast<float>(mantissa) / kPowersOfTen[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
+template <class T>
+std::string NumberText(T value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+JsonReader::JsonReader(std::string_view text) : lexer_(text) {}
+
+JsonReader::JsonReader(std::istream* source) : owned_text_(ReadWhole(source)), lexer_(owned_text_) {}
+
+bool JsonReader::Read() {
+    if (end_of_input_) return false;
+    end_of_json_ = false;
+    token_ = JsonToken::None;
+    try {
+        return Step();
+    } catch (const JsonException&) {
+        end_of_input_ = true;
+        throw;
+    }
+}
+
+bool JsonReader::Step() {
+    for (;;) {
+        if (!lexer_.NextToken()) {
+            if (state_ != State::Text) throw JsonException("Input doesn't evaluate to proper JSON text");
+            end_of_input_ = true;
+            return false;
+        }
+        const int symbol = lexer_.Token();
+        switch (state_) {
+            case State::Text:
+                if (symbol == '[' || symbol == '{') return StartValue(symbol);
+                break;
+            case State::ArrayFirst:
+                if (symbol == ']') return CloseContainer(JsonToken::ArrayEnd);
+                [[fallthrough]];
+            case State::ArrayValue:
+            case State::PairValue:
+                if (IsValueStart(symbol)) return StartValue(symbol);
+                break;
+            case State::ArrayNext:
+                if (symbol == ',') {
+                    state_ = State::ArrayValue;
+                    continue;
+                }
+                if (symbol == ']') return CloseContainer(JsonToken::ArrayEnd);
+                break;
+            case State::ObjectFirst:
+                if (symbol == '}') return CloseContainer(JsonToken::ObjectEnd);
+                // With the switch on a string is a bare value, unless a colon follows: a later
+                // record of a compact list that kept its names still reads.
+                if (symbol == '"' && (!simple_list_ || lexer_.NextIs(':'))) {
+                    next_[depth_ - 1] = State::PairNext;
+                    return PropertyName();
+                }
+                // Bare values: the first may not be an array or object.
+                if (IsScalarStart(symbol)) {
+                    next_[depth_ - 1] = State::BareNext;
+                    return StartValue(symbol);
+                }
+                break;
+            case State::PairName:
+                if (symbol == '"') return PropertyName();
+                break;
+            case State::PairColon:
+                if (symbol == ':') {
+                    state_ = State::PairValue;
+                    continue;
+                }
+                break;
+            case State::PairNext:
+                if (symbol == ',') {
+                    state_ = State::PairName;
+                    continue;
+                }
+                if (symbol == '}') return CloseContainer(JsonToken::ObjectEnd);
+                break;
+            case State::BareValue:
+                // A comma before the closing brace is allowed among bare values.
+                if (symbol == '}') return CloseContainer(JsonToken::ObjectEnd);
+                if (IsValueStart(symbol)) return StartValue(symbol);
+                break;
+            case State::BareNext:
+                if (symbol == ',') {
+                    state_ = State::BareValue;
+                    continue;
+                }
+                if (symbol == '}') return CloseContainer(JsonToken::ObjectEnd);
+                break;
+        }
+        FailSymbol(symbol);
+    }
+}
+
+bool JsonReader::StartValue(int symbol) {
+    switch (symbol) {
+        case '[': return Open(JsonToken::ArrayStart, State::ArrayFirst);
+        case '{': return Open(JsonToken::ObjectStart, State::ObjectFirst);
+        case '"': token_ = JsonToken::String; break;
+        case kNumber: ProcessNumber(lexer_.StringValue()); break;
+        case kTrue: token_ = JsonToken::Boolean; value_.b = true; break;
+        case kFalse: token_ = JsonToken::Boolean; value_.b = false; break;
+        default: token_ = JsonToken::Null; break;  // kNull
+    }
+    AfterValue();
+    return true;
+}
+
+bool JsonReader::PropertyName() {
+    token_ = JsonToken::PropertyName;
+    state_ = State::PairColon;
+    return true;
+}
+
+bool JsonReader::Open(JsonToken token, State first) {
+    if (depth_ > kMaxDepth) throw JsonException("Max allowed object depth reached while reading");
+    next_[depth_++] = token == JsonToken::ArrayStart ? State::ArrayNext : State::PairNext;
+    state_ = first;
+    token_ = token;
+    return true;
+}
+
+bool JsonReader::CloseContainer(JsonToken token) {
+    token_ = token;
+    --depth_;
+    AfterValue();
+    if (depth_ == 0) {
+        end_of_json_ = true;
+        if (lexer_.AtEnd()) end_of_input_ = true;
+    }
+    return true;
+}
+
+// Fractions and exponents are single precision where they fit, double beyond; integers are
+// Int, Long or unsigned Long by range, and Int 0 beyond 64 bits.
+void JsonReader::ProcessNumber(std::string_view text) {
+    long_is_unsigned_ = false;
+    token_ = JsonToken::Int;
+    value_.i = 0;
+    const bool negative = text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    uint64_t magnitude = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            ProcessFraction(text);
+            return;
+        }
+        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    }
+    // Up to 19 digits cannot overflow; beyond, parse again with the range check.
+    if (digits.size() > 19 && !ParseWhole(digits, magnitude)) return;
+    constexpr uint64_t kIntMax = std::numeric_limits<int32_t>::max();
+    constexpr uint64_t kLongMax = std::numeric_limits<int64_t>::max();
+    if (negative) {
+        if (magnitude > kLongMax + 1) return;
+        if (magnitude > kIntMax + 1) token_ = JsonToken::Long;
+        value_.i = static_cast<int64_t>(0 - magnitude);
+    } else {
+        if (magnitude > kIntMax) token_ = JsonToken::Long;
+        long_is_unsigned_ = magnitude > kLongMax;
+        if (long_is_unsigned_) {
+            value_.u = magnitude;
+        } else {
+            value_.i = static_cast<int64_t>(magnitude);
+        }
+    }
+}
+
+// A number with a fraction or an exponent; Int 0 when it fits not even a double.
+void JsonReader::ProcessFraction(std::string_view text) {
+    if (ParseShortSingle(text, value_.f) || ParseWhole(text, value_.f)) {
+        token_ = JsonToken::Single;
+    } else if (ParseWhole(text, value_.d)) {
+        token_ = JsonToken::Double;
+    } else {
+        value_.i = 0;
+    }
+}
+
+void JsonReader::Require(bool holds, const char* what) const {
+    if (!holds) throw InvalidOperationError(Format("The current token doesn't hold {0}", what));
+}
+
+std::string_view JsonReader::StringValue() const {
+    Require(token_ == JsonToken::String || token_ == JsonToken::PropertyName, "a string");
+    return lexer_.StringValue();
+}
+
+int32_t JsonReader::IntValue() const {
+    Require(token_ == JsonToken::Int, "an int");
+    return static_cast<int32_t>(value_.i);
+}
+
+int64_t JsonReader::LongValue() const {
+    Require(token_ == JsonToken::Long && !long_is_unsigned_, "a long");
+    return value_.i;
+}
+
+uint64_t JsonReader::ULongValue() const {
+    Require(LongIsUnsigned(), "an unsigned long");
+    return value_.u;
+}
+
+float JsonReader::SingleValue() const {
+    Require(token_ == JsonToken::Single, "a single");
+    return value_.f;
+}
+
+double JsonReader::DoubleValue() const {
+    Require(token_ == JsonToken::Double, "a double");
+    return value_.d;
+}
+
+bool JsonReader::BoolValue() const {
+    Require(token_ == JsonToken::Boolean, "a boolean");
+    return value_.b;
+}
+
+std::string JsonReader::ValueText() const {
+    switch (token_) {
+        case JsonToken::PropertyName:
+        case JsonToken::String: return std::string(lexer_.StringValue());
+        case JsonToken::Int:
+        case JsonToken::Long: return long_is_unsigned_ ? NumberText(value_.u) : NumberText(value_.i);
+        case JsonToken::Single: return NumberText(value_.f);
+        case JsonToken::Double: return NumberText(value_.d);
+        case JsonToken::Boolean: return value_.b ? "True" : "False";
+        default: return std::string();
+    }
+}
+
+}  // namespace Zentro::Glimmark::Model

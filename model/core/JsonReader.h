@@ -1,0 +1,105 @@
+#pragma once
+// Pull reader of the JSON dialect: one token per Read, no allocation per token.
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "model/core/JsonToken.h"
+#include "model/core/Lexer.h"
+
+namespace Zentro::Glimmark::Model {
+
+class JsonReader {
+public:
+    // The text must outlive the reader; a temporary string is refused at compile time.
+    explicit JsonReader(std::string_view text);
+    explicit JsonReader(const char* text) : JsonReader(text ? std::string_view(text) : std::string_view()) {}
+    JsonReader(std::string&& text) = delete;
+    // Reads the source whole; a null source is an ArgumentError naming "reader".
+    explicit JsonReader(std::istream* source);
+    JsonReader(const JsonReader&) = delete;
+    JsonReader& operator=(const JsonReader&) = delete;
+
+    bool AllowComments() const { return lexer_.AllowComments(); }
+    void AllowComments(bool allow) { lexer_.AllowComments(allow); }
+    bool AllowSingleQuotedStrings() const { return lexer_.AllowSingleQuotedStrings(); }
+    void AllowSingleQuotedStrings(bool allow) { lexer_.AllowSingleQuotedStrings(allow); }
+    bool SkipNonMembers() const { return skip_non_members_; }
+    void SkipNonMembers(bool skip) { skip_non_members_ = skip; }
+
+    // Advances to the next token; false once the input is exhausted. After a complete text
+    // the next Read starts a new text in the same input. Malformed input throws JsonException,
+    // after which the reader counts as exhausted.
+    bool Read();
+    JsonToken Token() const { return token_; }
+    bool EndOfJson() const { return end_of_json_; }
+    bool EndOfInput() const { return end_of_input_; }
+    void Close() { end_of_input_ = true; }
+
+    // On: a string right after an opening brace is a bare value, not a member name.
+    // Stays as set; it only matters at the first symbol of an object.
+    void SwitchSimpleList(bool isList) { simple_list_ = isList; }
+
+    // The token's value; each throws InvalidOperationError when the token holds no such value.
+    // StringValue (PropertyName or String) is valid until the next Read.
+    std::string_view StringValue() const;
+    int32_t IntValue() const;
+    int64_t LongValue() const;  // a Long that fits 64 signed bits
+    bool LongIsUnsigned() const { return token_ == JsonToken::Long && long_is_unsigned_; }
+    uint64_t ULongValue() const;  // a Long beyond the signed range
+    float SingleValue() const;
+    double DoubleValue() const;
+    bool BoolValue() const;
+    // The value as text for messages: 1.5 -> "1.5", true -> "True", a string as is; empty without a value.
+    std::string ValueText() const;
+
+private:
+    // Where the parse stands: what the next input symbol may be.
+    enum class State : uint8_t {
+        Text,         // the start of a text: '[' or '{'
+        ArrayFirst,   // after '[': a value or ']'
+        ArrayValue,   // after ',' in an array: a value
+        ArrayNext,    // after an array element: ',' or ']'
+        ObjectFirst,  // after '{': a member name, a bare value or '}'
+        PairName,     // after ',' among members: a member name
+        PairColon,    // after a member name: ':'
+        PairValue,    // after ':': a value
+        PairNext,     // after a member's value: ',' or '}'
+        BareValue,    // after ',' among bare values: a value or '}'
+        BareNext,     // after a bare value: ',' or '}'
+    };
+    static constexpr int kMaxDepth = 100;  // the outermost container has depth 0
+
+    bool Step();
+    bool StartValue(int symbol);
+    bool PropertyName();
+    bool Open(JsonToken token, State first);
+    bool CloseContainer(JsonToken token);
+    void AfterValue() { state_ = depth_ == 0 ? State::Text : next_[depth_ - 1]; }
+    void ProcessNumber(std::string_view text);
+    void ProcessFraction(std::string_view text);
+    void Require(bool holds, const char* what) const;
+
+    std::string owned_text_;  // the text read from a stream
+    Lexer lexer_;
+    std::array<State, kMaxDepth + 1> next_{};  // per open container: the state after one of its values
+    int depth_ = 0;
+    State state_ = State::Text;
+    JsonToken token_ = JsonToken::None;
+    union {
+        int64_t i;
+        uint64_t u;
+        float f;
+        double d;
+        bool b;
+    } value_{};
+    bool long_is_unsigned_ = false;
+    bool simple_list_ = false;
+    bool end_of_json_ = false;
+    bool end_of_input_ = false;
+    bool skip_non_members_ = true;
+};
+
+}  // namespace Zentro::Glimmark::Model

@@ -1,0 +1,49 @@
+#pragma once
+// Tokenizer of the JSON dialect: comments, single-quoted strings and lenient escapes.
+#include <string>
+#include <string_view>
+
+namespace Zentro::Glimmark::Model {
+
+class Lexer {
+public:
+    // The text must outlive the lexer.
+    explicit Lexer(std::string_view text);
+
+    bool AllowComments() const { return allow_comments_; }
+    void AllowComments(bool allow) { allow_comments_ = allow; }
+    bool AllowSingleQuotedStrings() const { return allow_single_quoted_strings_; }
+    void AllowSingleQuotedStrings(bool allow) { allow_single_quoted_strings_ = allow; }
+    bool EndOfInput() const { return end_of_input_; }
+
+    // Reads the next token; false once only white space and comments remain.
+    // Throws JsonException at a character that begins no token and at a truncated token.
+    bool NextToken();
+    // A ParserToken value or a character code. A whole string comes as one '"' token.
+    int Token() const { return token_; }
+    // A string's content with escapes resolved, or a number's text; valid until the next token.
+    std::string_view StringValue() const { return string_value_; }
+    // True when only white space and comments remain; leaves any other input for NextToken.
+    bool AtEnd();
+    // True when the next token is this single character; reads nothing.
+    bool NextIs(char symbol) { return SkipSpace() && pos_ < end_ && *pos_ == symbol; }
+
+private:
+    bool SkipSpace();
+    void ReadString(char quote);
+    void ReadEscape(const char*& p);
+    void ReadNumber();
+    void ReadLiteral(std::string_view word, int symbol);
+    [[noreturn]] void FailAt(const char* p) const;
+
+    const char* pos_;
+    const char* end_;
+    std::string_view string_value_;
+    std::string string_buffer_;  // holds strings that had escapes; reused
+    int token_ = 0;
+    bool allow_comments_ = true;
+    bool allow_single_quoted_strings_ = true;
+    bool end_of_input_ = false;
+};
+
+}  // namespace Zentro::Glimmark::Model
