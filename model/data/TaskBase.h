@@ -9,7 +9,6 @@
 namespace Zentro::Glimmark::Model {
 
 class TaskBase : public GameDataBase {
-// taskItems is never sent by the server: the data engine fills it on a finished quest.
 #define TaskBase_PROPERTIES(PROP, FIELD, GETTER) \
     PROP(std::string, taskName)                  \
     PROP(std::string, taskDesc)                  \
@@ -17,9 +16,17 @@ class TaskBase : public GameDataBase {
     PROP(int32_t, funcId)                        \
     PROP(int32_t, actionId)                      \
     PROP(int32_t, actionValue)                   \
-    PROP(int32_t, reachValue)                    \
-    PROP(Ptr<List<Ptr<IItemInfo>>>, taskItems)
+    PROP(int32_t, reachValue)
     GLIM_RECORD(TaskBase, GameDataBase, TaskBase_PROPERTIES)
+
+public:
+    // The rewards of a finished quest, filled by the data engine. A plain member, not a property:
+    // never sent by the server, never written, not copied into runtime records.
+    const Ptr<List<Ptr<IItemInfo>>>& taskItems() const { return taskItems_; }
+    void taskItems(Ptr<List<Ptr<IItemInfo>>> items) { taskItems_ = std::move(items); }
+
+private:
+    Ptr<List<Ptr<IItemInfo>>> taskItems_;
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -88,13 +88,14 @@ ComponentPtr ReadOperator(std::string_view input, size_t& i, const std::vector<C
         i += kPerMille.size();
         return std::make_unique<Component>(ComponentType::BackUnary, std::string(kPerMille));
     }
-    std::string op(1, input[i]);
+    std::string_view text = input.substr(i, 1);
     if (i + 1 < input.size()) {
         std::string_view pair = input.substr(i, 2);
-        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=") op = pair;
-        else if (pair == "<>") op = "!=";
+        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=") text = pair;
+        else if (pair == "<>") text = "!=";
     }
-    i += op.size();
+    i += text.size();
+    std::string op(text);
     ComponentType type = ComponentType::Binary;
     if (op == "!") {
         type = ComponentType::Unary;
