@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/core/ClassRegistry.h"
+#include "model/core/Reflection.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -13,6 +14,7 @@ struct DesignTable {
     std::string_view collection;  // "Card", "Skill", "Level", "System", "Item", "Daily", "Pvp"
     std::string_view name;        // the list name, e.g. "CardInfos"
     const ClassInfo* cls;         // its row class, e.g. GDCardInfo
+    const TypeInfo* listType;     // a list of its rows, for the mapper: Ptr<List<Ptr<GDCardInfo>>>
 };
 
 std::span<const DesignTable> DesignTables();

@@ -28,6 +28,7 @@ TEST(DesignTablesTest, CatalogueKnowsEveryTableInCollectionOrder) {
         EXPECT_TRUE(t.cls->IsA(GameDataBase::StaticClass()));
         EXPECT_TRUE(t.cls->keepsUnknownMembers());
         EXPECT_EQ(DesignRegistry().Create(t.name)->GetClass().name(), t.cls->name());
+        EXPECT_EQ(t.listType->element->recordClass(), t.cls);
     }
     EXPECT_EQ((std::vector<size_t>(perCollection, perCollection + 7)), (std::vector<size_t>{8, 6, 7, 6, 9, 21, 3}));
     EXPECT_EQ(tables.front().name, "CardInfos");
