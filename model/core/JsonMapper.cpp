@@ -1,5 +1,6 @@
 #include "model/core/JsonMapper.h"
 
+#include <charconv>
 #include <limits>
 
 #include "model/core/Dictionary.h"
@@ -418,6 +419,13 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
         p.type = &type;
         return p;
     }
+    if (token == JsonToken::Single && type.kind == TypeKind::Bag && type.bagKind == ValueKind::Double) {
+        // A fraction arrives in single precision; a double member takes it from the text instead,
+        // so that what a double member writes reads back unchanged.
+        std::string_view text = reader.RawNumber();
+        double d = 0;
+        if (std::from_chars(text.data(), text.data() + text.size(), d).ec == std::errc()) return PropertyValue(Value(d));
+    }
     Value out;
     if (type.kind != TypeKind::Bag || !Import(TokenValue(reader), type.bagKind, out)) FailAssign(reader, type);
     return PropertyValue(std::move(out));
@@ -500,6 +508,11 @@ JsonData JsonMapper::ToWrapper(std::string_view json) {
     return ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
 }
 
+uint32_t& JsonMapper::Hint(std::vector<uint32_t>& hints, size_t depth) {
+    if (hints.size() <= depth) hints.resize(depth + 1, 0);
+    return hints[depth];
+}
+
 JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
                                  bool& arrayEnd) {
     if (!tokenRead) ReadToken(reader);
@@ -509,26 +522,29 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
         case JsonToken::PropertyName:
         case JsonToken::ObjectEnd: return JsonData();
         case JsonToken::ArrayStart: {
-            size_t base = elementStack_.size();
+            // Siblings at one depth tend to have one size: reserve what the last one had.
+            size_t depth = depth_++;
+            std::vector<JsonData> elements;
+            elements.reserve(Hint(elementHints_, depth));
             std::unique_ptr<Names> itemNames;
             if (SimplifyList) itemNames = std::make_unique<Names>();
             for (size_t read = 0;; ++read) {
                 bool end = false;
                 JsonData e = ReadUntyped(reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
                 if (end) break;
-                elementStack_.push_back(std::move(e));
+                elements.push_back(std::move(e));
             }
-            std::vector<JsonData> elements(std::make_move_iterator(elementStack_.begin() + static_cast<ptrdiff_t>(base)),
-                                           std::make_move_iterator(elementStack_.end()));
-            elementStack_.resize(base);
+            --depth_;
+            Hint(elementHints_, depth) = static_cast<uint32_t>(elements.size());
             return JsonData::FromElements(std::move(elements));
         }
         case JsonToken::ObjectStart: {
-            size_t base = memberStack_.size();
+            size_t depth = depth_++;
+            std::vector<JsonDataMember> members;
+            members.reserve(Hint(memberHints_, depth));
             auto collected = [&] {
-                std::vector<JsonDataMember> members(std::make_move_iterator(memberStack_.begin() + static_cast<ptrdiff_t>(base)),
-                                                    std::make_move_iterator(memberStack_.end()));
-                memberStack_.resize(base);
+                --depth_;
+                Hint(memberHints_, depth) = static_cast<uint32_t>(members.size());
                 return JsonData::FromMembers(std::move(members));
             };
             bool record = names && isCopyFiled;
@@ -546,7 +562,7 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                             Fail("A compact record holds fewer values than its list's first record has names");
                         bool end = false;
                         JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
-                        memberStack_.push_back(JsonDataMember{names->names[i], std::move(v)});
+                        members.push_back(JsonDataMember{names->names[i], std::move(v)});
                     }
                     reader.SwitchSimpleList(false);
                     ReadToken(reader);
@@ -569,7 +585,7 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                 if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
                 bool end = false;
                 JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
-                memberStack_.push_back(JsonDataMember{std::move(name), std::move(v)});
+                members.push_back(JsonDataMember{std::move(name), std::move(v)});
                 ReadToken(reader);
             }
             return collected();

@@ -47,10 +47,12 @@ private:
     JsonData ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
                          bool& arrayEnd);
 
-    // Scratch stacks of the untyped reader: a container's items collect here, then move into one
-    // exact-size block.
-    std::vector<JsonData> elementStack_;
-    std::vector<JsonDataMember> memberStack_;
+    // The untyped reader reserves for each array or object what its last sibling at the same depth
+    // held: rows of one list have one size, so most containers are allocated once, at their size.
+    static uint32_t& Hint(std::vector<uint32_t>& hints, size_t depth);
+    size_t depth_ = 0;
+    std::vector<uint32_t> elementHints_;
+    std::vector<uint32_t> memberHints_;
 };
 
 // Untyped value to plain value: strings, numbers, booleans; objects, arrays and null become null.

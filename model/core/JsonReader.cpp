@@ -282,6 +282,13 @@ bool JsonReader::BoolValue() const {
     return value_.b;
 }
 
+std::string_view JsonReader::RawNumber() const {
+    Require(token_ == JsonToken::Int || token_ == JsonToken::Long || token_ == JsonToken::Single ||
+                token_ == JsonToken::Double,
+            "a number");
+    return lexer_.StringValue();
+}
+
 std::string JsonReader::ValueText() const {
     switch (token_) {
         case JsonToken::PropertyName:

@@ -52,6 +52,9 @@ public:
     float SingleValue() const;
     double DoubleValue() const;
     bool BoolValue() const;
+    // A number token's text as written, valid until the next Read: a double member reads a
+    // fraction from it at full precision.
+    std::string_view RawNumber() const;
     // The value as text for messages: 1.5 -> "1.5", true -> "True", a string as is; empty without a value.
     std::string ValueText() const;
 

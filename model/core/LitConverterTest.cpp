@@ -204,6 +204,10 @@ TEST(LitConverterTest, ValueConversionsOnReading) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(ErrorOf([&] { LitConverter::ToObject<Ptr<Row>>(c.json); }), *c.error ? c.error : "no error");
     }
+    // A double member keeps the full precision of its text, so what it writes reads back the same.
+    auto d = LitConverter::ToObject<Ptr<Row>>(R"({"wide":1700000000000.25})");
+    EXPECT_EQ(d->wide(), 1700000000000.25);
+    EXPECT_EQ(LitConverter::ToSimplifyJson(d, true, false), R"({"wide":1700000000000.250000})");
     auto r = LitConverter::ToObject<Ptr<Row>>(R"({"rate":3,"wide":1.5,"stamp":5,"on":true})");
     EXPECT_EQ(r->rate(), 3.0f);
     EXPECT_EQ(r->wide(), 1.5);
