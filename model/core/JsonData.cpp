@@ -93,6 +93,27 @@ struct JsonData::Object {
         slots[h] = static_cast<uint32_t>(position + 1);
     }
 
+    // Whether two members share a key. Keys are told apart by a one-byte fingerprint first, so
+    // distinct keys (nearly every object read) cost no string comparison and no index.
+    bool HasDuplicates() const {
+        constexpr size_t kQuick = 64;
+        if (members.size() > kQuick) return true;  // the general fold decides
+        uint8_t print[kQuick];
+        uint64_t seen = 0;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const std::string& key = members[i].key;
+            print[i] = key.empty() ? 0
+                                   : static_cast<uint8_t>(key.size() * 131 + static_cast<unsigned char>(key.front()) * 31 +
+                                                          static_cast<unsigned char>(key.back()));
+            const uint64_t bit = uint64_t{1} << (print[i] & 63);
+            if (seen & bit)
+                for (size_t j = 0; j < i; ++j)
+                    if (print[j] == print[i] && members[j].key == key) return true;
+            seen |= bit;
+        }
+        return false;
+    }
+
     // Finds key among the first `position` members or, when it is not there, indexes it as the
     // member at `position`: one probe for both.
     ptrdiff_t FindOrClaim(std::string_view key, size_t position) {
@@ -132,6 +153,7 @@ struct JsonData::Object {
     // Takes the members over, folding each later duplicate into the first of its key.
     void Adopt(std::vector<JsonDataMember>&& incoming) {
         members = std::move(incoming);
+        if (!HasDuplicates()) return;  // the common case: nothing to fold, no index needed yet
         size_t kept = 0;
         for (size_t i = 0; i < members.size(); ++i) {
             const ptrdiff_t earlier = FindOrClaim(members[i].key, kept);
@@ -174,13 +196,21 @@ JsonData& JsonData::operator=(const JsonData& other) {
 
 // Takes the value out first: `other` may live inside this value.
 JsonData& JsonData::operator=(JsonData&& other) noexcept {
+    if (this == &other) return *this;
     JsonData taken(std::move(other));
-    SwapContent(taken);
+    Release();
+    std::memcpy(data_, taken.data_, sizeof data_);
+    string_size_ = taken.string_size_;
+    type_ = taken.type_;
+    taken.type_ = JsonType::None;
     return *this;
 }
 
 void JsonData::SwapContent(JsonData& other) noexcept {
-    std::swap(data_, other.data_);
+    unsigned char data[kInlineCapacity];
+    std::memcpy(data, data_, sizeof data);
+    std::memcpy(data_, other.data_, sizeof data);
+    std::memcpy(other.data_, data, sizeof data);
     std::swap(string_size_, other.string_size_);
     std::swap(type_, other.type_);
 }

@@ -579,13 +579,14 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                 JsonToken t = reader.Token();
                 if (t == JsonToken::ObjectEnd) break;
                 if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
-                std::string name(reader.StringValue());
+                // Built in place: nested values fill vectors of their own, so the member stays put.
+                JsonDataMember& member = members.emplace_back();
+                member.key.assign(reader.StringValue());
                 if (SimplifyList) reader.SwitchSimpleList(false);
                 ReadToken(reader);
-                if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
+                if (record && !member.key.empty()) names->Add(member.key, KindOfToken(reader.Token()));
                 bool end = false;
-                JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
-                members.push_back(JsonDataMember{std::move(name), std::move(v)});
+                member.value = ReadUntyped(reader, nullptr, false, false, true, end);
                 ReadToken(reader);
             }
             return collected();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/core/LitConverter.h"
+#include "model/data/DesignTableTesting.h"
 #include "model/data/GDEnchantConfig.h"
 #include "model/data/GDEnchantEngrgy.h"
 #include "model/data/GDItemGift.h"
@@ -19,57 +20,8 @@
 namespace Zentro::Glimmark::Model {
 namespace {
 
-// A table's compact text read and written back, with each row's dictionary key.
-struct ReadBack {
-    std::string text;
-    std::vector<int32_t> keys;
-};
-
-template <class Row>
-ReadBack ReadAndWrite(std::string_view text) {
-    auto rows = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(text, true);
-    ReadBack back{LitConverter::ToSimplifyJson(rows, true, true), {}};
-    for (const Ptr<Row>& row : *rows) back.keys.push_back(row->GetDictonaryKey());
-    return back;
-}
-
-struct TableCase {
-    std::string_view table;
-    const ClassInfo& (*cls)();
-    ReadBack (*read)(std::string_view);
-    std::string_view text;  // every column set and one unknown column; the second row bare
-    std::vector<int32_t> keys;
-};
-
-template <class Row>
-TableCase Table(std::string_view table, std::string_view text, std::vector<int32_t> keys) {
-    return {table, &Row::StaticClass, &ReadAndWrite<Row>, text, std::move(keys)};
-}
-
-// One row with a fitting value and rows with a value of the wrong kind, for the first int and the
-// first text column of the class.
-struct KindRows {
-    std::string fits;
-    std::vector<std::string> wrong;
-};
-
-std::vector<KindRows> WrongKinds(const ClassInfo& cls) {
-    auto row = [](std::string_view name, std::string_view value) {
-        return R"([{")" + std::string(name) + R"(":)" + std::string(value) + "}]";
-    };
-    std::vector<KindRows> rows;
-    bool number = false, text = false;
-    for (const PropertyInfo& p : cls.properties()) {
-        if (!number && p.type->bagKind == ValueKind::Int32) {
-            rows.push_back({row(p.name, "7"), {row(p.name, R"("x")"), row(p.name, "3000000000")}});
-            number = true;
-        } else if (!text && p.type->bagKind == ValueKind::Text) {
-            rows.push_back({row(p.name, R"("t")"), {row(p.name, "5")}});
-            text = true;
-        }
-    }
-    return rows;
-}
+using Testing::Table;
+using Testing::TableCase;
 
 const std::vector<TableCase>& ItemTables() {
     static const std::vector<TableCase> tables = {
@@ -120,25 +72,9 @@ const std::vector<TableCase>& ItemTables() {
     return tables;
 }
 
-TEST(ItemTablesTest, EveryTableReadsAndWritesBackTheSameText) {
-    for (const TableCase& c : ItemTables()) {
-        SCOPED_TRACE(c.table);
-        EXPECT_EQ(c.cls().name(), "GD" + std::string(c.table.substr(0, c.table.size() - 1)));
-        ReadBack back = c.read(c.text);
-        EXPECT_EQ(back.text, c.text);
-        EXPECT_EQ(back.keys, c.keys);
-    }
-}
+TEST(ItemTablesTest, RowsReadAndWriteBackUnchanged) { Testing::ExpectRowsReadBack(ItemTables()); }
 
-TEST(ItemTablesTest, AValueOfTheWrongKindIsAJsonError) {
-    for (const TableCase& c : ItemTables()) {
-        for (const KindRows& k : WrongKinds(c.cls())) {
-            SCOPED_TRACE(k.fits);
-            EXPECT_NO_THROW(c.read(k.fits));
-            for (const std::string& row : k.wrong) EXPECT_THROW(c.read(row), JsonException) << row;
-        }
-    }
-}
+TEST(ItemTablesTest, WrongKindOfValueFailsInEveryColumn) { Testing::ExpectWrongKindsFail(ItemTables()); }
 
 TEST(ItemTablesTest, CheckEquipType) {
     const std::pair<int32_t, bool> cases[] = {{0, false}, {1, true}, {5, true}, {6, false}, {28, false}};
