@@ -174,6 +174,20 @@ void JsonWriter::PutIndent(std::string& out) const {
 
 void JsonWriter::PutString(std::string_view text) {
     std::string& out = Out();
+    // Most texts (every member name) need no escape: one resize and one copy.
+    bool plain = true;
+    size_t i = 0;
+    for (; plain && i + 8 <= text.size(); i += 8) plain = !MayNeedEscape(text.data() + i);
+    for (; plain && i < text.size(); ++i) plain = kEscapes[static_cast<unsigned char>(text[i])] == 0;
+    if (plain) {
+        const size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* w = out.data() + at;
+        *w = '"';
+        if (!text.empty()) std::memcpy(w + 1, text.data(), text.size());
+        w[text.size() + 1] = '"';
+        return;
+    }
     out.push_back('"');
     const char* run = text.data();
     const char* p = run;
