@@ -30,9 +30,13 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         try {
             std::string json = text.str();
-            LitConverter::ToObject(json);
+            // Compact lists on: stored data and server replies are written in that form, and plain
+            // JSON reads the same with it.
+            LitConverter::ToSimplifyObject<Zentro::Glimmark::Model::JsonData>(json, true);
             // A whole file is one text: anything after it but white space is an error too.
+            // The switch stays on, so bare-value rows read as well as named ones.
             JsonReader rest(json);
+            rest.SwitchSimpleList(true);
             while (rest.Read()) {
             }
             if (!rest.EndOfInput()) throw JsonException("Input doesn't evaluate to proper JSON text");
