@@ -211,9 +211,10 @@ bool JsonMapper::checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) c
 }
 
 std::string JsonMapper::ToJson(const PropertyValue& value, const TypeInfo& declared) {
-    JsonWriter writer;
+    std::string text;
+    JsonWriter writer(&text);  // writes into the result itself: no copy at the end
     WriteValue(value, declared, writer, 0, true, false);
-    return writer.ToString();
+    return text;
 }
 
 void JsonMapper::WriteValue(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth,
