@@ -13,45 +13,15 @@
 #include "model/core/JsonData.h"
 #include "model/core/JsonMapper.h"
 #include "model/core/LitConverter.h"
+#include "model/data/DesignTableTesting.h"
 #include "model/data/DesignTables.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
 
-std::string FixtureText() {
-    std::ifstream in(GLIM_TESTDATA "/design/GameDictionary.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct TableLine {
-    std::string name;
-    std::string list;  // the compact list text, without the separating comma
-    bool comma = false;
-};
-
-// The lines between the opening and the closing brace, each `"Name":[...]` with an optional comma.
-std::vector<TableLine> TableLines(const std::string& text) {
-    std::vector<TableLine> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line == "{" || line == "}") continue;
-        TableLine t;
-        size_t colon = line.find("\":");
-        if (line.empty() || line[0] != '"' || colon == std::string::npos) {
-            ADD_FAILURE() << "not a table line: " << line.substr(0, 40);
-            continue;
-        }
-        t.name = line.substr(1, colon - 1);
-        t.list = line.substr(colon + 2);
-        t.comma = !t.list.empty() && t.list.back() == ',';
-        if (t.comma) t.list.pop_back();
-        lines.push_back(std::move(t));
-    }
-    return lines;
-}
+using Testing::FixtureText;
+using Testing::TableLine;
+using Testing::TableLines;
 
 JsonData Fixture() { return LitConverter::ToSimplifyObject<JsonData>(FixtureText(), true); }
 

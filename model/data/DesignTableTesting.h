@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <fstream>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -121,6 +123,50 @@ inline void ExpectWrongKindsFail(std::span<const TableCase> cases) {
             }
         }
     }
+}
+
+// ---- the shared fixture (testdata/design/GameDictionary.json, one table per line)
+
+inline std::string FixtureText() {
+    std::ifstream in(GLIM_TESTDATA "/design/GameDictionary.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct TableLine {
+    std::string name;
+    std::string list;  // the compact list text, without the separating comma
+    bool comma = false;
+};
+
+// The lines between the opening and the closing brace, each `"Name":[...]` with an optional comma.
+inline std::vector<TableLine> TableLines(const std::string& text) {
+    std::vector<TableLine> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line == "{" || line == "}") continue;
+        TableLine t;
+        size_t colon = line.find("\":");
+        if (line.empty() || line[0] != '"' || colon == std::string::npos) {
+            ADD_FAILURE() << "not a table line: " << line.substr(0, 40);
+            continue;
+        }
+        t.name = line.substr(1, colon - 1);
+        t.list = line.substr(colon + 2);
+        t.comma = !t.list.empty() && t.list.back() == ',';
+        if (t.comma) t.list.pop_back();
+        lines.push_back(std::move(t));
+    }
+    return lines;
+}
+
+// The compact list text of one table of the fixture; empty when the fixture has no such table.
+inline std::string FixtureTable(std::string_view name) {
+    for (TableLine& t : TableLines(FixtureText()))
+        if (t.name == name) return std::move(t.list);
+    return {};
 }
 
 }  // namespace Zentro::Glimmark::Model::Testing
