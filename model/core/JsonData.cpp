@@ -423,6 +423,18 @@ void JsonData::Clear() {
     }
 }
 
+Value JsonData::ToObject() const {
+    switch (type_) {
+        case JsonType::String: return Value(GetString());
+        case JsonType::Int: return Value(GetInt());
+        case JsonType::Long: return Value(GetLong());
+        case JsonType::Double: return Value(GetDouble());
+        case JsonType::Single: return Value(GetSingle());
+        case JsonType::Boolean: return Value(GetBoolean());
+        default: return Value::Null();
+    }
+}
+
 std::string JsonData::ToJson() const {
     std::string text;
     JsonWriter writer(&text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/core/JsonToken.h"
+#include "model/core/Value.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -95,6 +96,11 @@ public:
     // Members of an object or elements of a list; another kind throws InvalidOperationError.
     size_t Count() const;
     void Clear();  // empties an object or a list
+
+    // The plain value: strings, numbers and booleans; null for objects, arrays and null. This is
+    // the form in which design records keep unknown members.
+    Value ToObject() const;
+    Value toValueObject() const { return ToObject(); }
 
     std::string ToJson() const;
     void ToJson(JsonWriter& writer) const;  // None writes null

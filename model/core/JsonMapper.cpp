@@ -174,18 +174,6 @@ void WriteBag(const Value& v, JsonWriter& w) {
 
 }  // namespace
 
-Value ToValueObject(const JsonData& d) {
-    switch (d.GetJsonType()) {
-        case JsonType::String: return Value(d.GetString());
-        case JsonType::Int: return Value(d.GetInt());
-        case JsonType::Long: return Value(d.GetLong());
-        case JsonType::Double: return Value(d.GetDouble());
-        case JsonType::Single: return Value(d.GetSingle());
-        case JsonType::Boolean: return Value(d.GetBoolean());
-        default: return Value::Null();
-    }
-}
-
 // ---------------------------------------------------------------- writing
 
 bool JsonMapper::IsIgnored(std::string_view name) const {
@@ -446,7 +434,7 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
         JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
         if (!p && cls.keepsUnknownMembers() && !name.empty()) {
             if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember())
-                ext->SetExtObjectValue(name, ToValueObject(data));
+                ext->SetExtObjectValue(name, data.toValueObject());
         }
     };
     auto valueToken = [&](bool isString) {

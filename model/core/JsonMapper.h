@@ -55,7 +55,4 @@ private:
     std::vector<uint32_t> memberHints_;
 };
 
-// Untyped value to plain value: strings, numbers, booleans; objects, arrays and null become null.
-Value ToValueObject(const JsonData& data);
-
 }  // namespace Zentro::Glimmark::Model

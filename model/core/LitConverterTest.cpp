@@ -236,8 +236,8 @@ TEST(LitConverterTest, UntypedReadingExpandsCompactLists) {
     JsonData plain = LitConverter::ToObject(R"({"a":[1,2.5,true,null],"b":{"c":"d"}})");
     EXPECT_EQ(plain.Find("a")->Count(), 4u);
     EXPECT_TRUE(plain.Find("a")->Elements()[1].IsSingle());
-    EXPECT_EQ(ToValueObject(plain.Find("a")->Elements()[1]).As<float>(), 2.5f);
-    EXPECT_TRUE(ToValueObject(*plain.Find("b")).IsNull());
+    EXPECT_EQ(plain.Find("a")->Elements()[1].ToObject().As<float>(), 2.5f);
+    EXPECT_TRUE(plain.Find("b")->toValueObject().IsNull());
 }
 
 TEST(LitConverterTest, DictionaryEntriesAreNotFiltered) {

@@ -134,11 +134,9 @@ TypeInfo MakeTypeInfo() {
         } else if constexpr (std::is_same_v<X, Dictionary>) {
             t.kind = TypeKind::Dictionary;
             t.name = "Dictionary";
-            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
         } else if constexpr (std::is_same_v<X, JsonData>) {
             t.kind = TypeKind::Json;
             t.name = "JsonData";
-            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
         } else {
             t.kind = TypeKind::Record;
             if constexpr (std::is_base_of_v<ObjectBase, X>) {
