@@ -53,13 +53,14 @@ struct ClassBuilder {
         else return &Base::StaticClass();
     }
 
+    static constexpr bool kCanMake = !std::is_abstract_v<Cls> && std::is_default_constructible_v<Cls>;
+
     static ObjectPtr Make() {
-        if constexpr (std::is_abstract_v<Cls> || !std::is_default_constructible_v<Cls>) return nullptr;
-        else return std::make_shared<Cls>();
+        if constexpr (kCanMake) return std::make_shared<Cls>();
+        else return nullptr;
     }
 
     static ClassInfo Build(std::string_view name) {
-        constexpr bool kCanMake = !std::is_abstract_v<Cls> && std::is_default_constructible_v<Cls>;
         ClassInfo info(name, BaseOf<typename Cls::Super>(), kCanMake ? &Make : nullptr);
         ClassBuilder b{info};
         Cls::DescribeProperties_(b);
@@ -68,22 +69,19 @@ struct ClassBuilder {
         return info;
     }
 
+    // A bag kind lives in a slot of the record; any other type is a plain member.
     template <class T, uint16_t Index, auto Member>
     void Prop(std::string_view name) {
-        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Bag};
         if constexpr (BagType<T>) {
+            PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Bag};
             p.slot = [](ObjectBase& o) -> Value& {
                 constexpr uint16_t kSlot = detail::SlotOf(Cls::kIsBag_, Index);
                 return static_cast<Cls&>(o).props_[kSlot];
             };
+            info.Add(p);
         } else {
-            p.storage = PropertyStorage::Field;
-            p.get = [](const ObjectBase& o) { return Boxing<T>::Box(static_cast<const Cls&>(o).*Member); };
-            p.set = [](ObjectBase& o, PropertyValue&& v) {
-                if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member)) ThrowKind(o, Index);
-            };
+            Field<T, Member>(name);
         }
-        info.Add(p);
     }
 
     template <class T, auto Member>
@@ -91,7 +89,9 @@ struct ClassBuilder {
         PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Field};
         p.get = [](const ObjectBase& o) { return Boxing<T>::Box(static_cast<const Cls&>(o).*Member); };
         p.set = [](ObjectBase& o, PropertyValue&& v) {
-            if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member)) ThrowKind(o, 0);
+            if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member))
+                throw InvalidCastError("Specified cast is not valid: a value of another type written to a property of " +
+                                       std::string(o.GetClass().name()));
         };
         info.Add(p);
     }
@@ -101,11 +101,6 @@ struct ClassBuilder {
         PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Computed};
         p.get = [](const ObjectBase& o) { return Boxing<T>::Box((static_cast<const Cls&>(o).*Getter)()); };
         info.Add(p);
-    }
-
-    [[noreturn]] static void ThrowKind(const ObjectBase& o, uint16_t) {
-        throw InvalidCastError("Specified cast is not valid: a value of another type written to a property of " +
-                               std::string(o.GetClass().name()));
     }
 };
 
