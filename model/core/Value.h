@@ -176,7 +176,7 @@ private:
     }
     [[noreturn]] void ThrowCast(ValueKind wanted) const;
 
-    alignas(8) uint8_t raw_[16];
+    alignas(8) uint8_t raw_[16]{};
 };
 
 static_assert(sizeof(Value) == 16);
