@@ -72,6 +72,13 @@ std::string FromUtf16(std::u16string_view s) {
     return out;
 }
 
+std::string Utf16Prefix(std::string_view utf8, size_t units) {
+    std::u16string text = ToUtf16(utf8);
+    if (text.size() <= units) return std::string(utf8);
+    text.resize(units);
+    return FromUtf16(text);
+}
+
 size_t Utf16Length(std::string_view utf8) {
     size_t n = 0;
     for (size_t i = 0; i < utf8.size();) n += Decode(utf8, i) >= 0x10000 ? 2 : 1;
