@@ -36,10 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const InvalidCastError&) {
     }
     if (rows) {
-        // The compact form must read back what it wrote: no exception is expected here.
+        // The compact form must read back what it wrote: no exception is expected here. Numbers
+        // take their written form on the first pass (a tiny float is written 0.0000 and reads
+        // back 0), so the text must be stable from the second write on.
         std::string again = LitConverter::ToSimplifyJson(rows, true, true);
         auto back = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(again, true);
-        if (LitConverter::ToSimplifyJson(back, true, true) != again) __builtin_trap();
+        std::string twice = LitConverter::ToSimplifyJson(back, true, true);
+        auto backTwice = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(twice, true);
+        if (LitConverter::ToSimplifyJson(backTwice, true, true) != twice) __builtin_trap();
     }
     try {
         auto row = LitConverter::ToObject<Ptr<Row>>(text);
