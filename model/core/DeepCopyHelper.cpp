@@ -1,10 +1,9 @@
 #include "model/core/DeepCopyHelper.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 #include "model/core/IObjectBase.h"
+#include "model/core/NumberText.h"
 #include "model/core/parser/CalExpression.h"
 
 namespace Zentro::Glimmark::Model {
@@ -100,13 +99,7 @@ std::vector<int32_t> DeepCopyHelper::GenSplitList(std::string_view text, char se
         size_t at = text.find(separator);
         std::string_view piece = text.substr(0, at);
         text = at == std::string_view::npos ? std::string_view() : text.substr(at + 1);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
-        while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
-        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-        if (piece.empty()) continue;
-        int32_t n = 0;
-        auto r = std::from_chars(piece.data(), piece.data() + piece.size(), n);
-        if (r.ec == std::errc() && r.ptr == piece.data() + piece.size()) out.push_back(n);
+        if (auto n = ParseNumberText<int32_t>(piece)) out.push_back(*n);
     }
     return out;
 }

@@ -420,46 +420,29 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
     return PropertyValue(std::move(out));
 }
 
-void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
-                             bool isSimplifyList) {
-    bool record = names && isCopyFiled;
-
-    // Reads the value of one member whose first token was already read.
-    auto member = [&](std::string_view name, const PropertyInfo* p) {
-        bool end = false;
-        if (p && p->CanWrite()) {
-            p->Set(obj, ReadTyped(*p->type, reader, nullptr, false, false, true, end));
-            return;
-        }
-        JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
-        if (!p && cls.keepsUnknownMembers() && !name.empty()) {
-            if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember())
-                ext->SetExtObjectValue(name, data.toValueObject());
-        }
-    };
-    auto valueToken = [&](bool isString) {
-        reader.SwitchSimpleList(isString);
-        ReadToken(reader);
-        JsonToken t = reader.Token();
-        if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
-            Fail("A compact record holds fewer values than its list's first record has names");
-    };
-
+// Walks the members of an object whose opening brace was read. A later record of a compact list
+// (names from its first record) is read by position, unless it kept its names; any other object by
+// name. For each member `key(position, name)` runs while the name is at hand (position: the index
+// into `names` of a bare value, or kNamedMember), then `value()` reads the value whose first token
+// was read. `isStringAt(i)` tells whether the value at i is a string, which the parse switch must
+// know before the value is read.
+template <class IsStringAt, class Key, class ReadMemberValue>
+void JsonMapper::ReadObjectBody(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList,
+                                IsStringAt isStringAt, Key key, ReadMemberValue value) {
     if (isSimplifyList && names && !names->names.empty()) {
-        names->Resolve(cls);
-        auto stringAt = [&](size_t i) {
-            const PropertyInfo* p = names->props[i];
-            return names->IsStringAt(i) || (p && p->type->kind == TypeKind::Bag && p->type->bagKind == ValueKind::Text);
-        };
-        reader.SwitchSimpleList(stringAt(0));
+        reader.SwitchSimpleList(isStringAt(0));
         ReadToken(reader);
         if (reader.Token() != JsonToken::PropertyName) {
-            // A later record of a compact list: bare values in the first record's member order.
-            if (reader.Token() == JsonToken::ObjectEnd || reader.Token() == JsonToken::ArrayEnd)
-                Fail("A compact record holds fewer values than its list's first record has names");
             for (size_t i = 0; i < names->names.size(); ++i) {
-                if (i > 0) valueToken(stringAt(i));
-                member(names->names[i], names->props[i]);
+                if (i > 0) {
+                    reader.SwitchSimpleList(isStringAt(i));
+                    ReadToken(reader);
+                }
+                JsonToken t = reader.Token();
+                if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
+                    Fail("A compact record holds fewer values than its list's first record has names");
+                key(i, std::string_view(names->names[i]));
+                value();
             }
             reader.SwitchSimpleList(false);
             ReadToken(reader);
@@ -467,26 +450,55 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
                 Fail("A compact record holds more values than its list's first record has names");
             return;
         }
-        // A later record that kept its names: read it as a named record.
-        reader.SwitchSimpleList(false);
+        reader.SwitchSimpleList(false);  // a later record that kept its names
     } else {
         reader.SwitchSimpleList(false);
         ReadToken(reader);
     }
-
+    bool record = names && isCopyFiled;
     for (;;) {
         JsonToken t = reader.Token();
         if (t == JsonToken::ObjectEnd) return;
         if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
-        std::string name(reader.StringValue());
-        const PropertyInfo* p = cls.Find(name);
-        reader.SwitchSimpleList(false);
+        std::string_view name = reader.StringValue();  // valid until the next Read
+        bool recorded = record && !name.empty();
+        if (recorded) names->Add(name, JsonType::String);
+        key(kNamedMember, name);
         ReadToken(reader);
-        if (record && !name.empty()) names->Add(name, KindOfToken(reader.Token()));
-        member(name, p);
+        if (recorded) names->kinds.back() = KindOfToken(reader.Token());
+        value();
         reader.SwitchSimpleList(false);
         ReadToken(reader);
     }
+}
+
+void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
+                             bool isSimplifyList) {
+    if (isSimplifyList && names) names->Resolve(cls);
+    auto isStringAt = [&](size_t i) {
+        const PropertyInfo* p = names->props[i];
+        return names->IsStringAt(i) || (p && p->type->kind == TypeKind::Bag && p->type->bagKind == ValueKind::Text);
+    };
+    const PropertyInfo* p = nullptr;
+    std::string unknownName;  // kept only for an unknown member of a record that saves them
+    auto key = [&](size_t position, std::string_view name) {
+        p = position != kNamedMember ? names->props[position] : cls.Find(name);
+        unknownName.clear();
+        if (!p && cls.keepsUnknownMembers()) unknownName.assign(name);
+    };
+    auto value = [&] {
+        bool end = false;
+        if (p && p->CanWrite()) {
+            p->Set(obj, ReadTyped(*p->type, reader, nullptr, false, false, true, end));
+            return;
+        }
+        JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
+        if (!unknownName.empty()) {
+            if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember())
+                ext->SetExtObjectValue(unknownName, data.toValueObject());
+        }
+    };
+    ReadObjectBody(reader, names, isCopyFiled, isSimplifyList, isStringAt, key, value);
 }
 
 // ---------------------------------------------------------------- untyped reading
@@ -536,48 +548,14 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                 Hint(memberHints_, depth) = static_cast<uint32_t>(members.size());
                 return JsonData::FromMembers(std::move(members));
             };
-            bool record = names && isCopyFiled;
-            if (isSimplifyList && names && !names->names.empty()) {
-                reader.SwitchSimpleList(names->IsStringAt(0));
-                ReadToken(reader);
-                if (reader.Token() != JsonToken::PropertyName) {
-                    for (size_t i = 0; i < names->names.size(); ++i) {
-                        if (i > 0) {
-                            reader.SwitchSimpleList(names->IsStringAt(i));
-                            ReadToken(reader);
-                        }
-                        JsonToken t = reader.Token();
-                        if (t == JsonToken::ObjectEnd || t == JsonToken::ArrayEnd || t == JsonToken::PropertyName)
-                            Fail("A compact record holds fewer values than its list's first record has names");
-                        bool end = false;
-                        JsonData v = ReadUntyped(reader, nullptr, false, false, true, end);
-                        members.push_back(JsonDataMember{names->names[i], std::move(v)});
-                    }
-                    reader.SwitchSimpleList(false);
-                    ReadToken(reader);
-                    if (reader.Token() != JsonToken::ObjectEnd)
-                        Fail("A compact record holds more values than its list's first record has names");
-                    return collected();
-                }
-                reader.SwitchSimpleList(false);
-            } else {
-                if (SimplifyList) reader.SwitchSimpleList(false);
-                ReadToken(reader);
-            }
-            for (;;) {
-                JsonToken t = reader.Token();
-                if (t == JsonToken::ObjectEnd) break;
-                if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
-                // Built in place: nested values fill vectors of their own, so the member stays put.
-                JsonDataMember& member = members.emplace_back();
-                member.key.assign(reader.StringValue());
-                if (SimplifyList) reader.SwitchSimpleList(false);
-                ReadToken(reader);
-                if (record && !member.key.empty()) names->Add(member.key, KindOfToken(reader.Token()));
+            auto isStringAt = [&](size_t i) { return names->IsStringAt(i); };
+            // Built in place: nested values fill vectors of their own, so the member stays put.
+            auto key = [&](size_t, std::string_view name) { members.emplace_back().key.assign(name); };
+            auto value = [&] {
                 bool end = false;
-                member.value = ReadUntyped(reader, nullptr, false, false, true, end);
-                ReadToken(reader);
-            }
+                members.back().value = ReadUntyped(reader, nullptr, false, false, true, end);
+            };
+            ReadObjectBody(reader, names, isCopyFiled, isSimplifyList, isStringAt, key, value);
             return collected();
         }
         default: return TokenData(reader);

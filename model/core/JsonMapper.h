@@ -42,6 +42,10 @@ private:
 
     PropertyValue ReadTyped(const TypeInfo& type, JsonReader& reader, Names* names, bool isCopyFiled,
                             bool isSimplifyList, bool tokenRead, bool& arrayEnd);
+    static constexpr size_t kNamedMember = static_cast<size_t>(-1);
+    template <class IsStringAt, class Key, class ReadMemberValue>
+    void ReadObjectBody(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, IsStringAt isStringAt,
+                        Key key, ReadMemberValue value);
     void ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
                      bool isSimplifyList);
     JsonData ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,

@@ -1,32 +1,12 @@
 #include "model/data/GameConst.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
+
+#include "model/core/NumberText.h"
 
 namespace Zentro::Glimmark::Model {
 
 namespace {
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
-// The whole (trimmed) text as a number of T, with an optional sign; 0 when it is not one.
-// from_chars reads "." as the decimal point in every locale.
-template <class T>
-T ParseNumber(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return T{};
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value)) return T{};
-    return value;
-}
-
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -40,11 +20,11 @@ Value GameConst::getSetObject(const PropertyInfo& property, const Value& text) {
     std::string_view t = text.text();
     switch (property.type->bagKind) {
         case ValueKind::Text: return text.IsText() ? text : Value::Null();
-        case ValueKind::Int32: return Value(ParseNumber<int32_t>(t));
-        case ValueKind::Int64: return Value(ParseNumber<int64_t>(t));
-        case ValueKind::Single: return Value(ParseNumber<float>(t));
-        case ValueKind::Double: return Value(ParseNumber<double>(t));
-        case ValueKind::Bool: return Value(EqualsIgnoreCase(Trim(t), "true"));
+        case ValueKind::Int32: return Value(ParseNumberText<int32_t>(t).value_or(int32_t{}));
+        case ValueKind::Int64: return Value(ParseNumberText<int64_t>(t).value_or(int64_t{}));
+        case ValueKind::Single: return Value(ParseNumberText<float>(t).value_or(float{}));
+        case ValueKind::Double: return Value(ParseNumberText<double>(t).value_or(double{}));
+        case ValueKind::Bool: return Value(EqualsIgnoreCase(TrimBlanks(t), "true"));
         default: return Value::Null();
     }
 }
