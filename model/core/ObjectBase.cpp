@@ -141,4 +141,9 @@ const ExtDictionary* ObjectBase::FindExtDic() const {
 
 void ObjectBase::SetExtDic(std::shared_ptr<ExtDictionary> dic) { EnsureExtras()->ext = std::move(dic); }
 
+std::shared_ptr<ExtDictionary> ObjectBase::ShareExtDic() const {
+    const Extras* x = extras_.load(std::memory_order_acquire);
+    return x ? x->ext : nullptr;
+}
+
 }  // namespace Zentro::Glimmark::Model

@@ -76,6 +76,8 @@ public:
     const ExtDictionary* FindExtDic() const;
     // Shares the given dictionary.
     void SetExtDic(std::shared_ptr<ExtDictionary> dic);
+    // The dictionary to share with another record; null when this record has none.
+    std::shared_ptr<ExtDictionary> ShareExtDic() const;
 
 protected:
     template <class T>

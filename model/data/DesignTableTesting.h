@@ -15,6 +15,7 @@
 #include "model/core/Errors.h"
 #include "model/core/LitConverter.h"
 #include "model/data/DesignTables.h"
+#include "model/data/GameCollection.h"
 
 namespace Zentro::Glimmark::Model::Testing {
 
@@ -167,6 +168,18 @@ inline std::string FixtureTable(std::string_view name) {
     for (TableLine& t : TableLines(FixtureText()))
         if (t.name == name) return std::move(t.list);
     return {};
+}
+
+// The fixture as an update's tables, and merged into a new table store as the data engine does.
+inline Ptr<GameDictionary> FixtureDictionary() {
+    return LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(FixtureText(), true);
+}
+inline Ptr<GameCollection> FixtureCollection() {
+    auto version = std::make_shared<GameVersion>();
+    version->versionId(1);
+    auto collection = std::make_shared<GameCollection>();
+    collection->MergeData(1, version, FixtureDictionary());
+    return collection;
 }
 
 }  // namespace Zentro::Glimmark::Model::Testing

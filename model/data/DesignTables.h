@@ -2,6 +2,7 @@
 // The catalogue of the synchronised design tables: each table's collection, name and record class,
 // in the order each collection declares its tables. The table store and the dictionaries are driven
 // by it rather than by code per table.
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,9 @@ struct DesignTable {
     std::string_view name;        // the list name, e.g. "CardInfos"
     const ClassInfo* cls;         // its row class, e.g. GDCardInfo
     const TypeInfo* listType;     // a list of its rows, for the mapper: Ptr<List<Ptr<GDCardInfo>>>
+    // The store's merge of an update into the held rows (see MergeTableRows) and its sort by tid.
+    std::shared_ptr<void> (*merge)(std::shared_ptr<void> stored, std::shared_ptr<void> incoming);
+    void (*order)(void* list);
 };
 
 std::span<const DesignTable> DesignTables();

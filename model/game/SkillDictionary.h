@@ -1,0 +1,23 @@
+#pragma once
+// The skill group of the runtime design data.
+#include <cstdint>
+
+#include "model/game/DictionaryBase.h"
+#include "model/game/SkillRecords.h"
+
+namespace Zentro::Glimmark::Model {
+
+class SkillDictionary : public DictionaryBase {
+public:
+    RecordDictionary<CardSkill> CardSkills;
+    RecordDictionary<SkillConfig> SkillConfigs;
+    RecordDictionary<SkillMap> SkillMaps;
+    RecordDictionary<SkillValue> SkillValues;
+    RecordDictionary<SkillUpgrade> SkillUpgrades;  // by skillType
+    RecordDictionary<SkillBuf> SkillBufs;
+
+    void RegenData(const GameData& gameData, const GameCollection* gameCollection, bool isServer) override;
+    void afterLoaded() override;
+};
+
+}  // namespace Zentro::Glimmark::Model
