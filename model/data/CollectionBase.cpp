@@ -33,6 +33,13 @@ std::vector<std::string> CollectionBase::GetEmptyList() const {
     return names;
 }
 
+std::vector<const ClassInfo*> CollectionBase::getTypeList() const {
+    std::vector<const ClassInfo*> types;
+    for (const PropertyInfo& p : GetClass().properties())
+        if (IsTableList(p)) types.push_back(Table(p.name).cls);
+    return types;
+}
+
 void CollectionBase::MergeListByType(std::string_view propertyName, const std::shared_ptr<void>& sourceList) {
     const PropertyInfo& p = TableProperty(GetClass(), propertyName);
     const DesignTable& table = Table(propertyName);

@@ -30,6 +30,8 @@ public:
     void MergeListByType(std::string_view propertyName, const std::shared_ptr<void>& sourceList);
     // Sorts a held list by ascending tid, equal tids keeping their order.
     void OrderList(std::string_view propertyName);
+    // The row classes of the collection's tables, in property order.
+    std::vector<const ClassInfo*> getTypeList() const;
 };
 
 // The merge of one table, typed by its row class (the catalogue keeps one instance per table).

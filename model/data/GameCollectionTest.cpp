@@ -198,6 +198,8 @@ TEST(GameCollection, CollectionsAndUpdateAgreeWithTheCatalogue) {
         ++i;
     }
     EXPECT_THROW(c.Card()->MergeListByType("ItemInfos", nullptr), ArgumentError);
+    ASSERT_EQ(c.Skill()->getTypeList().size(), 6u);
+    EXPECT_EQ(c.Skill()->getTypeList().front(), &GDCardSkill::StaticClass());
 }
 
 }  // namespace
