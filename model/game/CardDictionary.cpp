@@ -1,9 +1,139 @@
 #include "model/game/CardDictionary.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "model/core/DeepCopyHelper.h"
+
 namespace Zentro::Glimmark::Model {
 
-void CardDictionary::RegenData(const GameData&, const GameCollection*, bool) {}
+namespace {
+// A new list of the items of one quality, ordered by part; download order within a part.
+Links<ItemInfo> OfQualityByPart(const Links<ItemInfo>& items, int32_t itemQuality) {
+    auto out = NewLinks<ItemInfo>();
+    if (!items) return out;
+    for (const Ptr<ItemInfo>& item : *items)
+        if (item && item->qualityType() == itemQuality) out->push_back(item);
+    std::ranges::stable_sort(*out, {}, [](const Ptr<ItemInfo>& item) { return item->itemTypeId(); });
+    return out;
+}
 
-void CardDictionary::afterLoaded() {}
+Links<ItemInfo> QualityFiltered(const Links<ItemInfo>& items, int32_t itemQuality) {
+    if (itemQuality == 0) return items;
+    return OfQualityByPart(items, itemQuality);
+}
+
+bool MayWear(const ItemInfo& item, const CardQuality& quality, int32_t cardLv, bool filterLevel) {
+    return item.qualityType() <= quality.itemQuality() && (!filterLevel || item.reqCardLv() <= cardLv);
+}
+}  // namespace
+
+void CardDictionary::RegenData(const GameData&, const GameCollection* gameCollection, bool) {
+    const CardCollection* c = gameCollection ? gameCollection->Card().get() : nullptr;
+    if (!c) return;
+    CopyDictonary(c->CardInfos(), CardInfos);
+    CopyDictonary(c->CardResources(), CardResources);
+    CopyDictonary(c->CardDatas(), CardDatas, [this](const Ptr<CardData>& row) {
+        if (Ptr<CardInfo> hero = CardInfos[row->cardId()]) hero->CardDatas->push_back(row);
+    });
+    CopyDictonary(c->CardQualitys(), CardQualitys);
+    CopyDictonary(c->CardStars(), CardStars);
+    CopyDictonary(c->CardVocations(), CardVocations);
+    CopyDictonary(c->CardUpgrades(), CardUpgrades, [this](const Ptr<CardUpgrade>& row) {
+        if (Ptr<CardInfo> hero = CardInfos[row->tid()]) hero->CardUpgrade = row;
+    });
+    CopyDictonary(c->CardFeatures(), CardFeatures);
+
+    // The features text is a comma list of feature ids; the hero keeps the features in table order.
+    for (auto& [id, hero] : CardInfos) {
+        const std::vector<int32_t> ids = DeepCopyHelper::GenSplitList(hero->features(), ',');
+        const std::unordered_set<int32_t> named(ids.begin(), ids.end());
+        auto features = NewLinks<CardFeature>();
+        for (const auto& [featureId, feature] : CardFeatures)
+            if (named.contains(feature->tid())) features->push_back(feature);
+        hero->CardFeatures = std::move(features);
+    }
+}
+
+void CardDictionary::afterLoaded() {
+    AfterLoaded(CardInfos);
+    AfterLoaded(CardDatas);
+    AfterLoaded(CardQualitys);
+    AfterLoaded(CardStars);
+    AfterLoaded(CardVocations);
+    AfterLoaded(CardUpgrades);
+    AfterLoaded(CardFeatures);
+    AfterLoaded(CardResources);
+}
+
+Links<CardSkill> CardDictionary::GetCardSkills(int32_t cardId) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    return hero ? hero->CardSkills : nullptr;
+}
+
+Ptr<CardData> CardDictionary::GetCardDatas(int32_t cardId, int32_t qualityId) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    if (!hero || !hero->CardDatas) return nullptr;
+    for (const Ptr<CardData>& row : *hero->CardDatas)
+        if (row && row->qualityId() == qualityId) return row;
+    return nullptr;
+}
+
+Links<QualityEvolution> CardDictionary::GetQualityEvolution(int32_t cardId, int32_t qualityId) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    if (!hero) return nullptr;
+    if (qualityId == 0) return hero->QualityEvolutions;
+    auto out = NewLinks<QualityEvolution>();
+    if (hero->QualityEvolutions)
+        for (const Ptr<QualityEvolution>& row : *hero->QualityEvolutions)
+            if (row && row->qualityId() == qualityId) out->push_back(row);
+    return out;
+}
+
+Links<ItemInfo> CardDictionary::GetCardItems(int32_t cardId, int32_t itemQuality) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    return hero ? QualityFiltered(hero->ItemInfos, itemQuality) : nullptr;
+}
+
+Links<ItemInfo> CardDictionary::GetCardRecommendItems(int32_t cardId, int32_t itemQuality) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    return hero ? QualityFiltered(hero->RecommendItems, itemQuality) : nullptr;
+}
+
+Links<ItemInfo> CardDictionary::GetCardEquipmentItems(int32_t cardId, int32_t cardLv, int32_t equipPart,
+                                                      int32_t qualityId, bool filterLevel) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    Links<ItemInfo> part = hero ? hero->EquipItems[equipPart] : nullptr;
+    Ptr<CardQuality> quality = CardQualitys[qualityId];
+    if (!part || !quality) return nullptr;
+    auto out = NewLinks<ItemInfo>();
+    for (const Ptr<ItemInfo>& item : *part)
+        if (item && MayWear(*item, *quality, cardLv, filterLevel)) out->push_back(item);
+    return out;
+}
+
+Links<ItemInfo> CardDictionary::GetCardEquipmentRecommendItems(int32_t cardId, int32_t cardLv, int32_t equipPart,
+                                                               int32_t qualityId, bool filterLevel) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    Links<ItemInfo> part = hero ? hero->EquipItems[equipPart] : nullptr;
+    Ptr<CardQuality> quality = CardQualitys[qualityId];
+    if (!part || !quality) return nullptr;
+    // Without filterLevel the quality bound does not apply here either.
+    std::unordered_set<int32_t> recommended;
+    if (hero->RecommendItems)
+        for (const Ptr<ItemInfo>& item : *hero->RecommendItems)
+            if (item) recommended.insert(item->tid());
+    auto out = NewLinks<ItemInfo>();
+    for (const Ptr<ItemInfo>& item : *part)
+        if (item && (!filterLevel || MayWear(*item, *quality, cardLv, true)) && recommended.contains(item->tid()))
+            out->push_back(item);
+    return out;
+}
+
+Ptr<ItemInfo> CardDictionary::GetCardItem(int32_t cardId) const {
+    Ptr<CardInfo> hero = CardInfos[cardId];
+    return hero ? hero->CardItem : nullptr;
+}
 
 }  // namespace Zentro::Glimmark::Model

@@ -35,6 +35,19 @@ public:
 
     void RegenData(const GameData& gameData, const GameCollection* gameCollection, bool isServer) override;
     void afterLoaded() override;
+
+    // The rewards of the quest with that id, else of the achievement with that id; null for neither.
+    Links<TaskItem> GetTaskItem(int32_t taskId) const;
+    // The daily task's own reward list; a new empty list for an unknown task.
+    Links<DailyTaskItem> GetDailyTaskItem(int32_t taskId) const;
+    // The town-hall task's own reward list; null for an unknown task.
+    Links<TownItem> GetTownItems(int32_t townId) const;
+    // The tasks that count an action (filled in a server's build only): actionValue 0 or less gives
+    // the action's own list, else a new list of those with that actionValue; null for an unknown
+    // action.
+    Links<TaskInfo> GetTaskByAction(int32_t actionId, int32_t actionValue) const;
+    Links<DailyTask> GetDailyTaskByAction(int32_t actionId, int32_t actionValue) const;
+    Links<Achievement> GetAchievementByAction(int32_t actionId, int32_t actionValue) const;
 };
 
 }  // namespace Zentro::Glimmark::Model

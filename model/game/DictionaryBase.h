@@ -44,10 +44,11 @@ public:
         static_assert(std::is_base_of_v<T, K>, "a runtime record derives from its design record");
         if (!list) return;
         dic.Reserve(dic.Count() + list->size());
+        const std::vector<const PropertyInfo*>& copied = CopiedProperties(T::StaticClass());
         for (const Ptr<T>& row : *list) {
             if (!row) continue;
             auto record = std::make_shared<K>();
-            DeepCopyHelper::Copy(record.get(), row.get(), &CopyIgnores());
+            CopyRow(*record, *row, copied);
             const int32_t key = record->GetDictonaryKey();
             dic.Set(key, record);
             block(record);
@@ -64,11 +65,11 @@ public:
     }
 
 private:
-    // Client-side marks that a runtime record starts without.
-    static const DeepCopyHelper::Names& CopyIgnores() {
-        static const DeepCopyHelper::Names names{"modType", "isNewCard", "taskItems"};
-        return names;
-    }
+    // The design class's writable properties but the client-side marks a runtime record starts
+    // without. A runtime class derives from its design class, so these are all the properties the
+    // two share, and each bag value can move slot to slot.
+    static const std::vector<const PropertyInfo*>& CopiedProperties(const ClassInfo& design);
+    static void CopyRow(ObjectBase& record, const ObjectBase& row, const std::vector<const PropertyInfo*>& copied);
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -18,11 +18,16 @@ public:
     RecordDictionary<EnchantEngrgy> EnchantEngrgys;
     RecordDictionary<ItemUpgrade> ItemUpgrades;
     RecordDictionary<EnchantConfig> EnchantConfigs;
-    GDDictionary<int32_t, Links<ItemMix>> ItemMixList;    // by mixItemId
-    GDDictionary<int32_t, Links<ItemGift>> ItemGiftList;  // by giftId
+    GDDictionary<int32_t, Links<ItemMix>> ItemMixList;    // by mixItemId; null for an item without a recipe
+    GDDictionary<int32_t, Links<ItemGift>> ItemGiftList;  // by giftId; null for a pack without rows
 
+    // Also fills the item side of the heroes built before this group: soul item, wearable and
+    // recommended equipment, quality-step materials.
     void RegenData(const GameData& gameData, const GameCollection* gameCollection, bool isServer) override;
     void afterLoaded() override;
+
+    // The item's stat value rows (shared design data); null for an unknown item.
+    Links<ItemValue> GetItemValues(int32_t itemId) const;
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -18,6 +18,9 @@ public:
 
     void RegenData(const GameData& gameData, const GameCollection* gameCollection, bool isServer) override;
     void afterLoaded() override;
+
+    // The skill's value rows (the skill's own list), or null for an unknown skill.
+    Links<SkillValue> GetSkillValues(int32_t skillId) const;
 };
 
 }  // namespace Zentro::Glimmark::Model
