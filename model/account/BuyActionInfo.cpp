@@ -1,0 +1,23 @@
+#include "model/account/BuyActionInfo.h"
+
+#include <memory>
+
+#include "model/account/ProviderManage.h"
+
+namespace Zentro::Glimmark::Model {
+
+void BuyActionInfo::SetErrorCode(ErrorPathType errorType, std::optional<std::string_view>, const std::exception*) {
+    const auto code = static_cast<int32_t>(errorType);
+    if (IErrorPathFinder* finder = ProviderManage::SharedInstance()->ErrorPathFinder())
+        if (Ptr<ErrorPath> path = finder->GetErrorPath(code)) {
+            error(path);
+            return;
+        }
+    if (error()) return;
+    auto fallback = std::make_shared<ErrorPath>();
+    fallback->tid(code);
+    fallback->msgType(static_cast<int32_t>(MessageBoxType::mbtSure));
+    error(fallback);
+}
+
+}  // namespace Zentro::Glimmark::Model

@@ -1,0 +1,38 @@
+#pragma once
+// The local key-value store: under each key a dictionary of texts. Reads of a missing key give
+// null or 0.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "model/core/Value.h"
+
+namespace Zentro::Glimmark::Model {
+
+using StoredDictionary = std::map<std::string, std::string>;
+
+class IDataPersistence {
+public:
+    virtual ~IDataPersistence() = default;
+
+    virtual void DeleteFileByKey(const std::string& key) = 0;
+    // Stores the text of `value` as the entry `key` of the dictionary under `key`.
+    virtual void SaveKeyValue(const std::string& key, const Value& value, bool isZip) = 0;
+    virtual void SaveDictionaryValue(const std::string& key, const StoredDictionary& dic, bool isZip) = 0;
+    virtual std::optional<StoredDictionary> GetDictionaryValue(const std::string& key) = 0;
+    // The entry `key` of the dictionary under `key`: a text value, or null.
+    virtual Value GetValue(const std::string& key) = 0;
+    virtual std::optional<std::string> GetStringValue(const std::string& key) = 0;
+    // 0 when absent or not a number.
+    virtual int32_t GetIntValue(const std::string& key) = 0;
+    virtual float GetSingleValue(const std::string& key) = 0;
+    // Base64 of the UTF-8 bytes and back; null for an empty text.
+    virtual std::optional<std::string> EncodeString(const std::string& value) = 0;
+    virtual std::optional<std::string> DecodeString(const std::string& value) = 0;
+    // The local path of a file downloaded from `url`; null for an empty `url`.
+    virtual std::optional<std::string> getFileNameByUrl(const std::string& url) = 0;
+    // True when that file exists and is not empty.
+    virtual bool checkFileByUrl(const std::string& url) = 0;
+};
+
+}  // namespace Zentro::Glimmark::Model

@@ -1,0 +1,272 @@
+#include "model/account/ModData.h"
+
+#include <exception>
+
+#include "model/core/Log.h"
+#include "model/data/Enumerations.h"
+
+namespace Zentro::Glimmark::Model {
+
+namespace {
+using Names = DeepCopyHelper::Names;
+
+constexpr int32_t Code(ModDataType t) { return static_cast<int32_t>(t); }
+
+bool IsKnownCode(int32_t code) { return code >= Code(ModDataType::mdtNone) && code <= Code(ModDataType::mdtInsert); }
+
+// Codes under which the value rule adds numbers instead of writing them.
+bool Adds(int32_t code) { return code != Code(ModDataType::mdtReplace) && code != Code(ModDataType::mdtNotnullReplace); }
+
+// What an update of a held record from `entry` under `code` leaves alone besides the step's own
+// names: under an adding code the record's identity and sync marks (adding a matched record's tid
+// to itself would corrupt it), and every flag the entry does not carry (it reads false, which
+// would otherwise overwrite the held flag).
+Names UpdateIgnores(const Names& own, const ObjectBase& entry, int32_t code) {
+    Names names = own;
+    if (Adds(code)) names.insert(names.end(), {"tid", "modifyTime", "isDelete"});
+    for (const PropertyInfo& p : entry.GetClass().properties()) {
+        if (!p.IsBag() || p.type->bagKind != ValueKind::Bool) continue;
+        if (p.slot(const_cast<ObjectBase&>(entry)).IsAbsent()) names.emplace_back(p.name);
+    }
+    return names;
+}
+
+// How one delta list is merged into its held list.
+template <class Rec>
+struct ListRule {
+    const char* step;
+    Names ignores;                                      // modType, isNewCard and the match keys
+    bool (*matches)(const Rec& held, const Rec& entry);
+    int32_t (*count)(const Rec&);                       // the count a record is removed at; null: none
+    void (*stamp)(Rec&, int32_t userId);                // null: no owner to stamp
+    bool insertFirst;                                   // new records first, else appended
+};
+
+template <class Rec>
+void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int32_t userId, const ListRule<Rec>& rule) {
+    const int32_t code = entry->modType();
+    if (code == Code(ModDataType::mdtNone)) return;
+
+    int32_t at = -1;
+    for (int32_t i = 0; i < held.Count(); ++i) {
+        if (held[i] && rule.matches(*held[i], *entry)) {
+            at = i;
+            break;
+        }
+    }
+
+    if (code == Code(ModDataType::mdtDelete)) {
+        if (at >= 0) held.RemoveAt(at);
+        return;
+    }
+
+    if (at >= 0) {
+        Rec& target = *held[at];
+        if (rule.count && Adds(code)) {
+            // A change that takes the count to zero or below removes the record.
+            const int64_t change = rule.count(*entry);
+            if (change != 0 && rule.count(target) + change <= 0) {
+                held.RemoveAt(at);
+                return;
+            }
+        }
+        const Names ignores = UpdateIgnores(rule.ignores, *entry, code);
+        DeepCopyHelper::UpdateObject(&target, entry.get(), code, &ignores);
+        if (rule.count && rule.count(target) < 0) {
+            Log("ModData: {0} removed a record whose count became {1}", rule.step, rule.count(target));
+            held.RemoveAt(at);
+        }
+        return;
+    }
+
+    if (rule.count && rule.count(*entry) < 0) {
+        Log("ModData: {0} skipped a new record with count {1}", rule.step, rule.count(*entry));
+        return;
+    }
+    if (rule.stamp) rule.stamp(*entry, userId);
+    if (rule.insertFirst) held.Insert(0, entry);
+    else held.Add(entry);
+}
+
+// Null entries and entries with a code outside ModDataType are skipped; an entry that fails is
+// logged and the rest of the list goes on.
+template <class Rec, class HeldFor>
+void MergeEntries(const List<Ptr<Rec>>& entries, int32_t userId, const ListRule<Rec>& rule, HeldFor heldFor) {
+    for (const Ptr<Rec>& entry : entries) {
+        if (!entry) {
+            Log("ModData: {0} skipped a null entry", rule.step);
+            continue;
+        }
+        if (!IsKnownCode(entry->modType())) {
+            Log("ModData: {0} skipped an entry with unknown modType {1}", rule.step, entry->modType());
+            continue;
+        }
+        try {
+            if (ObservableCollection<Ptr<Rec>>* held = heldFor(*entry)) MergeEntry(*held, entry, userId, rule);
+        } catch (const std::exception& e) {
+            Log("ModData: {0} skipped an entry: {1}", rule.step, e.what());
+        } catch (...) {
+            Log("ModData: {0} skipped an entry", rule.step);
+        }
+    }
+}
+
+// The account's list, created empty when it is missing.
+template <class T, class Get, class Set>
+ObservableCollection<T>& HeldList(Get get, Set set) {
+    Ptr<ObservableCollection<T>> list = get();
+    if (!list) {
+        list = std::make_shared<ObservableCollection<T>>();
+        set(list);
+    }
+    return *list;
+}
+
+// The first held hero with the entry's cardId.
+UserCard* FindCard(const ObservableCollection<Ptr<UserCard>>& cards, int32_t cardId) {
+    for (const Ptr<UserCard>& card : cards)
+        if (card && card->cardId() == cardId) return card.get();
+    return nullptr;
+}
+
+template <class Rec>
+void StampUser(Rec& r, int32_t userId) {
+    r.userId(userId);
+}
+
+int32_t ItemCount(const UserItem& r) { return r.itemCount(); }
+int32_t BuyCount(const BuyInfo& r) { return r.sourceValue(); }
+
+template <class F>
+void RunStep(const char* step, F f) noexcept {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log("ModData: {0} failed: {1}", step, e.what());
+    } catch (...) {
+        Log("ModData: {0} failed", step);
+    }
+}
+}  // namespace
+
+DeepCopyHelper::Names ModData::getUpdateIrgoneList(const char* key, const char* key1, const char* key2) {
+    Names names{"modType", "isNewCard"};
+    for (const char* k : {key, key1, key2})
+        if (k) names.emplace_back(k);
+    return names;
+}
+
+void ModData::MargeAccData(int32_t userId, AccData* data) noexcept {
+    if (!data) return;
+    RunStep("UserInfo", [&] { MargeUserInfo(*data); });
+    RunStep("MargeUserItem", [&] { MargeUserItem(userId, *data); });
+    RunStep("MargeUserCard", [&] { MargeUserCard(userId, *data); });
+    RunStep("MargeUserCardItem", [&] { MargeUserCardItem(userId, *data); });
+    RunStep("MargeUserCardSkill", [&] { MargeUserCardSkill(userId, *data); });
+    RunStep("MargeBuyInfo", [&] { MargeBuyInfo(userId, *data); });
+    RunStep("MargeUserTimer", [&] { MargeUserTimer(*data); });
+}
+
+void ModData::MargeUserInfo(AccData& data) const {
+    const Ptr<UserDetail> delta = UserInfo();
+    if (!delta) return;
+    const Ptr<UserDetail> held = data.UserInfo();
+    if (!held) {
+        Log("ModData: the account has no UserInfo; its delta is skipped");
+        return;
+    }
+    const int32_t code = delta->modType();
+    const Names ignores = UpdateIgnores(getUpdateIrgoneList(nullptr), *delta, code);
+    DeepCopyHelper::UpdateObject(held.get(), delta.get(), code, &ignores);
+    // The shop and share flags are 0/1 marks that deltas move by +1 and -1.
+    if (held->isGnomeShop() > 1) held->isGnomeShop(1);
+    if (held->isVacantShop() > 1) held->isVacantShop(1);
+    if (held->isShared() > 1) held->isShared(1);
+    if (delta->isGnomeShop() < 0) held->isGnomeShop(0);
+    if (delta->isVacantShop() < 0) held->isVacantShop(0);
+}
+
+void ModData::MargeUserItem(int32_t userId, AccData& data) const {
+    const Ptr<List<Ptr<UserItem>>> entries = UserItems();
+    if (!entries || entries->empty()) return;
+    static const ListRule<UserItem> rule{
+        "MargeUserItem", getUpdateIrgoneList("userId", "itemId"),
+        [](const UserItem& h, const UserItem& e) { return h.itemId() == e.itemId(); },
+        &ItemCount, &StampUser<UserItem>, true};
+    auto& held = HeldList<Ptr<UserItem>>([&] { return data.UserItems(); }, [&](const auto& l) { data.UserItems(l); });
+    MergeEntries(*entries, userId, rule, [&](const UserItem&) { return &held; });
+}
+
+void ModData::MargeUserCard(int32_t userId, AccData& data) const {
+    const Ptr<List<Ptr<UserCard>>> entries = UserCards();
+    if (!entries || entries->empty()) return;
+    static const ListRule<UserCard> rule{
+        "MargeUserCard", getUpdateIrgoneList("userId", "cardId"),
+        [](const UserCard& h, const UserCard& e) { return h.cardId() == e.cardId(); },
+        nullptr, &StampUser<UserCard>, false};
+    auto& held = HeldList<Ptr<UserCard>>([&] { return data.UserCards(); }, [&](const auto& l) { data.UserCards(l); });
+    MergeEntries(*entries, userId, rule, [&](const UserCard&) { return &held; });
+}
+
+void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
+    const Ptr<List<Ptr<CardItem>>> entries = CardItems();
+    if (!entries || entries->empty()) return;
+    const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
+    if (!cards) return;
+    static const ListRule<CardItem> rule{
+        "MargeUserCardItem", getUpdateIrgoneList("userId", "cardId", "itemId"),
+        [](const CardItem& h, const CardItem& e) { return h.cardId() == e.cardId() && h.itemId() == e.itemId(); },
+        nullptr, &StampUser<CardItem>, false};
+    MergeEntries(*entries, userId, rule, [&](const CardItem& e) -> ObservableCollection<Ptr<CardItem>>* {
+        UserCard* card = FindCard(*cards, e.cardId());
+        if (!card) return nullptr;  // equipment of a hero the account does not hold
+        return &HeldList<Ptr<CardItem>>([&] { return card->cardItems(); }, [&](const auto& l) { card->cardItems(l); });
+    });
+}
+
+void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
+    const Ptr<List<Ptr<UserSkill>>> entries = CardSkills();
+    if (!entries || entries->empty()) return;
+    const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
+    if (!cards) return;
+    static const ListRule<UserSkill> rule{
+        "MargeUserCardSkill", getUpdateIrgoneList("userId", "cardId", "skillId"),
+        [](const UserSkill& h, const UserSkill& e) { return h.cardId() == e.cardId() && h.skillId() == e.skillId(); },
+        nullptr, &StampUser<UserSkill>, false};
+    MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> ObservableCollection<Ptr<UserSkill>>* {
+        UserCard* card = FindCard(*cards, e.cardId());
+        if (!card) return nullptr;  // a skill of a hero the account does not hold
+        return &HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); }, [&](const auto& l) { card->cardSkills(l); });
+    });
+}
+
+void ModData::MargeBuyInfo(int32_t userId, AccData& data) const {
+    const Ptr<List<Ptr<BuyInfo>>> entries = BuyInfos();
+    if (!entries || entries->empty()) return;
+    static const ListRule<BuyInfo> rule{
+        "MargeBuyInfo", getUpdateIrgoneList("actionId", "sourceId"),
+        [](const BuyInfo& h, const BuyInfo& e) { return h.actionId() == e.actionId() && h.sourceId() == e.sourceId(); },
+        &BuyCount, nullptr, true};
+    auto& held = HeldList<Ptr<BuyInfo>>([&] { return data.BuyInfos(); }, [&](const auto& l) { data.BuyInfos(l); });
+    MergeEntries(*entries, userId, rule, [&](const BuyInfo&) { return &held; });
+}
+
+void ModData::MargeUserTimer(AccData& data) const {
+    const Ptr<::Zentro::Glimmark::Model::UserTimer> timer = UserTimer();
+    if (!timer) return;
+    const Ptr<UserDetail> held = data.UserInfo();
+    if (!held) {
+        Log("ModData: the account has no UserInfo; the timer is skipped");
+        return;
+    }
+    if (timer->resetEnergy() == 1) held->energy(timer->energy());
+    if (timer->resetSkill() == 1) held->skillPt(timer->skillPt());
+    if (timer->resetBread() == 1) held->bread(timer->bread());
+    if (timer->energyTime() > 0) held->energyTime(timer->energyTime());
+    if (timer->skillPtTime() > 0) held->skillPtTime(timer->skillPtTime());
+    if (timer->breadTime() > 0) held->breadTime(timer->breadTime());
+    if (timer->maxNormalId() > 0) held->maxNormalId(timer->maxNormalId());
+    if (timer->maxNightId() > 0) held->maxNightId(timer->maxNightId());
+}
+
+}  // namespace Zentro::Glimmark::Model
