@@ -8,25 +8,14 @@
 #include "model/core/LitConverter.h"
 #include "model/data/DesignTableTesting.h"
 #include "model/game/GameData.h"
+#include "model/game/GameDataTesting.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
 
-template <class Row>
-Ptr<List<Ptr<Row>>> Rows(std::string_view json) {
-    return LitConverter::ToObject<Ptr<List<Ptr<Row>>>>(json);
-}
-
-template <class X>
-std::vector<int32_t> Tids(const List<Ptr<X>>& list) {
-    std::vector<int32_t> tids;
-    for (const Ptr<X>& x : list) tids.push_back(x ? x->tid() : -1);
-    return tids;
-}
-template <class X>
-std::vector<int32_t> Tids(const Links<X>& list) {
-    return list ? Tids(*list) : std::vector<int32_t>{};
-}
+using Testing::Ids;
+using Testing::Rows;
+using Testing::Tids;
 
 Ptr<ItemInfo> Item(int32_t tid, int32_t part, int32_t quality, int32_t reqCardLv = 1) {
     auto item = std::make_shared<ItemInfo>();

@@ -8,24 +8,15 @@
 #include "model/core/LitConverter.h"
 #include "model/data/DesignTableTesting.h"
 #include "model/game/GameData.h"
+#include "model/game/GameDataTesting.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
 
-template <class Row>
-Ptr<List<Ptr<Row>>> Rows(std::string_view json) {
-    return LitConverter::ToObject<Ptr<List<Ptr<Row>>>>(json);
-}
+using Testing::Ids;
+using Testing::Rows;
+using Testing::Tids;
 
-template <class X>
-std::vector<int32_t> Tids(const Links<X>& list) {
-    std::vector<int32_t> tids;
-    if (list)
-        for (const Ptr<X>& x : *list) tids.push_back(x ? x->tid() : -1);
-    return tids;
-}
-
-using Ids = std::vector<int32_t>;
 
 TEST(DailyDictionary, LinksTheFixtureRowsToTheirParents) {
     GameData data;

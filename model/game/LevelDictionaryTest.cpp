@@ -8,27 +8,14 @@
 #include "model/core/LitConverter.h"
 #include "model/data/DesignTableTesting.h"
 #include "model/game/GameData.h"
+#include "model/game/GameDataTesting.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
 
-using Ids = std::vector<int32_t>;
-
-template <class Row>
-Ptr<List<Ptr<Row>>> Rows(std::string_view json) {
-    return LitConverter::ToObject<Ptr<List<Ptr<Row>>>>(json);
-}
-
-template <class X>
-Ids Tids(const List<Ptr<X>>& list) {
-    Ids tids;
-    for (const Ptr<X>& x : list) tids.push_back(x ? x->tid() : -1);
-    return tids;
-}
-template <class X>
-Ids Tids(const Links<X>& list) {
-    return list ? Tids(*list) : Ids{};
-}
+using Testing::Ids;
+using Testing::Rows;
+using Testing::Tids;
 
 LevelDictionary Build(const GameCollection* collection) {
     LevelDictionary level;
