@@ -46,7 +46,7 @@ void AccData::ClearData() {
     Empty(BuyInfos());
     Empty(UserHeaders());
     Empty(AccountConfigs());
-    expeditionInfo_ = nullptr;
+    expeditionInfo(nullptr);
 }
 
 void AccData::UpdateAccInfo(const AccData* updateData) {

@@ -7,6 +7,7 @@
 
 #include "model/account/AccountConfig.h"
 #include "model/account/BuyInfo.h"
+#include "model/account/ExpeditionInfo.h"
 #include "model/account/UserCard.h"
 #include "model/account/UserDetail.h"
 #include "model/account/UserHeader.h"
@@ -18,13 +19,13 @@
 
 namespace Zentro::Glimmark::Model {
 
-// The expedition state; its record is declared with the expedition sessions.
-class ExpeditionInfo;
-
 class AccData : public ObjectBase {
 // finishStorys is the one list that snapshots replace as an object (null: no story finished).
+// expeditionInfo is null until the expedition data is loaded; it is placed by its own requests,
+// never by a snapshot.
 #define AccData_PROPERTIES(PROP, FIELD, GETTER)                  \
     PROP(Ptr<UserDetail>, UserInfo)                              \
+    PROP(Ptr<ExpeditionInfo>, expeditionInfo)                    \
     PROP(Ptr<ObservableCollection<Ptr<UserItem>>>, UserItems)    \
     PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, UserCards)    \
     PROP(Ptr<ObservableCollection<Ptr<UserMail>>>, UserMails)    \
@@ -38,10 +39,6 @@ class AccData : public ObjectBase {
 public:
     // A new empty UserInfo and new empty lists; no expedition state.
     AccData();
-
-    // Null until the expedition data is loaded. Placed by its own requests, never by a snapshot.
-    const Ptr<ExpeditionInfo>& expeditionInfo() const { return expeditionInfo_; }
-    void expeditionInfo(Ptr<ExpeditionInfo> value) { expeditionInfo_ = std::move(value); }
 
     // Empties the lists (one Reset each) and drops the expedition state; UserInfo and
     // finishStorys stay.
@@ -59,9 +56,6 @@ public:
     void UpdateBuyInfo(const ObservableCollection<Ptr<BuyInfo>>* list);
     void UpdateHeader(const ObservableCollection<Ptr<UserHeader>>* list);
     void UpdateConfig(const ObservableCollection<Ptr<AccountConfig>>* list);
-
-private:
-    Ptr<ExpeditionInfo> expeditionInfo_;
 };
 
 }  // namespace Zentro::Glimmark::Model
