@@ -2,11 +2,14 @@
 // One hero the player owns, with the equipment it wears and its skills; the account holds at most
 // one per cardId.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "model/account/CardItem.h"
 #include "model/account/UserSkill.h"
 #include "model/core/ModelBase.h"
 #include "model/core/ObservableCollection.h"
+#include "model/core/TypeOf.h"
 #include "model/data/ICard.h"
 
 namespace Zentro::Glimmark::Model {
@@ -32,6 +35,11 @@ public:
     UserCard(int32_t userId, int32_t cardId);
 
     PropertyChangedEvent& PropertyChanged() override { return ObjectBase::PropertyChanged(); }
+
+    // The team's card ids in team order joined by "," (no spaces, no trailing ","), as the battle
+    // requests and the arena profile carry a team; nothing for a null or empty team, so the
+    // caller leaves its text unset. Null entries are passed over.
+    static std::optional<std::string> JoinCardIds(const List<Ptr<UserCard>>* team);
 };
 
 }  // namespace Zentro::Glimmark::Model

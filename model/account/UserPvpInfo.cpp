@@ -46,14 +46,7 @@ Ptr<ObservableCollection<Ptr<UserCard>>> UserPvpInfo::ParseUserCard(int32_t user
 
 void UserPvpInfo::genCardsFromString() {
     userCards(ParseUserCard(userId(), cardsStr()));
-    const auto& team = *userCards();
-    if (team.Count() == 0) return;
-    std::string ids;
-    for (const Ptr<UserCard>& card : team) {
-        if (!ids.empty()) ids.push_back(',');
-        ids += std::to_string(card->cardId());
-    }
-    cards(ids);
+    if (auto ids = UserCard::JoinCardIds(&userCards()->Items())) cards(*ids);
 }
 
 }  // namespace Zentro::Glimmark::Model
