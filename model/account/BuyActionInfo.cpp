@@ -1,7 +1,6 @@
 #include "model/account/BuyActionInfo.h"
 
-#include <memory>
-
+#include "model/account/FallbackErrorPath.h"
 #include "model/account/ProviderManage.h"
 
 namespace Zentro::Glimmark::Model {
@@ -14,10 +13,7 @@ void BuyActionInfo::SetErrorCode(ErrorPathType errorType, std::optional<std::str
             return;
         }
     if (error()) return;
-    auto fallback = std::make_shared<ErrorPath>();
-    fallback->tid(code);
-    fallback->msgType(static_cast<int32_t>(MessageBoxType::mbtSure));
-    error(fallback);
+    error(FallbackErrorPath(code));
 }
 
 }  // namespace Zentro::Glimmark::Model
