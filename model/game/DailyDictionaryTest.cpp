@@ -65,6 +65,17 @@ TEST(DailyDictionary, LinksTheFixtureRowsToTheirParents) {
     EXPECT_EQ(daily.TaskStoryList[1]->at(0), daily.TaskStorys[2]);
 }
 
+// The energy purchase of the fixture, "n*10+50": two bought, three more cost the 3rd to 5th.
+TEST(DailyDictionary, PurchasePricesOfTheFixtureSumTheOrdinalsBought) {
+    GameData data;
+    data.RegenGameData(*Testing::FixtureCollection());
+    const Ptr<BuyConfig> energy = data.Daily()->BuyConfigs[1];
+    ASSERT_TRUE(energy);
+    EXPECT_EQ(energy->TotalPrice(2, 3), 80 + 90 + 100);
+    EXPECT_EQ(energy->PriceOf(2 + 3 + 1), 110);  // the next price shown
+    EXPECT_EQ(energy->TotalPrice(0, 1), 60);     // the first purchase
+}
+
 TEST(DailyDictionary, ServerOnlyLinksStayEmptyOnTheClient) {
     GameData data;
     data.RegenGameData(*Testing::FixtureCollection(), false);
