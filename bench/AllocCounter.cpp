@@ -11,6 +11,7 @@ namespace {
 
 // Constant-initialised, so allocations made before main are counted too.
 constinit std::atomic<size_t> gLive{0};
+constinit std::atomic<size_t> gCount{0};
 
 void* Allocate(size_t size, size_t align) {
   for (;;) {
@@ -22,6 +23,7 @@ void* Allocate(size_t size, size_t align) {
     }
     if (p) {
       gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+      gCount.fetch_add(1, std::memory_order_relaxed);
       return p;
     }
     const std::new_handler handler = std::get_new_handler();
@@ -50,6 +52,7 @@ size_t Align(std::align_val_t a) { return static_cast<size_t>(a); }
 }  // namespace
 
 size_t bench::AllocCounter::LiveBytes() { return gLive.load(std::memory_order_relaxed); }
+size_t bench::AllocCounter::Allocations() { return gCount.load(std::memory_order_relaxed); }
 
 void* operator new(size_t n) { return Allocate(n, kDefault); }
 void* operator new[](size_t n) { return Allocate(n, kDefault); }

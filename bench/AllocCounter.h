@@ -8,6 +8,8 @@ namespace bench {
 // operator new/delete (as usable block sizes, so blocks are seen as the allocator sizes them).
 struct AllocCounter {
   static size_t LiveBytes();
+  // Allocations made so far (every successful operator new).
+  static size_t Allocations();
 
   // Heap growth since construction; negative when the scope freed more than it kept.
   class Scope {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchData.h"
+#include "bench/model/BenchData.h"
 #include "model/core/DeepCopyHelper.h"
 #include "model/data/DesignTables.h"
 #include "model/data/GameCollection.h"

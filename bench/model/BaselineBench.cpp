@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "bench/BenchData.h"
+#include "bench/model/BenchData.h"
 
 namespace bench {
 

@@ -1,4 +1,4 @@
-#include "bench/BenchData.h"
+#include "bench/model/BenchData.h"
 
 #include <array>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
-#include "bench/BenchData.h"
+#include "bench/model/BenchData.h"
 #include "model/core/LitConverter.h"
 #include "model/core/parser/CalExpression.h"
 #include "model/data/GameDataBase.h"
