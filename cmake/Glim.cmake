@@ -43,3 +43,15 @@ function(glim_folder_library name)
     glim_tests(${name}_tests SOURCES ${tests} DEPS ${name})
   endif()
 endfunction()
+
+# A test that SOURCE does not compile and that its first error says EXPECT (a declaration's own
+# static_assert, for instance).
+function(glim_compile_fail_test name source expect)
+  if(GLIM_FUZZ)
+    return()
+  endif()
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DCXX=${CMAKE_CXX_COMPILER} -DROOT=${PROJECT_SOURCE_DIR}
+                   -DSOURCE=${CMAKE_CURRENT_SOURCE_DIR}/${source} "-DEXPECT=${expect}"
+                   -P ${PROJECT_SOURCE_DIR}/cmake/CompileFails.cmake)
+endfunction()

@@ -25,6 +25,7 @@ class Row : public GameDataBase {
     PROP(Ptr<Dictionary>, extra)
     GLIM_RECORD(Row, GameDataBase, Row_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(Row)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -41,6 +41,7 @@ class BenchRecord : public GameDataBase {
     PROP(std::string, crytralCal)
     GLIM_RECORD(BenchRecord, GameDataBase, BenchRecord_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(BenchRecord)
 
 using Table = Ptr<List<Ptr<BenchRecord>>>;
 

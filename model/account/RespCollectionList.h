@@ -8,7 +8,7 @@ namespace Zentro::Glimmark::Model {
 template <class T>
 class RespCollectionList : public RespBase {
 #define RespCollectionList_PROPERTIES(PROP, FIELD, GETTER) PROP(Ptr<ObservableCollection<T>>, list)
-    GLIM_RECORD(RespCollectionList, RespBase, RespCollectionList_PROPERTIES)
+    GLIM_TEMPLATE_RECORD(RespCollectionList, RespBase, RespCollectionList_PROPERTIES, T)
 
 public:
     void ResetResultByError() override {

@@ -8,7 +8,7 @@ namespace Zentro::Glimmark::Model {
 template <class T>
 class RespCommonList : public RespBase {
 #define RespCommonList_PROPERTIES(PROP, FIELD, GETTER) PROP(Ptr<List<T>>, list)
-    GLIM_RECORD(RespCommonList, RespBase, RespCommonList_PROPERTIES)
+    GLIM_TEMPLATE_RECORD(RespCommonList, RespBase, RespCommonList_PROPERTIES, T)
 
 public:
     void ResetResultByError() override {

@@ -7,7 +7,7 @@ namespace Zentro::Glimmark::Model {
 template <class T>
 class RespCommonObject : public RespBase {
 #define RespCommonObject_PROPERTIES(PROP, FIELD, GETTER) PROP(T, obj)
-    GLIM_RECORD(RespCommonObject, RespBase, RespCommonObject_PROPERTIES)
+    GLIM_TEMPLATE_RECORD(RespCommonObject, RespBase, RespCommonObject_PROPERTIES, T)
 
 public:
     void ResetResultByError() override {

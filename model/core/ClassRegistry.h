@@ -1,6 +1,7 @@
 #pragma once
 // Makes record classes by name from an explicit catalogue: each library lists its classes in one
 // function that fills a registry, since a static library drops units that only register themselves.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,10 @@ public:
         return cls ? cls->Create() : nullptr;
     }
     size_t Count() const { return classes_.size(); }
+    // Visits every entry (a class added under two names is visited twice); the order is unspecified.
+    void ForEach(const std::function<void(const ClassInfo&)>& visit) const {
+        for (const auto& [name, cls] : classes_) visit(*cls);
+    }
 
 private:
     std::unordered_map<std::string, const ClassInfo*> classes_;

@@ -17,6 +17,7 @@ class Account : public ModelBase {
     GETTER(int32_t, doubled)
     GLIM_RECORD(Account, ModelBase, Account_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(Account)
 int32_t Account::doubled() const { return coin() * 2; }
 
 constexpr int32_t kUpdate = 1, kReplace = 2, kNotnullReplace = 4;

@@ -73,19 +73,16 @@ JsonReader::JsonReader(std::string_view text) : lexer_(text) {}
 
 JsonReader::JsonReader(std::istream* source) : owned_text_(ReadWhole(source)), lexer_(owned_text_) {}
 
-bool JsonReader::Read() {
-    if (end_of_input_) return false;
-    end_of_json_ = false;
-    token_ = JsonToken::None;
+bool JsonReader::Step() {
     try {
-        return Step();
+        return StepTokens();
     } catch (const JsonException&) {
         end_of_input_ = true;
         throw;
     }
 }
 
-bool JsonReader::Step() {
+bool JsonReader::StepTokens() {
     for (;;) {
         if (!lexer_.NextToken()) {
             if (state_ != State::Text) throw JsonException("Input doesn't evaluate to proper JSON text");
@@ -203,18 +200,14 @@ void JsonReader::ProcessNumber(std::string_view text) {
     long_is_unsigned_ = false;
     token_ = JsonToken::Int;
     value_.i = 0;
-    const bool negative = text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    uint64_t magnitude = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            ProcessFraction(text);
-            return;
-        }
-        magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+    if (!lexer_.NumberIsWhole()) {
+        ProcessFraction(text);
+        return;
     }
+    const bool negative = lexer_.NumberIsNegative();
+    uint64_t magnitude = lexer_.NumberMagnitude();
     // Up to 19 digits cannot overflow; beyond, parse again with the range check.
-    if (digits.size() > 19 && !ParseWhole(digits, magnitude)) return;
+    if (lexer_.NumberDigits() > 19 && !ParseWhole(text.substr(negative ? 1 : 0), magnitude)) return;
     constexpr uint64_t kIntMax = std::numeric_limits<int32_t>::max();
     constexpr uint64_t kLongMax = std::numeric_limits<int64_t>::max();
     if (negative) {
@@ -243,50 +236,8 @@ void JsonReader::ProcessFraction(std::string_view text) {
     }
 }
 
-void JsonReader::Require(bool holds, const char* what) const {
-    if (!holds) throw InvalidOperationError(Format("The current token doesn't hold {0}", what));
-}
-
-std::string_view JsonReader::StringValue() const {
-    Require(token_ == JsonToken::String || token_ == JsonToken::PropertyName, "a string");
-    return lexer_.StringValue();
-}
-
-int32_t JsonReader::IntValue() const {
-    Require(token_ == JsonToken::Int, "an int");
-    return static_cast<int32_t>(value_.i);
-}
-
-int64_t JsonReader::LongValue() const {
-    Require(token_ == JsonToken::Long && !long_is_unsigned_, "a long");
-    return value_.i;
-}
-
-uint64_t JsonReader::ULongValue() const {
-    Require(LongIsUnsigned(), "an unsigned long");
-    return value_.u;
-}
-
-float JsonReader::SingleValue() const {
-    Require(token_ == JsonToken::Single, "a single");
-    return value_.f;
-}
-
-double JsonReader::DoubleValue() const {
-    Require(token_ == JsonToken::Double, "a double");
-    return value_.d;
-}
-
-bool JsonReader::BoolValue() const {
-    Require(token_ == JsonToken::Boolean, "a boolean");
-    return value_.b;
-}
-
-std::string_view JsonReader::RawNumber() const {
-    Require(token_ == JsonToken::Int || token_ == JsonToken::Long || token_ == JsonToken::Single ||
-                token_ == JsonToken::Double,
-            "a number");
-    return lexer_.StringValue();
+void JsonReader::FailHold(const char* what) {
+    throw InvalidOperationError(Format("The current token doesn't hold {0}", what));
 }
 
 std::string JsonReader::ValueText() const {

@@ -32,7 +32,12 @@ public:
     // Advances to the next token; false once the input is exhausted. After a complete text
     // the next Read starts a new text in the same input. Malformed input throws JsonException,
     // after which the reader counts as exhausted.
-    bool Read();
+    bool Read() {
+        if (end_of_input_) return false;
+        end_of_json_ = false;
+        token_ = JsonToken::None;
+        return Step();
+    }
     JsonToken Token() const { return token_; }
     bool EndOfJson() const { return end_of_json_; }
     bool EndOfInput() const { return end_of_input_; }
@@ -44,17 +49,46 @@ public:
 
     // The token's value; each throws InvalidOperationError when the token holds no such value.
     // StringValue (PropertyName or String) is valid until the next Read.
-    std::string_view StringValue() const;
-    int32_t IntValue() const;
-    int64_t LongValue() const;  // a Long that fits 64 signed bits
+    // Inline, as the mapper calls them once per token.
+    std::string_view StringValue() const {
+        Require(token_ == JsonToken::String || token_ == JsonToken::PropertyName, "a string");
+        return lexer_.StringValue();
+    }
+    int32_t IntValue() const {
+        Require(token_ == JsonToken::Int, "an int");
+        return static_cast<int32_t>(value_.i);
+    }
+    // A Long that fits 64 signed bits.
+    int64_t LongValue() const {
+        Require(token_ == JsonToken::Long && !long_is_unsigned_, "a long");
+        return value_.i;
+    }
     bool LongIsUnsigned() const { return token_ == JsonToken::Long && long_is_unsigned_; }
-    uint64_t ULongValue() const;  // a Long beyond the signed range
-    float SingleValue() const;
-    double DoubleValue() const;
-    bool BoolValue() const;
+    // A Long beyond the signed range.
+    uint64_t ULongValue() const {
+        Require(LongIsUnsigned(), "an unsigned long");
+        return value_.u;
+    }
+    float SingleValue() const {
+        Require(token_ == JsonToken::Single, "a single");
+        return value_.f;
+    }
+    double DoubleValue() const {
+        Require(token_ == JsonToken::Double, "a double");
+        return value_.d;
+    }
+    bool BoolValue() const {
+        Require(token_ == JsonToken::Boolean, "a boolean");
+        return value_.b;
+    }
     // A number token's text as written, valid until the next Read: a double member reads a
     // fraction from it at full precision.
-    std::string_view RawNumber() const;
+    std::string_view RawNumber() const {
+        Require(token_ == JsonToken::Int || token_ == JsonToken::Long || token_ == JsonToken::Single ||
+                    token_ == JsonToken::Double,
+                "a number");
+        return lexer_.StringValue();
+    }
     // The value as text for messages: 1.5 -> "1.5", true -> "True", a string as is; empty without a value.
     std::string ValueText() const;
 
@@ -75,7 +109,8 @@ private:
     };
     static constexpr int kMaxDepth = 100;  // the outermost container has depth 0
 
-    bool Step();
+    bool Step();  // marks the input exhausted when a token is malformed
+    bool StepTokens();
     bool StartValue(int symbol);
     bool PropertyName();
     bool Open(JsonToken token, State first);
@@ -83,7 +118,10 @@ private:
     void AfterValue() { state_ = depth_ == 0 ? State::Text : next_[depth_ - 1]; }
     void ProcessNumber(std::string_view text);
     void ProcessFraction(std::string_view text);
-    void Require(bool holds, const char* what) const;
+    static void Require(bool holds, const char* what) {
+        if (!holds) FailHold(what);
+    }
+    [[noreturn]] static void FailHold(const char* what);
 
     std::string owned_text_;  // the text read from a stream
     Lexer lexer_;

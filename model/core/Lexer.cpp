@@ -171,19 +171,29 @@ void Lexer::ReadLiteral(std::string_view word, int symbol) {
 // RFC 8259 number syntax; the reader decides the number's kind from its text.
 void Lexer::ReadNumber() {
     const char* p = pos_;
-    if (*p == '-') ++p;
+    number_negative_ = *p == '-';
+    if (number_negative_) ++p;
+    // The integer part's value is taken here, so the reader scans no digit again. Past 19 digits
+    // it wraps; the reader then parses the text with a range check.
+    const char* first = p;
+    uint64_t magnitude = 0;
     if (p < end_ && *p == '0') {
         ++p;
     } else {
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
-        while (p < end_ && IsDigit(*p)) ++p;
+        for (; p < end_ && IsDigit(*p); ++p) magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
     }
+    number_magnitude_ = magnitude;
+    number_digits_ = static_cast<size_t>(p - first);
+    number_is_whole_ = true;
     if (p < end_ && *p == '.') {
+        number_is_whole_ = false;
         ++p;
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
         while (p < end_ && IsDigit(*p)) ++p;
     }
     if (p < end_ && (*p == 'e' || *p == 'E')) {
+        number_is_whole_ = false;
         ++p;
         if (p < end_ && (*p == '+' || *p == '-')) ++p;
         if (p >= end_ || !IsDigit(*p)) FailAt(p);

@@ -1,5 +1,7 @@
 #pragma once
 // Tokenizer of the JSON dialect: comments, single-quoted strings and lenient escapes.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,12 @@ public:
     int Token() const { return token_; }
     // A string's content with escapes resolved, or a number's text; valid until the next token.
     std::string_view StringValue() const { return string_value_; }
+    // Of the last number token: whether it has neither fraction nor exponent, the count of its
+    // integer digits, and their value (exact up to 19 digits), without the sign.
+    bool NumberIsWhole() const { return number_is_whole_; }
+    size_t NumberDigits() const { return number_digits_; }
+    uint64_t NumberMagnitude() const { return number_magnitude_; }
+    bool NumberIsNegative() const { return number_negative_; }
     // True when only white space and comments remain; leaves any other input for NextToken.
     bool AtEnd();
     // True when the next token is this single character; reads nothing.
@@ -40,7 +48,11 @@ private:
     const char* end_;
     std::string_view string_value_;
     std::string string_buffer_;  // holds strings that had escapes; reused
+    uint64_t number_magnitude_ = 0;
+    size_t number_digits_ = 0;
     int token_ = 0;
+    bool number_is_whole_ = false;
+    bool number_negative_ = false;
     bool allow_comments_ = true;
     bool allow_single_quoted_strings_ = true;
     bool end_of_input_ = false;

@@ -15,6 +15,7 @@ class UserHeader : public ModelBase {
     PROP(int32_t, headerId)
     GLIM_RECORD(UserHeader, ModelBase, UserHeader_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(UserHeader)
 
 // Keeps unknown members, as design records do.
 class Row : public ModelBase, public IObjectBase {
@@ -38,12 +39,14 @@ public:
     }
     ExtDictionary& GetExtDic() override { return ObjectBase::GetExtDic(); }
 };
+GLIM_DEFINE_RECORD(Row)
 
 // Nested records for the depth limit.
 class Node : public ObjectBase {
 #define Node_PROPERTIES(PROP, FIELD, GETTER) PROP(Ptr<Node>, next)
     GLIM_RECORD(Node, ObjectBase, Node_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(Node)
 
 using Headers = Ptr<List<Ptr<UserHeader>>>;
 using Rows = Ptr<ObservableCollection<Ptr<Row>>>;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/core/ModelBase.h"
 #include "model/core/Record.h"
 
 namespace Zentro::Glimmark::Model {
@@ -18,6 +19,8 @@ const ClassInfo& ObjectBase::StaticClass() {
     static const ClassInfo info = ClassBuilder<ObjectBase>::Build("ObjectBase");
     return info;
 }
+
+GLIM_DEFINE_RECORD(ModelBase)
 
 ObjectBase::Extras* ObjectBase::EnsureExtras() {
     Extras* x = extras_.load(std::memory_order_acquire);

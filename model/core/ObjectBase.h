@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "model/core/ChangeEvents.h"
 #include "model/core/Event.h"
@@ -15,6 +16,11 @@
 #include "model/core/Value.h"
 
 namespace Zentro::Glimmark::Model {
+
+namespace detail {
+template <class X>
+struct Excluding;
+}  // namespace detail
 
 // Extension values: JSON members a design record's class does not declare.
 using ExtDictionary = OrderedMap<Value>;
@@ -97,6 +103,12 @@ private:
     template <class>
     friend struct ClassBuilder;
     using Super = void;
+    static constexpr bool kAbstract_ = false;
+    template <class X_>
+        requires(!std::is_same_v<X_, ObjectBase>)
+    friend ObjectBase* NearestRecordProbe_(ObjectBase*, detail::Excluding<X_>) {
+        return nullptr;
+    }
     template <class B>
     static void DescribeProperties_(B& b) {
         b.template Field<int32_t, &ObjectBase::tid_>("tid");

@@ -23,6 +23,7 @@ class Hero : public ModelBase {
     GETTER(std::string, title)
     GLIM_RECORD(Hero, ModelBase, Hero_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(Hero)
 std::string Hero::title() const { return "Sir " + name(); }
 
 struct Recorder {

@@ -261,6 +261,10 @@ struct ListTraits<ObservableCollection<E>> {
     static size_t Size(const ObservableCollection<E>& l) { return static_cast<size_t>(l.Count()); }
     static const E& At(const ObservableCollection<E>& l, size_t i) { return l.Items()[i]; }
     static void Add(ObservableCollection<E>& l, E&& e) { l.Add(e); }
+    static void Set(ObservableCollection<E>& l, size_t i, E&& e) { l.Set(static_cast<int32_t>(i), e); }
+    static void Truncate(ObservableCollection<E>& l, size_t size) {
+        while (static_cast<size_t>(l.Count()) > size) l.RemoveAt(l.Count() - 1);
+    }
 };
 
 }  // namespace Zentro::Glimmark::Model

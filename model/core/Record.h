@@ -13,12 +13,16 @@
      void name(const T&).
    FIELD(T, name): a plain member of a bag kind, without event.
    GETTER(T, name): a read-only property computed by `T name() const`, which the class defines.
-   The list expands into accessors, storage and the class descriptor (StaticClass), which is built
-   on first use after its base's, so no static-initialisation order matters. */
+   The list expands into accessors and storage. The class descriptor (StaticClass) is compiled once,
+   where GLIM_DEFINE_RECORD(UserHeader) stands, and built on first use after its base's, so no
+   static-initialisation order matters. Base must be the nearest record base, and the class must
+   not be abstract unless it is declared with GLIM_ABSTRACT_RECORD: both are compile errors. */
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "model/core/IObjectBase.h"
 #include "model/core/ObjectBase.h"
@@ -41,6 +45,22 @@ constexpr uint16_t SlotOf(const bool (&isBag)[N], uint16_t index) {
     for (uint16_t i = 0; i < index; ++i) n += isBag[i] ? 1 : 0;
     return n;
 }
+
+// The nearest record base of a class, found the way overload resolution ranks derived-to-base
+// conversions: every record declares a probe for its own pointer type, found by argument-dependent
+// lookup and excluded for the class asked about. void for the root.
+template <class X>
+struct Excluding {};  // declared in ObjectBase.h
+inline void* NearestRecordProbe_(const void*, ...) { return nullptr; }
+template <class Cls>
+using NearestRecord = std::remove_pointer_t<decltype(NearestRecordProbe_(static_cast<Cls*>(nullptr), Excluding<Cls>{}))>;
+
+// The element name in a template record's class name: the record's class, or the bag kind.
+template <class T>
+std::string ArgumentName() {
+    if constexpr (requires { detail::IsPtr<T>::Pointee::StaticClass(); }) return std::string(detail::IsPtr<T>::Pointee::StaticClass().name());
+    else return std::string(TypeOf<T>().name);
+}
 }  // namespace detail
 
 template <class Cls>
@@ -53,18 +73,26 @@ struct ClassBuilder {
         else return &Base::StaticClass();
     }
 
-    static constexpr bool kCanMake = !std::is_abstract_v<Cls> && std::is_default_constructible_v<Cls>;
-
-    static ObjectPtr Make() {
-        if constexpr (kCanMake) return std::make_shared<Cls>();
-        else return nullptr;
+    static ObjectPtr Make() { return std::make_shared<Cls>(); }
+    static bool IsKindOf(const ObjectBase& o) {
+        if constexpr (std::is_same_v<Cls, ObjectBase>) return true;
+        else return dynamic_cast<const Cls*>(&o) != nullptr;
     }
 
-    static ClassInfo Build(std::string_view name) {
-        ClassInfo info(name, BaseOf<typename Cls::Super>(), kCanMake ? &Make : nullptr);
+    static ClassInfo Build(std::string name) {
+        static_assert(std::is_same_v<typename Cls::Super, detail::NearestRecord<Cls>>,
+                      "the declared base of a record must be its nearest record base");
+        constexpr bool kAbstract = Cls::kAbstract_;
+        static_assert(kAbstract || !std::is_abstract_v<Cls>,
+                      "a record that is not declared abstract leaves a pure virtual member unimplemented "
+                      "(a misspelt accessor?); declare it with GLIM_ABSTRACT_RECORD if it is meant to be");
+        static_assert(kAbstract || std::is_abstract_v<Cls> || std::is_default_constructible_v<Cls>,
+                      "a record must be default constructible");
+        ClassInfo info(std::move(name), BaseOf<typename Cls::Super>(), kAbstract ? nullptr : &Make);
         ClassBuilder b{info};
         Cls::DescribeProperties_(b);
         if constexpr (std::is_base_of_v<IObjectBase, Cls>) info.SetKeepsUnknownMembers();
+        info.SetKindTest(&IsKindOf);
         info.Finish();
         return info;
     }
@@ -112,6 +140,13 @@ struct ClassBuilder {
 #define GLIM_REC_NOTBAG_(T, name) false,
 #define GLIM_REC_SKIP_(T, name)
 
+// Checked before anything else uses the type, so that these texts are the first error.
+#define GLIM_REC_CHECK_PROP_(T, name)                                                                  \
+    static_assert(::Zentro::Glimmark::Model::PropertyType<T>,                                          \
+                  "property " #name ": a property is a bag kind or a Ptr to a record, list, Dictionary or JsonData");
+#define GLIM_REC_CHECK_FIELD_(T, name) \
+    static_assert(::Zentro::Glimmark::Model::BagType<T>, "FIELD " #name ": a plain field is of a bag kind");
+
 #define GLIM_REC_PROP_STORAGE_(T, name) \
     [[no_unique_address]] ::Zentro::Glimmark::Model::detail::PropMember<T, kIndex_##name> name##_{};
 #define GLIM_REC_FIELD_STORAGE_(T, name) T name##_{};
@@ -128,41 +163,82 @@ struct ClassBuilder {
 #define GLIM_REC_DESCRIBE_FIELD_(T, name) b.template Field<T, &Self::name##_>(#name);
 #define GLIM_REC_DESCRIBE_GETTER_(T, name) b.template Computed<T, &Self::name>(#name);
 
-// Declares the properties of LIST (see above) on class Cls deriving from Base.
-#define GLIM_RECORD(Cls, Base, LIST)                                                                   \
+// The body shared by every record declaration; `abstract` says whether the class may be abstract.
+#define GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)                                                   \
 public:                                                                                                \
     using Self = Cls;                                                                                  \
     using Super = Base;                                                                                \
-    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass() {                                 \
-        static const ::Zentro::Glimmark::Model::ClassInfo info =                                       \
-            ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build(#Cls);                                 \
-        return info;                                                                                   \
-    }                                                                                                  \
-    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }    \
+    static constexpr bool kAbstract_ = abstract;                                                       \
                                                                                                        \
 private:                                                                                               \
-    friend struct ::Zentro::Glimmark::Model::ClassBuilder<Cls>;                                        \
+    LIST(GLIM_REC_CHECK_PROP_, GLIM_REC_CHECK_FIELD_, GLIM_REC_CHECK_PROP_)                            \
+    template <class>                                                                                   \
+    friend struct ::Zentro::Glimmark::Model::ClassBuilder;                                             \
+    template <class X_>                                                                                \
+        requires(!std::is_same_v<X_, Cls>)                                                             \
+    friend Cls* NearestRecordProbe_(Cls*, ::Zentro::Glimmark::Model::detail::Excluding<X_>) {          \
+        return nullptr;                                                                                \
+    }                                                                                                  \
     enum : uint16_t { LIST(GLIM_REC_INDEX_, GLIM_REC_INDEX_, GLIM_REC_INDEX_) kPropertyCount_ };       \
     static constexpr bool kIsBag_[] = {LIST(GLIM_REC_ISBAG_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false}; \
-    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> props_{};                   \
+    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> props_{}; \
     /* A bag PROP's member is an empty NoMember<I>; overloads pick the slot or the plain member. */     \
     template <class T_, uint16_t I_>                                                                   \
     T_ GetProp_(const ::Zentro::Glimmark::Model::detail::NoMember<I_>&) const {                        \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_); return this->template GetSlot_<T_>(props_[kSlot]);                                        \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);             \
+        return this->template GetSlot_<T_>(props_[kSlot]);                                             \
     }                                                                                                  \
     template <class T_>                                                                                \
     const T_& GetProp_(const T_& member) const { return member; }                                      \
     template <class T_, uint16_t I_>                                                                   \
     void SetProp_(::Zentro::Glimmark::Model::detail::NoMember<I_>&, const T_& v, std::string_view n) { \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_); this->SetSlot_(props_[kSlot], n, v);                                                     \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);             \
+        this->SetSlot_(props_[kSlot], n, v);                                                           \
     }                                                                                                  \
     template <class T_>                                                                                \
     void SetProp_(T_& member, const T_& v, std::string_view) { member = v; }                           \
     LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                              \
-    static void DescribeProperties_(::Zentro::Glimmark::Model::ClassBuilder<Cls>& b) {                 \
+    /* A template, so that only the descriptor's own translation unit instantiates it. */             \
+    template <class Builder_>                                                                          \
+    static void DescribeProperties_(Builder_& b) {                                                     \
         (void)b;                                                                                       \
         LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_)             \
     }                                                                                                  \
                                                                                                        \
 public:                                                                                                \
     LIST(GLIM_REC_PROP_ACCESSORS_, GLIM_REC_FIELD_ACCESSORS_, GLIM_REC_GETTER_DECL_)
+
+// Declares the properties of LIST (see above) on class Cls whose nearest record base is Base. The
+// descriptor is compiled once, where GLIM_DEFINE_RECORD(Cls) stands (the folder's record list).
+#define GLIM_RECORD(Cls, Base, LIST)   GLIM_RECORD_DECL_(Cls, Base, LIST, false)
+// The same for a class that is meant to be abstract: it cannot be made by name.
+#define GLIM_ABSTRACT_RECORD(Cls, Base, LIST) GLIM_RECORD_DECL_(Cls, Base, LIST, true)
+
+#define GLIM_RECORD_DECL_(Cls, Base, LIST, abstract)                                                   \
+public:                                                                                                \
+    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass();                                  \
+    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override;                             \
+    GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)
+
+// The descriptor of a record declared with GLIM_RECORD or GLIM_ABSTRACT_RECORD, in the namespace
+// of the class.
+#define GLIM_DEFINE_RECORD(Cls)                                                                        \
+    const ::Zentro::Glimmark::Model::ClassInfo& Cls::StaticClass() {                                   \
+        static const ::Zentro::Glimmark::Model::ClassInfo info =                                       \
+            ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build(#Cls);                                 \
+        return info;                                                                                   \
+    }                                                                                                  \
+    const ::Zentro::Glimmark::Model::ClassInfo& Cls::GetClass() const { return StaticClass(); }
+
+// A record class template whose one parameter Arg is the element type: each instantiation is a
+// class of its own, named with its element ("RespCommonObject<UserCard>"), and builds its
+// descriptor where it is used.
+#define GLIM_TEMPLATE_RECORD(Cls, Base, LIST, Arg)                                                     \
+public:                                                                                                \
+    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass() {                                 \
+        static const ::Zentro::Glimmark::Model::ClassInfo info = ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build( \
+            #Cls "<" + ::Zentro::Glimmark::Model::detail::ArgumentName<Arg>() + ">");                  \
+        return info;                                                                                   \
+    }                                                                                                  \
+    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }    \
+    GLIM_RECORD_BODY_(Cls, Base, LIST, false)

@@ -1,5 +1,7 @@
 #include "model/core/Reflection.h"
 
+#include <utility>
+
 #include "model/core/ObjectBase.h"
 
 namespace Zentro::Glimmark::Model {
@@ -12,8 +14,8 @@ uint32_t HashName(std::string_view s) {
 }
 }  // namespace
 
-ClassInfo::ClassInfo(std::string_view name, const ClassInfo* base, ObjectPtr (*factory)())
-    : name_(name), base_(base), factory_(factory), keepsUnknownMembers_(base && base->keepsUnknownMembers_) {}
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)())
+    : name_(std::move(name)), base_(base), factory_(factory), keepsUnknownMembers_(base && base->keepsUnknownMembers_) {}
 
 void ClassInfo::Finish() {
     // A property redeclared by a subclass is listed once, at the subclass's position.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,10 @@ struct TypeInfo {
     PropertyValue (*at)(const void* list, size_t index) = nullptr;
     // Adds an element; an element of another type is ignored (false), as the untyped add does.
     bool (*add)(void* list, PropertyValue&& element) = nullptr;
+    // Replaces the element at `index` (false, and nothing changed, for an element of another type).
+    bool (*replace)(void* list, size_t index, PropertyValue&& element) = nullptr;
+    // Drops the elements from `size` on.
+    void (*truncate)(void* list, size_t size) = nullptr;
 };
 
 enum class PropertyStorage : uint8_t {
@@ -88,7 +93,7 @@ struct PropertyInfo {
 
 class ClassInfo {
 public:
-    ClassInfo(std::string_view name, const ClassInfo* base, ObjectPtr (*factory)());
+    ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)());
     ClassInfo(ClassInfo&&) = default;
 
     std::string_view name() const { return name_; }
@@ -101,6 +106,8 @@ public:
             if (c == &other) return true;
         return false;
     }
+    // Whether the object is of this C++ class or derives from it, whatever its declared bases say.
+    bool IsKindOf(const ObjectBase& o) const { return kindTest_ && kindTest_(o); }
     // Whether unknown JSON members are kept as extension values (design records).
     bool keepsUnknownMembers() const { return keepsUnknownMembers_; }
 
@@ -112,12 +119,14 @@ public:
     // Building (used by the record declaration only).
     void Add(PropertyInfo p) { properties_.push_back(p); }
     void SetKeepsUnknownMembers() { keepsUnknownMembers_ = true; }
+    void SetKindTest(bool (*test)(const ObjectBase&)) { kindTest_ = test; }
     void Finish();
 
 private:
-    std::string_view name_;
+    std::string name_;
     const ClassInfo* base_;
     ObjectPtr (*factory_)();
+    bool (*kindTest_)(const ObjectBase&) = nullptr;
     bool keepsUnknownMembers_ = false;
     std::vector<PropertyInfo> properties_;
     // Open addressing over properties_ indices (-1 empty), sized to a power of two.

@@ -1,6 +1,7 @@
 #pragma once
 // The declared-type descriptor of each C++ type a record property may have, and the boxing of its
 // values into the generic PropertyValue.
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,8 @@ struct ListTraits<std::vector<E>> {
     static size_t Size(const std::vector<E>& l) { return l.size(); }
     static const E& At(const std::vector<E>& l, size_t i) { return l[i]; }
     static void Add(std::vector<E>& l, E&& e) { l.push_back(std::move(e)); }
+    static void Set(std::vector<E>& l, size_t i, E&& e) { l[i] = std::move(e); }
+    static void Truncate(std::vector<E>& l, size_t size) { l.resize(std::min(size, l.size())); }
 };
 
 // Plain lists of envelopes and payloads (the account's lists are ObservableCollections).
@@ -131,6 +134,13 @@ TypeInfo MakeTypeInfo() {
                 ListTraits<X>::Add(*static_cast<X*>(l), std::move(e));
                 return true;
             };
+            t.replace = [](void* l, size_t i, PropertyValue&& v) {
+                E e{};
+                if (!Boxing<E>::Unbox(std::move(v), e)) return false;
+                ListTraits<X>::Set(*static_cast<X*>(l), i, std::move(e));
+                return true;
+            };
+            t.truncate = [](void* l, size_t size) { ListTraits<X>::Truncate(*static_cast<X*>(l), size); };
         } else if constexpr (std::is_same_v<X, Dictionary>) {
             t.kind = TypeKind::Dictionary;
             t.name = "Dictionary";

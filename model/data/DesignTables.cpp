@@ -1,7 +1,6 @@
 #include "model/data/DesignTables.h"
 
 #include "model/core/TypeOf.h"
-#include "model/data/CollectionBase.h"
 #include "model/data/GDAchievement.h"
 #include "model/data/GDBuyConfig.h"
 #include "model/data/GDCardData.h"
@@ -69,11 +68,8 @@
 
 namespace Zentro::Glimmark::Model {
 
-#define GLIM_TABLE(collection, table, Row)                                                              \
-    DesignTable {                                                                                      \
-        #collection, #table, &Row::StaticClass(), &TypeOf<Ptr<List<Ptr<Row>>>>(), &MergeTableRows<Row>, \
-            &OrderTableRows<Row>                                                                       \
-    }
+#define GLIM_TABLE(collection, table, Row) \
+    DesignTable { #collection, #table, &Row::StaticClass(), &TypeOf<Ptr<List<Ptr<Row>>>>() }
 
 std::span<const DesignTable> DesignTables() {
     // Built on first use, after the classes' own descriptors.

@@ -15,10 +15,7 @@ struct DesignTable {
     std::string_view collection;  // "Card", "Skill", "Level", "System", "Item", "Daily", "Pvp"
     std::string_view name;        // the list name, e.g. "CardInfos"
     const ClassInfo* cls;         // its row class, e.g. GDCardInfo
-    const TypeInfo* listType;     // a list of its rows, for the mapper: Ptr<List<Ptr<GDCardInfo>>>
-    // The store's merge of an update into the held rows (see MergeTableRows) and its sort by tid.
-    std::shared_ptr<void> (*merge)(std::shared_ptr<void> stored, std::shared_ptr<void> incoming);
-    void (*order)(void* list);
+    const TypeInfo* listType;     // a list of its rows, for the mapper and the merge: Ptr<List<Ptr<GDCardInfo>>>
 };
 
 std::span<const DesignTable> DesignTables();

@@ -18,11 +18,13 @@ class GDSample : public GameDataBase {
 public:
     int32_t GetDictonaryKey() const override { return vip(); }
 };
+GLIM_DEFINE_RECORD(GDSample)
 
 class GDQuest : public TaskBase {
 #define GDQuest_PROPERTIES(PROP, FIELD, GETTER) PROP(int32_t, triggerType)
     GLIM_RECORD(GDQuest, TaskBase, GDQuest_PROPERTIES)
 };
+GLIM_DEFINE_RECORD(GDQuest)
 
 TEST(GameDataBaseTest, KeepsUnknownColumnsAndWritesThemBack) {
     auto row = LitConverter::ToObject<Ptr<GDSample>>(R"({"vip":3,"crytralCal":"n*10+50","newColumn":"x","tid":9})");

@@ -1,0 +1,146 @@
+// The record classes of this folder, listed once: their descriptors are compiled here, and the
+// catalogue makes each by its class name.
+#include "model/account/AccountRecords.h"
+
+#include "model/account/AccData.h"
+#include "model/account/AccountConfig.h"
+#include "model/account/AppVersion.h"
+#include "model/account/BattleCardInfo.h"
+#include "model/account/BuyActionInfo.h"
+#include "model/account/BuyInfo.h"
+#include "model/account/CardDataEx.h"
+#include "model/account/CardItem.h"
+#include "model/account/CelTownQuality.h"
+#include "model/account/ComItem.h"
+#include "model/account/DailyInfo.h"
+#include "model/account/ExpeditionBattleCard.h"
+#include "model/account/ExpeditionBattleInfo.h"
+#include "model/account/ExpeditionBattleResult.h"
+#include "model/account/ExpeditionBattleSession.h"
+#include "model/account/ExpeditionInfo.h"
+#include "model/account/ExpeditionRewardResult.h"
+#include "model/account/ExpeditionSession.h"
+#include "model/account/GameUser.h"
+#include "model/account/GotCardItem.h"
+#include "model/account/GroupInfo.h"
+#include "model/account/LoginInfo.h"
+#include "model/account/MailInfo.h"
+#include "model/account/ModData.h"
+#include "model/account/RespBase.h"
+#include "model/account/RespCommonDicExt.h"
+#include "model/account/RespCommonListExt.h"
+#include "model/account/RespCommonObjectExt.h"
+#include "model/account/RespGameCollection.h"
+#include "model/account/RespGameData.h"
+#include "model/account/RespServerCollection.h"
+#include "model/account/RespUserData.h"
+#include "model/account/ServerCollection.h"
+#include "model/account/ServerInfo.h"
+#include "model/account/SystemUrl.h"
+#include "model/account/UserAction.h"
+#include "model/account/UserCard.h"
+#include "model/account/UserData.h"
+#include "model/account/UserDetail.h"
+#include "model/account/UserExpedition.h"
+#include "model/account/UserFriend.h"
+#include "model/account/UserFriendExt.h"
+#include "model/account/UserHeader.h"
+#include "model/account/UserHeaderInfo.h"
+#include "model/account/UserItem.h"
+#include "model/account/UserLevel.h"
+#include "model/account/UserLevelTreasure.h"
+#include "model/account/UserMail.h"
+#include "model/account/UserName.h"
+#include "model/account/UserPay.h"
+#include "model/account/UserPayInfo.h"
+#include "model/account/UserPvp.h"
+#include "model/account/UserPvpInfo.h"
+#include "model/account/UserReq.h"
+#include "model/account/UserReward.h"
+#include "model/account/UserShop.h"
+#include "model/account/UserSkill.h"
+#include "model/account/UserStore.h"
+#include "model/account/UserTimer.h"
+#include "model/account/UserTown.h"
+
+namespace Zentro::Glimmark::Model {
+
+#define GLIM_ACCOUNT_RECORDS_(X) \
+    X(AccData) \
+    X(AccountConfig) \
+    X(AppVersion) \
+    X(BattleCardInfo) \
+    X(BuyActionInfo) \
+    X(BuyInfo) \
+    X(CardDataEx) \
+    X(CardItem) \
+    X(EnchantInfo) \
+    X(CelTownQuality) \
+    X(ComItem) \
+    X(DailyInfo) \
+    X(ExpeditionBattleCard) \
+    X(ExpeditionBattleInfo) \
+    X(ExpeditionBattleResult) \
+    X(ExpeditionBattleSession) \
+    X(ExpeditionInfo) \
+    X(ExpeditionRewardResult) \
+    X(ExpeditionSession) \
+    X(GameUser) \
+    X(GotCardItem) \
+    X(GroupInfo) \
+    X(LoginInfo) \
+    X(MailInfo) \
+    X(ModData) \
+    X(RespBase) \
+    X(RespCommonDicExt) \
+    X(RespCommonListExt) \
+    X(RespCommonObjectExt) \
+    X(RespGameCollection) \
+    X(RespGameData) \
+    X(RespServerCollection) \
+    X(RespUserData) \
+    X(ServerCollection) \
+    X(ServerInfo) \
+    X(SystemUrl) \
+    X(UserAction) \
+    X(UserTask) \
+    X(UserCard) \
+    X(UserData) \
+    X(UserDetail) \
+    X(UserExpedition) \
+    X(UserFriend) \
+    X(UserFriendExt) \
+    X(UserHeader) \
+    X(UserHeaderInfo) \
+    X(UserItem) \
+    X(UserLevel) \
+    X(UserLevelTreasure) \
+    X(UserMail) \
+    X(UserName) \
+    X(UserPay) \
+    X(UserPayInfo) \
+    X(UserPvp) \
+    X(UserPvpInfo) \
+    X(UserReq) \
+    X(UserReward) \
+    X(UserShop) \
+    X(UserSkill) \
+    X(UserSkillExt) \
+    X(UserStore) \
+    X(UserTimer) \
+    X(UserTown)
+
+GLIM_ACCOUNT_RECORDS_(GLIM_DEFINE_RECORD)
+
+const ClassRegistry& AccountRecords() {
+    static const ClassRegistry registry = [] {
+        ClassRegistry r;
+#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
+        GLIM_ACCOUNT_RECORDS_(GLIM_ADD_RECORD_)
+#undef GLIM_ADD_RECORD_
+        return r;
+    }();
+    return registry;
+}
+
+}  // namespace Zentro::Glimmark::Model

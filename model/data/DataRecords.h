@@ -1,0 +1,9 @@
+#pragma once
+// Every record class of this folder (design tables, envelopes and reports), by class name.
+#include "model/core/ClassRegistry.h"
+
+namespace Zentro::Glimmark::Model {
+
+const ClassRegistry& DataRecords();
+
+}  // namespace Zentro::Glimmark::Model
