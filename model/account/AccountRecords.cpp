@@ -1,47 +1,23 @@
-// The record classes of this folder, listed once: their descriptors are compiled here, and the
+// The record classes of the player's account and its parts, listed once: their descriptors are compiled here, and the
 // catalogue makes each by its class name.
 #include "model/account/AccountRecords.h"
 
 #include "model/account/AccData.h"
 #include "model/account/AccountConfig.h"
-#include "model/account/AppVersion.h"
-#include "model/account/BattleCardInfo.h"
-#include "model/account/BuyActionInfo.h"
 #include "model/account/BuyInfo.h"
 #include "model/account/CardDataEx.h"
 #include "model/account/CardItem.h"
 #include "model/account/CelTownQuality.h"
 #include "model/account/ComItem.h"
 #include "model/account/DailyInfo.h"
-#include "model/account/ExpeditionBattleCard.h"
-#include "model/account/ExpeditionBattleInfo.h"
-#include "model/account/ExpeditionBattleResult.h"
-#include "model/account/ExpeditionBattleSession.h"
-#include "model/account/ExpeditionInfo.h"
-#include "model/account/ExpeditionRewardResult.h"
-#include "model/account/ExpeditionSession.h"
-#include "model/account/GameUser.h"
 #include "model/account/GotCardItem.h"
 #include "model/account/GroupInfo.h"
-#include "model/account/LoginInfo.h"
 #include "model/account/MailInfo.h"
 #include "model/account/ModData.h"
-#include "model/account/RespBase.h"
-#include "model/account/RespCommonDicExt.h"
-#include "model/account/RespCommonListExt.h"
-#include "model/account/RespCommonObjectExt.h"
-#include "model/account/RespGameCollection.h"
-#include "model/account/RespGameData.h"
-#include "model/account/RespServerCollection.h"
-#include "model/account/RespUserData.h"
-#include "model/account/ServerCollection.h"
-#include "model/account/ServerInfo.h"
-#include "model/account/SystemUrl.h"
 #include "model/account/UserAction.h"
 #include "model/account/UserCard.h"
 #include "model/account/UserData.h"
 #include "model/account/UserDetail.h"
-#include "model/account/UserExpedition.h"
 #include "model/account/UserFriend.h"
 #include "model/account/UserFriendExt.h"
 #include "model/account/UserHeader.h"
@@ -50,12 +26,10 @@
 #include "model/account/UserLevel.h"
 #include "model/account/UserLevelTreasure.h"
 #include "model/account/UserMail.h"
-#include "model/account/UserName.h"
 #include "model/account/UserPay.h"
 #include "model/account/UserPayInfo.h"
 #include "model/account/UserPvp.h"
 #include "model/account/UserPvpInfo.h"
-#include "model/account/UserReq.h"
 #include "model/account/UserReward.h"
 #include "model/account/UserShop.h"
 #include "model/account/UserSkill.h"
@@ -68,9 +42,6 @@ namespace Zentro::Glimmark::Model {
 #define GLIM_ACCOUNT_RECORDS_(X) \
     X(AccData) \
     X(AccountConfig) \
-    X(AppVersion) \
-    X(BattleCardInfo) \
-    X(BuyActionInfo) \
     X(BuyInfo) \
     X(CardDataEx) \
     X(CardItem) \
@@ -78,36 +49,15 @@ namespace Zentro::Glimmark::Model {
     X(CelTownQuality) \
     X(ComItem) \
     X(DailyInfo) \
-    X(ExpeditionBattleCard) \
-    X(ExpeditionBattleInfo) \
-    X(ExpeditionBattleResult) \
-    X(ExpeditionBattleSession) \
-    X(ExpeditionInfo) \
-    X(ExpeditionRewardResult) \
-    X(ExpeditionSession) \
-    X(GameUser) \
     X(GotCardItem) \
     X(GroupInfo) \
-    X(LoginInfo) \
     X(MailInfo) \
     X(ModData) \
-    X(RespBase) \
-    X(RespCommonDicExt) \
-    X(RespCommonListExt) \
-    X(RespCommonObjectExt) \
-    X(RespGameCollection) \
-    X(RespGameData) \
-    X(RespServerCollection) \
-    X(RespUserData) \
-    X(ServerCollection) \
-    X(ServerInfo) \
-    X(SystemUrl) \
     X(UserAction) \
     X(UserTask) \
     X(UserCard) \
     X(UserData) \
     X(UserDetail) \
-    X(UserExpedition) \
     X(UserFriend) \
     X(UserFriendExt) \
     X(UserHeader) \
@@ -116,12 +66,10 @@ namespace Zentro::Glimmark::Model {
     X(UserLevel) \
     X(UserLevelTreasure) \
     X(UserMail) \
-    X(UserName) \
     X(UserPay) \
     X(UserPayInfo) \
     X(UserPvp) \
     X(UserPvpInfo) \
-    X(UserReq) \
     X(UserReward) \
     X(UserShop) \
     X(UserSkill) \

@@ -1,5 +1,5 @@
 #pragma once
-// Every record class of this folder (player account records and replies), by class name.
+// Every record class of the player's account and its parts, by class name.
 #include "model/core/ClassRegistry.h"
 
 namespace Zentro::Glimmark::Model {

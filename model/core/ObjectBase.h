@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -110,8 +111,9 @@ private:
         return nullptr;
     }
     template <class B>
-    static void DescribeProperties_(B& b) {
-        b.template Field<int32_t, &ObjectBase::tid_>("tid");
+    static std::span<const PropertyEntry> DescribeProperties_() {
+        static constexpr PropertyEntry kProperties[] = {B::template Field<int32_t, &ObjectBase::tid_>("tid")};
+        return kProperties;
     }
     struct Extras;
     Extras* EnsureExtras();

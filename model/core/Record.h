@@ -19,6 +19,7 @@
    not be abstract unless it is declared with GLIM_ABSTRACT_RECORD: both are compile errors. */
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -65,8 +66,6 @@ std::string ArgumentName() {
 
 template <class Cls>
 struct ClassBuilder {
-    ClassInfo& info;
-
     template <class Base>
     static const ClassInfo* BaseOf() {
         if constexpr (std::is_void_v<Base>) return nullptr;
@@ -88,47 +87,44 @@ struct ClassBuilder {
                       "(a misspelt accessor?); declare it with GLIM_ABSTRACT_RECORD if it is meant to be");
         static_assert(kAbstract || std::is_abstract_v<Cls> || std::is_default_constructible_v<Cls>,
                       "a record must be default constructible");
-        ClassInfo info(std::move(name), BaseOf<typename Cls::Super>(), kAbstract ? nullptr : &Make);
-        ClassBuilder b{info};
-        Cls::DescribeProperties_(b);
-        if constexpr (std::is_base_of_v<IObjectBase, Cls>) info.SetKeepsUnknownMembers();
-        info.SetKindTest(&IsKindOf);
-        info.Finish();
-        return info;
+        return ClassInfo(std::move(name), BaseOf<typename Cls::Super>(), kAbstract ? nullptr : &Make, &IsKindOf,
+                         std::is_base_of_v<IObjectBase, Cls>, Cls::template DescribeProperties_<ClassBuilder>());
     }
 
+    // Entries of the constant table (ended by an empty entry): data, so that a descriptor compiles
+    // to a table and a few thunks.
     // A bag kind lives in a slot of the record; any other type is a plain member.
     template <class T, uint16_t Index, auto Member>
-    void Prop(std::string_view name) {
-        if constexpr (BagType<T>) {
-            PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Bag};
-            p.slot = [](ObjectBase& o) -> Value& {
-                constexpr uint16_t kSlot = detail::SlotOf(Cls::kIsBag_, Index);
-                return static_cast<Cls&>(o).props_[kSlot];
-            };
-            info.Add(p);
-        } else {
-            Field<T, Member>(name);
-        }
+    static constexpr PropertyEntry Prop(std::string_view name) {
+        if constexpr (BagType<T>) return {name, &TypeOf<T>, PropertyStorage::Bag, &Slot<Index>, nullptr, nullptr};
+        else return Field<T, Member>(name);
     }
-
     template <class T, auto Member>
-    void Field(std::string_view name) {
-        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Field};
-        p.get = [](const ObjectBase& o) { return Boxing<T>::Box(static_cast<const Cls&>(o).*Member); };
-        p.set = [](ObjectBase& o, PropertyValue&& v) {
-            if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member))
-                throw InvalidCastError("Specified cast is not valid: a value of another type written to a property of " +
-                                       std::string(o.GetClass().name()));
-        };
-        info.Add(p);
+    static constexpr PropertyEntry Field(std::string_view name) {
+        return {name, &TypeOf<T>, PropertyStorage::Field, nullptr, &GetField<T, Member>, &SetField<T, Member>};
+    }
+    template <class T, auto Getter>
+    static constexpr PropertyEntry Computed(std::string_view name) {
+        return {name, &TypeOf<T>, PropertyStorage::Computed, nullptr, &GetComputed<T, Getter>, nullptr};
     }
 
+private:
+    template <uint16_t Index>
+    static Value& Slot(ObjectBase& o) {
+        constexpr uint16_t kSlot = detail::SlotOf(Cls::kIsBag_, Index);
+        return static_cast<Cls&>(o).props_[kSlot];
+    }
+    template <class T, auto Member>
+    static PropertyValue GetField(const ObjectBase& o) {
+        return Boxing<T>::Box(static_cast<const Cls&>(o).*Member);
+    }
+    template <class T, auto Member>
+    static void SetField(ObjectBase& o, PropertyValue&& v) {
+        if (!Boxing<T>::Unbox(std::move(v), static_cast<Cls&>(o).*Member)) detail::FailPropertyWrite(o);
+    }
     template <class T, auto Getter>
-    void Computed(std::string_view name) {
-        PropertyInfo p{name, &TypeOf<T>(), PropertyStorage::Computed};
-        p.get = [](const ObjectBase& o) { return Boxing<T>::Box((static_cast<const Cls&>(o).*Getter)()); };
-        info.Add(p);
+    static PropertyValue GetComputed(const ObjectBase& o) {
+        return Boxing<T>::Box((static_cast<const Cls&>(o).*Getter)());
     }
 };
 
@@ -159,9 +155,9 @@ struct ClassBuilder {
     void name(const T& value) { name##_ = value; }
 #define GLIM_REC_GETTER_DECL_(T, name) T name() const;
 
-#define GLIM_REC_DESCRIBE_PROP_(T, name) b.template Prop<T, kIndex_##name, &Self::name##_>(#name);
-#define GLIM_REC_DESCRIBE_FIELD_(T, name) b.template Field<T, &Self::name##_>(#name);
-#define GLIM_REC_DESCRIBE_GETTER_(T, name) b.template Computed<T, &Self::name>(#name);
+#define GLIM_REC_DESCRIBE_PROP_(T, name) Builder_::template Prop<T, kIndex_##name, &Self::name##_>(#name),
+#define GLIM_REC_DESCRIBE_FIELD_(T, name) Builder_::template Field<T, &Self::name##_>(#name),
+#define GLIM_REC_DESCRIBE_GETTER_(T, name) Builder_::template Computed<T, &Self::name>(#name),
 
 // The body shared by every record declaration; `abstract` says whether the class may be abstract.
 #define GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)                                                   \
@@ -200,9 +196,10 @@ private:                                                                        
     LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                              \
     /* A template, so that only the descriptor's own translation unit instantiates it. */             \
     template <class Builder_>                                                                          \
-    static void DescribeProperties_(Builder_& b) {                                                     \
-        (void)b;                                                                                       \
-        LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_)             \
+    static std::span<const ::Zentro::Glimmark::Model::PropertyEntry> DescribeProperties_() {           \
+        static constexpr ::Zentro::Glimmark::Model::PropertyEntry kProperties_[] = {                   \
+            LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_){}};     \
+        return kProperties_;                                                                           \
     }                                                                                                  \
                                                                                                        \
 public:                                                                                                \
@@ -242,3 +239,11 @@ public:                                                                         
     }                                                                                                  \
     const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }    \
     GLIM_RECORD_BODY_(Cls, Base, LIST, false)
+
+// The declared types of LIST's properties, compiled once: GLIM_EXTERN_PROPERTY_TYPES after the class
+// (in its namespace) keeps every includer from compiling them, GLIM_DEFINE_PROPERTY_TYPES compiles
+// them where it stands. For lists shared by several records (the design tables' row lists).
+#define GLIM_REC_EXTERN_TYPE_(T, name) extern template const TypeInfo& TypeOf<T>();
+#define GLIM_REC_DEFINE_TYPE_(T, name) template const TypeInfo& TypeOf<T>();
+#define GLIM_EXTERN_PROPERTY_TYPES(LIST) LIST(GLIM_REC_EXTERN_TYPE_, GLIM_REC_SKIP_, GLIM_REC_SKIP_)
+#define GLIM_DEFINE_PROPERTY_TYPES(LIST) LIST(GLIM_REC_DEFINE_TYPE_, GLIM_REC_SKIP_, GLIM_REC_SKIP_)

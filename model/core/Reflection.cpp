@@ -2,9 +2,15 @@
 
 #include <utility>
 
+#include "model/core/Errors.h"
 #include "model/core/ObjectBase.h"
 
 namespace Zentro::Glimmark::Model {
+
+void detail::FailPropertyWrite(const ObjectBase& o) {
+    throw InvalidCastError("Specified cast is not valid: a value of another type written to a property of " +
+                           std::string(o.GetClass().name()));
+}
 
 namespace {
 uint32_t HashName(std::string_view s) {
@@ -14,14 +20,29 @@ uint32_t HashName(std::string_view s) {
 }
 }  // namespace
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)())
-    : name_(std::move(name)), base_(base), factory_(factory), keepsUnknownMembers_(base && base->keepsUnknownMembers_) {}
-
-void ClassInfo::Finish() {
+ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)(),
+                     bool (*kindTest)(const ObjectBase&), bool keepsUnknownMembers, std::span<const PropertyEntry> own)
+    : name_(std::move(name)),
+      base_(base),
+      factory_(factory),
+      kindTest_(kindTest),
+      keepsUnknownMembers_(keepsUnknownMembers || (base && base->keepsUnknownMembers_)) {
+    for (const PropertyEntry& e : own) {
+        if (e.name.empty()) continue;
+        PropertyInfo p{e.name, &e.type(), e.storage};
+        p.slot = e.slot;
+        p.get = e.get;
+        p.set = e.set;
+        properties_.push_back(p);
+    }
     // A property redeclared by a subclass is listed once, at the subclass's position.
     if (base_)
         for (const PropertyInfo& p : base_->properties_)
             if (IndexOf(p.name) < 0) properties_.push_back(p);
+    Index();
+}
+
+void ClassInfo::Index() {
     size_t capacity = 8;
     while (capacity < properties_.size() * 2) capacity *= 2;
     index_.assign(capacity, -1);

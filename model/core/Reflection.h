@@ -91,9 +91,28 @@ struct PropertyInfo {
     void Set(ObjectBase& o, PropertyValue&& v) const;
 };
 
+namespace detail {
+// The invalid-type error of a property write.
+[[noreturn]] void FailPropertyWrite(const ObjectBase& o);
+}  // namespace detail
+
+// One declared property as a record class lists it in a constant table; the descriptor turns the
+// table into PropertyInfo entries when it is built.
+struct PropertyEntry {
+    std::string_view name;  // empty: the end of the table
+    const TypeInfo& (*type)() = nullptr;
+    PropertyStorage storage = PropertyStorage::Bag;
+    Value& (*slot)(ObjectBase&) = nullptr;
+    PropertyValue (*get)(const ObjectBase&) = nullptr;
+    void (*set)(ObjectBase&, PropertyValue&&) = nullptr;
+};
+
 class ClassInfo {
 public:
-    ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)());
+    // The class `name` with the declared properties `own` (an entry with an empty name is skipped),
+    // then the base's; `kindTest` says whether an object is of the C++ class.
+    ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)(), bool (*kindTest)(const ObjectBase&),
+              bool keepsUnknownMembers, std::span<const PropertyEntry> own);
     ClassInfo(ClassInfo&&) = default;
 
     std::string_view name() const { return name_; }
@@ -116,13 +135,9 @@ public:
     const PropertyInfo* Find(std::string_view name) const;
     int32_t IndexOf(std::string_view name) const;
 
-    // Building (used by the record declaration only).
-    void Add(PropertyInfo p) { properties_.push_back(p); }
-    void SetKeepsUnknownMembers() { keepsUnknownMembers_ = true; }
-    void SetKindTest(bool (*test)(const ObjectBase&)) { kindTest_ = test; }
-    void Finish();
-
 private:
+    void Index();
+
     std::string name_;
     const ClassInfo* base_;
     ObjectPtr (*factory_)();

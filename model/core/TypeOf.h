@@ -1,7 +1,6 @@
 #pragma once
 // The declared-type descriptor of each C++ type a record property may have, and the boxing of its
 // values into the generic PropertyValue.
-#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -22,7 +21,9 @@ struct ListTraits<std::vector<E>> {
     static const E& At(const std::vector<E>& l, size_t i) { return l[i]; }
     static void Add(std::vector<E>& l, E&& e) { l.push_back(std::move(e)); }
     static void Set(std::vector<E>& l, size_t i, E&& e) { l[i] = std::move(e); }
-    static void Truncate(std::vector<E>& l, size_t size) { l.resize(std::min(size, l.size())); }
+    static void Truncate(std::vector<E>& l, size_t size) {
+        while (l.size() > size) l.pop_back();
+    }
 };
 
 // Plain lists of envelopes and payloads (the account's lists are ObservableCollections).
@@ -110,6 +111,28 @@ struct Boxing<std::shared_ptr<X>> {
 };
 
 namespace detail {
+// The untyped list operations of a list type.
+template <class X>
+struct ListOps {
+    using E = typename ListTraits<X>::Element;
+    static std::shared_ptr<void> Create() { return std::make_shared<X>(); }
+    static size_t Size(const void* l) { return ListTraits<X>::Size(*static_cast<const X*>(l)); }
+    static PropertyValue At(const void* l, size_t i) { return Boxing<E>::Box(ListTraits<X>::At(*static_cast<const X*>(l), i)); }
+    static bool Add(void* l, PropertyValue&& v) {
+        E e{};
+        if (!Boxing<E>::Unbox(std::move(v), e)) return false;
+        ListTraits<X>::Add(*static_cast<X*>(l), std::move(e));
+        return true;
+    }
+    static bool Replace(void* l, size_t i, PropertyValue&& v) {
+        E e{};
+        if (!Boxing<E>::Unbox(std::move(v), e)) return false;
+        ListTraits<X>::Set(*static_cast<X*>(l), i, std::move(e));
+        return true;
+    }
+    static void Truncate(void* l, size_t size) { ListTraits<X>::Truncate(*static_cast<X*>(l), size); }
+};
+
 template <class T>
 TypeInfo MakeTypeInfo() {
     TypeInfo t{};
@@ -121,26 +144,16 @@ TypeInfo MakeTypeInfo() {
     } else {
         using X = typename IsPtr<T>::Pointee;
         if constexpr (ListType<X>) {
-            using E = typename ListTraits<X>::Element;
+            using Ops = ListOps<X>;
             t.kind = TypeKind::List;
             t.name = "List";
-            t.element = &TypeOf<E>();
-            t.create = []() -> std::shared_ptr<void> { return std::make_shared<X>(); };
-            t.size = [](const void* l) { return ListTraits<X>::Size(*static_cast<const X*>(l)); };
-            t.at = [](const void* l, size_t i) { return Boxing<E>::Box(ListTraits<X>::At(*static_cast<const X*>(l), i)); };
-            t.add = [](void* l, PropertyValue&& v) {
-                E e{};
-                if (!Boxing<E>::Unbox(std::move(v), e)) return false;
-                ListTraits<X>::Add(*static_cast<X*>(l), std::move(e));
-                return true;
-            };
-            t.replace = [](void* l, size_t i, PropertyValue&& v) {
-                E e{};
-                if (!Boxing<E>::Unbox(std::move(v), e)) return false;
-                ListTraits<X>::Set(*static_cast<X*>(l), i, std::move(e));
-                return true;
-            };
-            t.truncate = [](void* l, size_t size) { ListTraits<X>::Truncate(*static_cast<X*>(l), size); };
+            t.element = &TypeOf<typename ListTraits<X>::Element>();
+            t.create = &Ops::Create;
+            t.size = &Ops::Size;
+            t.at = &Ops::At;
+            t.add = &Ops::Add;
+            t.replace = &Ops::Replace;
+            t.truncate = &Ops::Truncate;
         } else if constexpr (std::is_same_v<X, Dictionary>) {
             t.kind = TypeKind::Dictionary;
             t.name = "Dictionary";

@@ -24,5 +24,6 @@ class CardCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDCardResource>>>, CardResources)
     GLIM_RECORD(CardCollection, CollectionBase, CardCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(CardCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

@@ -50,5 +50,6 @@ class DailyCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDPayItem>>>, PayItems)
     GLIM_RECORD(DailyCollection, CollectionBase, DailyCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(DailyCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

@@ -1,5 +1,5 @@
 #pragma once
-// Every record class of this folder (design tables, envelopes and reports), by class name.
+// Every record class of this folder (the table store, envelopes and reports), by class name.
 #include "model/core/ClassRegistry.h"
 
 namespace Zentro::Glimmark::Model {

@@ -1,6 +1,7 @@
 #include "model/data/DesignTables.h"
 
-#include "model/core/TypeOf.h"
+#include "model/core/Errors.h"
+#include "model/data/GameCollection.h"
 #include "model/data/GDAchievement.h"
 #include "model/data/GDBuyConfig.h"
 #include "model/data/GDCardData.h"
@@ -68,8 +69,19 @@
 
 namespace Zentro::Glimmark::Model {
 
+namespace {
+// The list type of a table is its collection's property type, so the list operations of the sixty
+// row types are compiled once, with the collections.
+const TypeInfo* TableListType(std::string_view collection, std::string_view table) {
+    const PropertyInfo* group = GameCollection::StaticClass().Find(collection);
+    const PropertyInfo* list = group && group->type->kind == TypeKind::Record ? group->type->recordClass()->Find(table) : nullptr;
+    if (!list || list->type->kind != TypeKind::List) throw InvalidOperationError("No table " + std::string(table) + " in collection " + std::string(collection));
+    return list->type;
+}
+}  // namespace
+
 #define GLIM_TABLE(collection, table, Row) \
-    DesignTable { #collection, #table, &Row::StaticClass(), &TypeOf<Ptr<List<Ptr<Row>>>>() }
+    DesignTable { #collection, #table, &Row::StaticClass(), TableListType(#collection, #table) }
 
 std::span<const DesignTable> DesignTables() {
     // Built on first use, after the classes' own descriptors.

@@ -26,5 +26,6 @@ class ItemCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDEnchantConfig>>>, EnchantConfigs)
     GLIM_RECORD(ItemCollection, CollectionBase, ItemCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(ItemCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

@@ -22,5 +22,6 @@ class LevelCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDLevelTreasure>>>, LevelTreasures)
     GLIM_RECORD(LevelCollection, CollectionBase, LevelCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(LevelCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

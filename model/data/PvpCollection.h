@@ -14,5 +14,6 @@ class PvpCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDExpeditionReward>>>, ExpeditionRewards)
     GLIM_RECORD(PvpCollection, CollectionBase, PvpCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(PvpCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

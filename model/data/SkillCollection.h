@@ -20,5 +20,6 @@ class SkillCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDSkillBuf>>>, SkillBufs)
     GLIM_RECORD(SkillCollection, CollectionBase, SkillCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(SkillCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

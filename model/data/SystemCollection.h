@@ -20,5 +20,6 @@ class SystemCollection : public CollectionBase {
     PROP(Ptr<List<Ptr<GDFunctionPath>>>, FunctionPaths)
     GLIM_RECORD(SystemCollection, CollectionBase, SystemCollection_PROPERTIES)
 };
+GLIM_EXTERN_PROPERTY_TYPES(SystemCollection_PROPERTIES)
 
 }  // namespace Zentro::Glimmark::Model

@@ -1,6 +1,7 @@
 #pragma once
 // The dictionary of every design table: enumerates in first-insertion order (replacing a value keeps
 // its key's place), never removes, and reads a missing key as the empty value (null) without adding.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>

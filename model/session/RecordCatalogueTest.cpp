@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "model/account/AccountRecords.h"
+#include "model/account/ExpeditionRecords.h"
+#include "model/account/ReplyRecords.h"
 #include "model/account/RespCollectionList.h"
 #include "model/account/RespCommonList.h"
 #include "model/account/RespCommonObject.h"
 #include "model/account/UserCard.h"
 #include "model/core/ModelBase.h"
 #include "model/data/DataRecords.h"
+#include "model/data/DesignRecords.h"
 #include "model/game/GameRecords.h"
 #include "model/session/SessionRecords.h"
 
@@ -20,7 +23,7 @@ namespace {
 
 std::vector<const ClassInfo*> AllRecordClasses() {
     std::vector<const ClassInfo*> all{&ObjectBase::StaticClass(), &ModelBase::StaticClass()};
-    for (const ClassRegistry* r : {&DataRecords(), &GameRecords(), &AccountRecords(), &SessionRecords()})
+    for (const ClassRegistry* r : {&DesignRecords(), &DataRecords(), &GameRecords(), &AccountRecords(), &ExpeditionRecords(), &ReplyRecords(), &SessionRecords()})
         r->ForEach([&](const ClassInfo& c) { all.push_back(&c); });
     return all;
 }
