@@ -1,0 +1,375 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace Platform {
+
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+
+void GlobalInit() {
+    static std::once_flag once;
+    // Never cleaned up: other threads of the process may still hold handles at exit.
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpOutcome OutcomeOf(CURLcode rc) {
+    switch (rc) {
+        case CURLE_COULDNT_RESOLVE_HOST: return HttpOutcome::HostNotFound;
+        case CURLE_COULDNT_CONNECT: return HttpOutcome::Refused;
+        case CURLE_OPERATION_TIMEDOUT: return HttpOutcome::TimedOut;
+        case CURLE_GOT_NOTHING: return HttpOutcome::NoReply;
+        case CURLE_RECV_ERROR:
+        case CURLE_PARTIAL_FILE: return HttpOutcome::ConnectionLost;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_TOO_MANY_REDIRECTS:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_HTTP3: return HttpOutcome::BadReply;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_URL_MALFORMAT: return HttpOutcome::BadAddress;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS: return HttpOutcome::SecureFailure;
+        case CURLE_FILESIZE_EXCEEDED: return HttpOutcome::TooLarge;
+        case CURLE_WRITE_ERROR: return HttpOutcome::WriteFailed;
+        case CURLE_ABORTED_BY_CALLBACK: return HttpOutcome::Cancelled;
+        default: return HttpOutcome::NetworkError;
+    }
+}
+
+}  // namespace
+
+struct HttpTransfer::State {
+    std::string url;
+    HttpSettings settings;
+    HttpCompletion done;
+    HttpProgress progress;
+    std::weak_ptr<HttpClient::Worker> worker;
+
+    bool isDownload = false;
+    std::string body;  // a post's bytes; libcurl reads them in place
+    HttpHeaders headers;
+    std::string path;
+    std::string tempPath;
+    std::FILE* file = nullptr;
+
+    std::optional<HttpOutcome> preset;  // failed before it started
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string reply;
+    size_t received = 0;
+    int64_t reportedBytes = -1;
+    bool tooLarge = false;
+    bool writeFailed = false;
+
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> reported{false};
+
+    ~State() {
+        DropTemp();
+        if (easy) curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
+    }
+
+    void DropTemp() {
+        if (file) {
+            std::fclose(file);
+            file = nullptr;
+        }
+        if (!tempPath.empty()) {
+            ::unlink(tempPath.c_str());
+            tempPath.clear();
+        }
+    }
+
+    long Status() const {
+        long status = 0;
+        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    }
+
+    static size_t OnData(char* data, size_t size, size_t count, void* user) {
+        auto* s = static_cast<State*>(user);
+        size_t len = size * count;
+        if (len > s->settings.maxReplyBytes - s->received) {
+            s->tooLarge = true;
+            return 0;
+        }
+        s->received += len;
+        if (!s->isDownload) {
+            s->reply.append(data, len);
+        } else if (s->Status() < 400 && std::fwrite(data, 1, len, s->file) != len) {
+            s->writeFailed = true;
+            return 0;
+        }
+        return len;
+    }
+
+    static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+        auto* s = static_cast<State*>(user);
+        if (s->cancel.load()) return 1;
+        if (s->progress && dlNow != s->reportedBytes) {
+            s->reportedBytes = dlNow;
+            s->progress(dlNow, dlTotal);
+        }
+        return 0;
+    }
+
+    // Makes the easy handle; false (with `preset`) when the transfer cannot start.
+    bool Setup() {
+        easy = curl_easy_init();
+        if (!easy) {
+            preset = HttpOutcome::NetworkError;
+            return false;
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");  // empty: no proxy, whatever the environment says
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.timeoutMs));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeoutMs));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::OnData);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &State::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        if (isDownload) {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            std::string pattern = path + ".partXXXXXX";
+            int fd = ::mkstemp(pattern.data());
+            if (fd < 0 || !(file = ::fdopen(fd, "wb"))) {
+                if (fd >= 0) ::close(fd);
+                if (fd >= 0) ::unlink(pattern.c_str());
+                preset = HttpOutcome::WriteFailed;
+                return false;
+            }
+            tempPath = pattern;
+        } else {
+            for (const auto& [name, value] : headers) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+            headerList = curl_slist_append(headerList, "Expect:");
+            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        }
+        return true;
+    }
+
+    HttpResult Classify(CURLcode rc) {
+        HttpResult r;
+        r.httpStatus = static_cast<int32_t>(Status());
+        if (tooLarge) {
+            r.outcome = HttpOutcome::TooLarge;
+        } else if (writeFailed) {
+            r.outcome = HttpOutcome::WriteFailed;
+        } else if (rc != CURLE_OK) {
+            r.outcome = OutcomeOf(rc);
+        } else if (r.httpStatus >= 400) {
+            r.outcome = HttpOutcome::HttpError;
+        } else if (received == 0) {
+            r.outcome = HttpOutcome::EmptyBody;
+        } else {
+            r.outcome = HttpOutcome::Ok;
+            r.body = std::move(reply);
+        }
+        return r;
+    }
+
+    // Puts the downloaded file in place, or removes it, before the outcome is reported.
+    void Settle(HttpResult& r) {
+        if (!isDownload) return;
+        if (r.ok()) {
+            bool closed = std::fclose(file) == 0;
+            file = nullptr;
+            if (!closed || std::rename(tempPath.c_str(), path.c_str()) != 0) {
+                r.outcome = HttpOutcome::WriteFailed;
+            } else {
+                tempPath.clear();
+            }
+        }
+        DropTemp();
+    }
+};
+
+struct HttpClient::Worker {
+    CURLM* multi = nullptr;
+    std::mutex mutex;
+    std::vector<std::shared_ptr<HttpTransfer::State>> incoming;
+    bool stopping = false;
+    std::vector<std::shared_ptr<HttpTransfer::State>> running;
+    std::thread thread;
+
+    Worker() : multi(curl_multi_init()) {}
+    ~Worker() { curl_multi_cleanup(multi); }
+
+    void Wake() { curl_multi_wakeup(multi); }
+
+    static void Finish(HttpTransfer::State& s, HttpResult r) {
+        s.Settle(r);
+        if (s.reported.exchange(true)) return;
+        HttpCompletion done = std::move(s.done);
+        s.done = nullptr;
+        s.progress = nullptr;
+        if (done) done(std::move(r));
+    }
+
+    static void Fail(HttpTransfer::State& s, HttpOutcome outcome) {
+        HttpResult r;
+        r.outcome = outcome;
+        Finish(s, std::move(r));
+    }
+
+    void Remove(size_t at) {
+        curl_multi_remove_handle(multi, running[at]->easy);
+        running.erase(running.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+
+    void Run() {
+        for (;;) {
+            std::vector<std::shared_ptr<HttpTransfer::State>> added;
+            bool stop = false;
+            {
+                std::lock_guard lock(mutex);
+                added.swap(incoming);
+                stop = stopping;
+            }
+            for (auto& s : added) {
+                if (s->preset) {
+                    Fail(*s, *s->preset);
+                } else if (s->cancel.load() || stop) {
+                    Fail(*s, HttpOutcome::Cancelled);
+                } else if (!s->Setup()) {
+                    Fail(*s, *s->preset);
+                } else {
+                    curl_multi_add_handle(multi, s->easy);
+                    running.push_back(std::move(s));
+                }
+            }
+            for (size_t i = running.size(); i-- > 0;) {
+                if (!stop && !running[i]->cancel.load()) continue;
+                auto s = running[i];
+                Remove(i);
+                Fail(*s, HttpOutcome::Cancelled);
+            }
+            if (stop) return;
+
+            int active = 0;
+            curl_multi_perform(multi, &active);
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                for (size_t i = 0; i < running.size(); ++i) {
+                    if (running[i]->easy != msg->easy_handle) continue;
+                    auto s = running[i];
+                    CURLcode rc = msg->data.result;
+                    HttpResult r = s->Classify(rc);
+                    Remove(i);
+                    Finish(*s, std::move(r));
+                    break;
+                }
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+    }
+};
+
+void HttpTransfer::Cancel() {
+    if (!state_ || state_->reported.load()) return;
+    state_->cancel.store(true);
+    if (auto worker = state_->worker.lock()) worker->Wake();
+}
+
+bool HttpTransfer::IsDone() const { return !state_ || state_->reported.load(); }
+
+HttpClient::HttpClient() {
+    GlobalInit();
+    worker_ = std::make_shared<Worker>();
+    worker_->thread = std::thread([w = worker_.get()] { w->Run(); });
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->stopping = true;
+    }
+    worker_->Wake();
+    worker_->thread.join();
+}
+
+bool HttpClient::IsUsableAddress(const std::string& url) {
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool usable = false;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        if (curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+            std::string s = scheme;
+            usable = (s == "http" || s == "https") && host[0] != '\0';
+        }
+        curl_free(scheme);
+        curl_free(host);
+    }
+    curl_url_cleanup(u);
+    return usable;
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::Start(std::shared_ptr<HttpTransfer::State> state) {
+    if (!state->preset && !IsUsableAddress(state->url)) state->preset = HttpOutcome::BadAddress;
+    state->worker = worker_;
+    auto handle = std::make_shared<HttpTransfer>(state);
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->incoming.push_back(std::move(state));
+    }
+    worker_->Wake();
+    return handle;
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::Post(const std::string& url, std::string body, const HttpHeaders& headers,
+                                               const HttpSettings& settings, HttpCompletion done) {
+    auto s = std::make_shared<HttpTransfer::State>();
+    s->url = url;
+    s->body = std::move(body);
+    s->headers = headers;
+    s->settings = settings;
+    s->done = std::move(done);
+    return Start(std::move(s));
+}
+
+std::shared_ptr<HttpTransfer> HttpClient::Download(const std::string& url, const std::string& path,
+                                                   const HttpSettings& settings, HttpCompletion done,
+                                                   HttpProgress progress) {
+    auto s = std::make_shared<HttpTransfer::State>();
+    s->url = url;
+    s->isDownload = true;
+    s->path = path;
+    s->settings = settings;
+    s->done = std::move(done);
+    s->progress = std::move(progress);
+    if (path.empty()) s->preset = HttpOutcome::WriteFailed;
+    return Start(std::move(s));
+}
+
+}  // namespace Platform

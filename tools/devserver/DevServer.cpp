@@ -1,0 +1,289 @@
+#include "tools/devserver/DevServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "dataengine/DataText.h"
+#include "model/core/DateTimeHelper.h"
+#include "model/core/JsonWriter.h"
+#include "model/core/LitConverter.h"
+#include "model/data/MYSQLEncoder.h"
+
+namespace Zentro::Glimmark::DevServer {
+
+using namespace Model;
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kJson = "application/json;charset=utf-8";
+
+// httplib adds the peer's and our own address to the headers it hands over; they were not sent.
+bool IsSentHeader(const std::string& name) {
+    return name != "REMOTE_ADDR" && name != "REMOTE_PORT" && name != "LOCAL_ADDR" && name != "LOCAL_PORT";
+}
+
+WireRequest Decode(const std::string& body) {
+    WireRequest r;
+    try {
+        auto env = LitConverter::ToObject<Ptr<ReqBase>>(body);
+        if (!env || !env->device()) return r;
+        r.device = env->device();
+        r.className = env->className();
+        r.tokenValid = !r.device->token().empty() && r.device->token() == r.device->genToken(0);
+        if (!env->data().empty()) r.payload = DataEngine::DataText::Decode(env->data());
+    } catch (const std::exception&) {
+        r.device = nullptr;
+    }
+    return r;
+}
+
+std::string PictureBytes(const std::string& name) {
+    std::string bytes;
+    while (bytes.size() < 4096) bytes += "PICTURE " + name + "\n";
+    return bytes;
+}
+
+Ptr<GameDictionary> ReadDesign(const std::string& file) {
+    if (file.empty()) return std::make_shared<GameDictionary>();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the design data " + file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(text, true);
+}
+
+}  // namespace
+
+DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
+    world_ = std::make_unique<GameWorld>(ReadDesign(options_.designFile), [this] { return Now(); });
+    for (const auto& f : options_.faults) faults_.Set(f);
+    for (const auto& u : options_.users) {
+        size_t colon = u.find(':');
+        if (colon == std::string::npos || colon == 0) throw std::invalid_argument("a user is name:password: \"" + u + "\"");
+        world_->AddNamedAccount(u.substr(0, colon), MYSQLEncoder::Md5(u.substr(colon + 1)));
+    }
+    if (!options_.captureDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.captureDir, ec);
+        if (ec) throw std::runtime_error("cannot make the capture folder " + options_.captureDir);
+    }
+    center_ = std::make_unique<httplib::Server>();
+    game_ = std::make_unique<httplib::Server>();
+    Route(*center_, "center", Side::Center);
+    Route(*game_, "game", Side::Game);
+    auto bind = [](httplib::Server& s, int port) {
+        if (port == 0) return s.bind_to_any_port(kLoopback);
+        return s.bind_to_port(kLoopback, port) ? port : -1;
+    };
+    centerPort_ = bind(*center_, options_.centerPort);
+    gamePort_ = bind(*game_, options_.gamePort);
+    if (centerPort_ <= 0 || gamePort_ <= 0) throw std::runtime_error("cannot listen on the loopback ports");
+    std::string root = std::string("http://") + kLoopback + ":";
+    world_->SetAddresses(root + std::to_string(centerPort_) + "/api/", root + std::to_string(gamePort_));
+}
+
+DevServer::~DevServer() { Stop(); }
+
+int64_t DevServer::Now() const { return options_.fixedTime ? *options_.fixedTime : DateTimeHelper::ParseNow(); }
+
+void DevServer::Run() {
+    std::thread center([this] { center_->listen_after_bind(); });
+    std::thread game([this] { game_->listen_after_bind(); });
+    {
+        std::unique_lock lock(stopMutex_);
+        stopCv_.wait(lock, [this] { return stopping_; });
+    }
+    center_->stop();
+    game_->stop();
+    center.join();
+    game.join();
+}
+
+void DevServer::Stop() {
+    std::lock_guard lock(stopMutex_);
+    stopping_ = true;
+    stopCv_.notify_all();
+}
+
+void DevServer::Route(httplib::Server& server, const std::string& name, Side side) {
+    server.set_payload_max_length(size_t{8} * 1024 * 1024);
+    // Stopping waits for idle kept-alive connections; keep that wait short.
+    server.set_keep_alive_timeout(1);
+    server.Post(R"(/api/(.+))", [this, name, side](const httplib::Request& req, httplib::Response& res) {
+        HandleOperation(side, name, req, res);
+    });
+    server.Get(R"(/pictures/(.+))", [this](const httplib::Request& req, httplib::Response& res) { HandlePicture(req, res); });
+    server.Post("/control/fault", [this](const httplib::Request& req, httplib::Response& res) {
+        try {
+            size_t start = 0;
+            while (start < req.body.size()) {
+                size_t end = req.body.find('\n', start);
+                if (end == std::string::npos) end = req.body.size();
+                std::string line = req.body.substr(start, end - start);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (!line.empty()) faults_.Set(line);
+                start = end + 1;
+            }
+            res.set_content("ok", "text/plain");
+        } catch (const std::invalid_argument& e) {
+            res.status = 400;
+            res.set_content(e.what(), "text/plain");
+        }
+    });
+    server.Post("/control/clear", [this](const httplib::Request&, httplib::Response& res) {
+        faults_.Clear();
+        res.set_content("ok", "text/plain");
+    });
+    server.Get("/control/log", [this](const httplib::Request&, httplib::Response& res) { res.set_content(LogText(), kJson); });
+    server.Get("/control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+}
+
+void DevServer::HandleOperation(Side side, const std::string& name, const httplib::Request& req, httplib::Response& res) {
+    int64_t seq = ++seq_;
+    if (!options_.captureDir.empty()) Capture(seq, req);
+    const std::string op = req.matches[1];
+    WireRequest wire = Decode(req.body);
+
+    std::optional<Fault> fault = faults_.Take(op);
+    LoggedRequest entry;
+    entry.seq = seq;
+    entry.server = name;
+    entry.method = req.method;
+    entry.op = op;
+    if (wire.device) {
+        entry.hasDevice = true;
+        entry.userId = wire.device->userId();
+        entry.did = wire.device->did();
+        entry.time = wire.device->time();
+        entry.reqTime = wire.device->reqTime();
+    }
+    entry.tokenValid = wire.tokenValid;
+    entry.payload = wire.payload;
+    if (fault) entry.fault = FaultKindName(fault->kind);
+    if (!options_.quiet) {
+        std::fprintf(stderr, "#%lld %s %s user %d time %lld reqTime %lld token %s payload %s%s\n",
+                     static_cast<long long>(seq), name.c_str(), op.c_str(), entry.userId, static_cast<long long>(entry.time),
+                     static_cast<long long>(entry.reqTime), entry.tokenValid ? "valid" : "INVALID",
+                     entry.payload ? entry.payload->c_str() : "-", fault ? (" fault " + entry.fault).c_str() : "");
+    }
+    {
+        std::lock_guard lock(logMutex_);
+        log_.push_back(std::move(entry));
+    }
+    if (fault && ApplyFault(*fault, res)) return;
+
+    std::optional<std::string> reply = world_->Handle(side, op, wire);
+    if (!reply) {
+        res.status = 404;  // an operation of the other server
+        return;
+    }
+    res.set_content(*reply, kJson);
+}
+
+void DevServer::HandlePicture(const httplib::Request& req, httplib::Response& res) {
+    std::optional<Fault> fault = faults_.Take("picture");
+    if (fault && ApplyFault(*fault, res)) return;
+    res.set_content(PictureBytes(req.matches[1]), "application/octet-stream");
+}
+
+bool DevServer::ApplyFault(const Fault& fault, httplib::Response& res) {
+    switch (fault.kind) {
+        case FaultKind::Delay: {
+            std::unique_lock lock(stopMutex_);
+            stopCv_.wait_for(lock, std::chrono::milliseconds(fault.number), [this] { return stopping_; });
+            return false;  // then answers as usual
+        }
+        case FaultKind::Http404: res.status = 404; res.set_content("Not Found", "text/plain"); return true;
+        case FaultKind::Http500: res.status = 500; res.set_content("Internal Server Error", "text/plain"); return true;
+        case FaultKind::EmptyBody: res.set_content("", kJson); return true;
+        case FaultKind::NotJson: res.set_content("<html>busy</html>", "text/html"); return true;
+        case FaultKind::ErrorPath:
+            res.set_content(world_->Failure(RespBase::CommonError, static_cast<int32_t>(fault.number), fault.path), kJson);
+            return true;
+        case FaultKind::State: res.set_content(world_->Failure(static_cast<int32_t>(fault.number), std::nullopt, ""), kJson); return true;
+        case FaultKind::NoRecord: res.set_content(world_->SuccessWithoutRecord(), kJson); return true;
+        case FaultKind::Large: {
+            auto left = std::make_shared<int64_t>(fault.number);
+            res.set_chunked_content_provider(kJson, [left](size_t, httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, ' ');
+                if (*left <= 0) {
+                    sink.done();
+                    return true;
+                }
+                size_t n = static_cast<size_t>(std::min<int64_t>(*left, static_cast<int64_t>(block.size())));
+                *left -= static_cast<int64_t>(n);
+                return sink.write(block.data(), n);
+            });
+            return true;
+        }
+        case FaultKind::Cut: {
+            std::string half = PictureBytes("cut");
+            res.set_content_provider(half.size() * 2, "application/octet-stream",
+                                     [half](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset >= half.size()) return false;  // drops the connection
+                                         return sink.write(half.data(), half.size());
+                                     });
+            return true;
+        }
+    }
+    return false;
+}
+
+void DevServer::Capture(int64_t seq, const httplib::Request& req) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%06lld.http", static_cast<long long>(seq));
+    std::ofstream out(std::filesystem::path(options_.captureDir) / name, std::ios::binary);
+    out << req.method << ' ' << req.target << ' ' << req.version << "\r\n";
+    for (const auto& [key, value] : req.headers)
+        if (IsSentHeader(key)) out << key << ": " << value << "\r\n";
+    out << "\r\n";
+    out.write(req.body.data(), static_cast<std::streamsize>(req.body.size()));
+}
+
+std::string DevServer::LogText() {
+    std::lock_guard lock(logMutex_);
+    JsonWriter w;
+    w.WriteArrayStart();
+    for (const auto& e : log_) {
+        w.WriteObjectStart();
+        w.WritePropertyName("seq");
+        w.Write(e.seq);
+        w.WritePropertyName("server");
+        w.Write(e.server);
+        w.WritePropertyName("method");
+        w.Write(e.method);
+        w.WritePropertyName("op");
+        w.Write(e.op);
+        w.WritePropertyName("hasDevice");
+        w.Write(e.hasDevice);
+        w.WritePropertyName("userId");
+        w.Write(e.userId);
+        w.WritePropertyName("did");
+        w.Write(e.did);
+        w.WritePropertyName("time");
+        w.Write(e.time);
+        w.WritePropertyName("reqTime");
+        w.Write(e.reqTime);
+        w.WritePropertyName("tokenValid");
+        w.Write(e.tokenValid);
+        w.WritePropertyName("payload");
+        if (e.payload) {
+            w.Write(*e.payload);
+        } else {
+            w.WriteNull();
+        }
+        w.WritePropertyName("fault");
+        w.Write(e.fault);
+        w.WriteObjectEnd();
+    }
+    w.WriteArrayEnd();
+    return w.ToString();
+}
+
+}  // namespace Zentro::Glimmark::DevServer

@@ -1,0 +1,95 @@
+#pragma once
+// The loopback account centre and game server: two HTTP servers on 127.0.0.1 over one game world,
+// with a request log, an optional capture of every raw request, fault injection per operation and
+// a control endpoint ("/control/..." on both ports).
+//
+// Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear",
+// GET "/control/log" (the request log as a JSON array), GET "/control/ping".
+// Pictures: GET "/pictures/<name>" answers a few kilobytes made from the name.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/devserver/Faults.h"
+#include "tools/devserver/GameWorld.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace Zentro::Glimmark::DevServer {
+
+struct DevServerOptions {
+    int centerPort = 0;  // 0: a free port
+    int gamePort = 0;
+    std::string captureDir;                 // empty: no capture
+    std::string designFile;                 // the design-data update to hand out
+    std::optional<int64_t> fixedTime;       // the server clock, for replies a test compares
+    std::vector<std::string> faults;        // Faults.h
+    std::vector<std::string> users;         // "name:password" accounts that log in by name
+    bool quiet = false;                     // no request lines on standard error
+};
+
+// One line of the request log.
+struct LoggedRequest {
+    int64_t seq = 0;
+    std::string server;  // "center" or "game"
+    std::string method;
+    std::string op;
+    bool hasDevice = false;
+    int32_t userId = 0;
+    int64_t did = 0;
+    int64_t time = 0;
+    int64_t reqTime = 0;
+    bool tokenValid = false;
+    std::optional<std::string> payload;
+    std::string fault;
+};
+
+class DevServer {
+public:
+    // Throws std::runtime_error for a port that cannot be bound, an unreadable design file or a
+    // capture folder that cannot be written, std::invalid_argument for a bad fault or user.
+    explicit DevServer(DevServerOptions options);
+    ~DevServer();
+
+    int CenterPort() const { return centerPort_; }
+    int GamePort() const { return gamePort_; }
+    // Serves until Stop.
+    void Run();
+    // From any thread; ends Run and any fault delay in progress.
+    void Stop();
+
+private:
+    void Route(httplib::Server& server, const std::string& name, Side side);
+    void HandleOperation(Side side, const std::string& name, const httplib::Request& req, httplib::Response& res);
+    void HandlePicture(const httplib::Request& req, httplib::Response& res);
+    bool ApplyFault(const Fault& fault, httplib::Response& res);
+    void Capture(int64_t seq, const httplib::Request& req);
+    std::string LogText();
+    int64_t Now() const;
+
+    DevServerOptions options_;
+    std::unique_ptr<GameWorld> world_;
+    std::unique_ptr<httplib::Server> center_;
+    std::unique_ptr<httplib::Server> game_;
+    int centerPort_ = 0;
+    int gamePort_ = 0;
+    FaultTable faults_;
+    std::atomic<int64_t> seq_{0};
+    std::mutex logMutex_;
+    std::vector<LoggedRequest> log_;
+    std::mutex stopMutex_;
+    std::condition_variable stopCv_;
+    bool stopping_ = false;
+};
+
+}  // namespace Zentro::Glimmark::DevServer
