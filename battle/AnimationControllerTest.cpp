@@ -29,7 +29,8 @@ TEST(AnimationController, CompletesOnceAndForgetsItsHandlers) {
 TEST(AnimationController, AHandlerSubscribedWhileCompletingIsNotCalled) {
     AnimationController c;
     int inner = 0;
-    c.Completed().Subscribe([&](const AnimationController&) { c.Completed().Subscribe([&](const AnimationController&) { ++inner; }); });
+    c.Completed().Subscribe(
+        [&](const AnimationController&) { c.Completed().Subscribe([&](const AnimationController&) { ++inner; }); });
     c.RaiseCompleted();
     c.RaiseCompleted();
     EXPECT_EQ(inner, 0);

@@ -31,7 +31,8 @@ void Cell::AddChainType(ChainingType type) {
 }
 
 bool Cell::IsNear(const Cell& cell) const {
-    const int64_t d = std::llabs(static_cast<int64_t>(column_) - cell.column_) + std::llabs(static_cast<int64_t>(row_) - cell.row_);
+    const int64_t d =
+        std::llabs(static_cast<int64_t>(column_) - cell.column_) + std::llabs(static_cast<int64_t>(row_) - cell.row_);
     return d == 1;
 }
 

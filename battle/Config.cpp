@@ -7,9 +7,9 @@
 #include "battle/BattleHooks.h"
 #include "model/core/Format.h"
 #include "model/core/NumberText.h"
+#include "model/data/GDSystemConfig.h"
 #include "model/data/GDVipPrivilege.h"
 #include "model/data/GameConst.h"
-#include "model/data/GDSystemConfig.h"
 
 namespace Zentro::Glimmark {
 
@@ -40,23 +40,49 @@ void Config::IsTestMode(bool value) { g_testMode = value; }
 
 const Model::GameConst* Config::GameConfig() { return g_testMode ? nullptr : BattleHooks::GameConfig(); }
 
-float Config::SuperModeMaxTimeScale() { return Read(2.0f, [](auto& g) { return g.SuperModeMaxTimeScale(); }); }
-float Config::SuperModeMax() { return Read(40.0f, [](auto& g) { return g.SuperModeMax(); }); }
-float Config::AttackFactor() { return Read(3500.0f, [](auto& g) { return g.AttackFactor(); }); }
-float Config::SuperModeMaxAttack() { return Read(2.0f, [](auto& g) { return g.SuperModeMaxAttack(); }); }
-float Config::SuperModeCellPoint() { return Read(1.0f, [](auto& g) { return g.SuperModeCellPoint(); }); }
-float Config::SuperModeChainPoint() { return Read(2.0f, [](auto& g) { return g.SuperModeChainPoint(); }); }
-float Config::SuperModeDownSpeed() { return Read(1.5f, [](auto& g) { return g.SuperModeDownSpeed(); }); }
-int32_t Config::PvPBattleDuration() { return Read(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); }); }
-int32_t Config::PvPPuzzleDuration() { return Read(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); }); }
-float Config::ComboAttackFactor() { return Read(0.02f, [](auto& g) { return g.ComboAttackFactor(); }); }
+float Config::SuperModeMaxTimeScale() {
+    return Read(2.0f, [](auto& g) { return g.SuperModeMaxTimeScale(); });
+}
+float Config::SuperModeMax() {
+    return Read(40.0f, [](auto& g) { return g.SuperModeMax(); });
+}
+float Config::AttackFactor() {
+    return Read(3500.0f, [](auto& g) { return g.AttackFactor(); });
+}
+float Config::SuperModeMaxAttack() {
+    return Read(2.0f, [](auto& g) { return g.SuperModeMaxAttack(); });
+}
+float Config::SuperModeCellPoint() {
+    return Read(1.0f, [](auto& g) { return g.SuperModeCellPoint(); });
+}
+float Config::SuperModeChainPoint() {
+    return Read(2.0f, [](auto& g) { return g.SuperModeChainPoint(); });
+}
+float Config::SuperModeDownSpeed() {
+    return Read(1.5f, [](auto& g) { return g.SuperModeDownSpeed(); });
+}
+int32_t Config::PvPBattleDuration() {
+    return Read(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); });
+}
+int32_t Config::PvPPuzzleDuration() {
+    return Read(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); });
+}
+float Config::ComboAttackFactor() {
+    return Read(0.02f, [](auto& g) { return g.ComboAttackFactor(); });
+}
 float Config::ChainAttackFactor() {
     bool pvp = BattleHooks::CurrentBattleType() == BattleType::PVP;
     return Read(0.1f, [pvp](auto& g) { return pvp ? g.ChainAttackFactorPVP() : g.ChainAttackFactor(); });
 }
-float Config::HPEnergyFactor() { return Read(100.0f, [](auto& g) { return g.HPEnergyFactor(); }); }
-float Config::KillEnergy() { return Read(10.0f, [](auto& g) { return g.KillEnergy(); }); }
-float Config::PVPEnergyScale() { return Read(1.5f, [](auto& g) { return g.PVPEnergyScale(); }); }
+float Config::HPEnergyFactor() {
+    return Read(100.0f, [](auto& g) { return g.HPEnergyFactor(); });
+}
+float Config::KillEnergy() {
+    return Read(10.0f, [](auto& g) { return g.KillEnergy(); });
+}
+float Config::PVPEnergyScale() {
+    return Read(1.5f, [](auto& g) { return g.PVPEnergyScale(); });
+}
 
 Range Config::AutoBattleRange() {
     const Range builtIn(1, 2);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/BattleHooks.h"
+#include "model/data/GDSystemConfig.h"
 #include "model/data/GDVipPrivilege.h"
 #include "model/data/GameConst.h"
-#include "model/data/GDSystemConfig.h"
 
 namespace Zentro::Glimmark {
 namespace {
@@ -103,10 +103,10 @@ TEST_F(ConfigTest, AutoBattleRangeFromTheVipGradesRow) {
         int32_t min, max;
     };
     // Malformed values fall back to 1..2.
-    for (const Case& k : {Case{"2,4", 2, 4}, Case{" 3 , 3 ", 3, 3}, Case{"0,5", 0, 5}, Case{"2,100", 2, 100},
-                          Case{"4,2", 1, 2}, Case{"-1,3", 1, 2}, Case{"1,-3", 1, 2}, Case{"a,3", 1, 2}, Case{"3", 1, 2},
-                          Case{"", 1, 2}, Case{"1,101", 1, 2}, Case{"1,2147483647", 1, 2}, Case{"1,99999999999", 1, 2},
-                          Case{"2.5,3", 1, 2}}) {
+    for (const Case& k :
+         {Case{"2,4", 2, 4}, Case{" 3 , 3 ", 3, 3}, Case{"0,5", 0, 5}, Case{"2,100", 2, 100}, Case{"4,2", 1, 2},
+          Case{"-1,3", 1, 2}, Case{"1,-3", 1, 2}, Case{"a,3", 1, 2}, Case{"3", 1, 2}, Case{"", 1, 2},
+          Case{"1,101", 1, 2}, Case{"1,2147483647", 1, 2}, Case{"1,99999999999", 1, 2}, Case{"2.5,3", 1, 2}}) {
         UseRows({{"AutoBattleRange1", k.value}});
         const Range r = Config::AutoBattleRange();
         EXPECT_EQ(r.Min(), k.min) << k.value;
@@ -115,7 +115,10 @@ TEST_F(ConfigTest, AutoBattleRangeFromTheVipGradesRow) {
 }
 
 TEST_F(ConfigTest, AutoBattleRangeKeyIsTheGradePlusOne) {
-    UseRows({{"autobattlerange1", "5,6"}, {"AutoBattleRange1", "2,4"}, {"AutoBattleRange1", "7,8"}, {"AutoBattleRange3", "3,5"}});
+    UseRows({{"autobattlerange1", "5,6"},
+             {"AutoBattleRange1", "2,4"},
+             {"AutoBattleRange1", "7,8"},
+             {"AutoBattleRange3", "3,5"}});
     // No VIP hook yet: grade 0; the first exactly equal key wins.
     EXPECT_EQ(Config::AutoBattleRange().Min(), 2);
     EXPECT_EQ(Config::AutoBattleRange().Max(), 4);

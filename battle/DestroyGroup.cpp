@@ -10,8 +10,8 @@
 namespace Zentro::Glimmark {
 
 int32_t DestroyGroup::Chain() const {
-    return static_cast<int32_t>(std::count_if(cells_.begin(), cells_.end(),
-                                              [](const Model::Ptr<Cell>& c) { return c->Chaining() != ChainingType::None; }));
+    return static_cast<int32_t>(std::count_if(
+        cells_.begin(), cells_.end(), [](const Model::Ptr<Cell>& c) { return c->Chaining() != ChainingType::None; }));
 }
 
 bool DestroyGroup::Contains(const Cell& cell) const {
@@ -48,7 +48,8 @@ void DestroyGroup::Update(int32_t elapsed) {
     const float highest = static_cast<float>(std::numeric_limits<int32_t>::max() / 2);
     const int32_t taken = std::isnan(step) ? 0 : static_cast<int32_t>(std::clamp(step, lowest, highest));
     burningRemain_ = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(burningRemain_) - taken,
-                                                              std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+                                                              std::numeric_limits<int32_t>::min(),
+                                                              std::numeric_limits<int32_t>::max()));
     if (burningRemain_ <= 0) isBurningDown_ = true;
     for (const Model::Ptr<Cell>& cell : cells_) cell->NoticeBurning(burningRemain_, BurningDuration);
 }

@@ -60,8 +60,10 @@ bool DestroyList::Commit() {
         std::vector<Model::Ptr<Cell>> fresh;
         for (const Model::Ptr<Cell>& cell : u) {
             Model::Ptr<DestroyGroup> g = GetGroup(*cell);
-            if (!g) fresh.push_back(cell);
-            else if (std::find(touched.begin(), touched.end(), g) == touched.end()) touched.push_back(g);
+            if (!g)
+                fresh.push_back(cell);
+            else if (std::find(touched.begin(), touched.end(), g) == touched.end())
+                touched.push_back(g);
         }
         if (touched.size() >= 2) {
             auto withChain = std::find_if(touched.begin(), touched.end(), [](const auto& g) { return g->Chain() > 0; });

@@ -16,11 +16,7 @@ using Testing::Paint;
 using Testing::TestPuzzleRenderer;
 
 const std::vector<std::string> kNoMoves = {
-    "1234512",
-    "3451234",
-    "5123451",
-    "2345123",
-    "4512345",
+    "1234512", "3451234", "5123451", "2345123", "4512345",
 };
 
 class DestroyListTest : public ::testing::Test {
@@ -166,7 +162,7 @@ TEST_F(DestroyListTest, AShapeTouchingTwoGroupsMergesIntoTheChainedOne) {
 TEST_F(DestroyListTest, LinesSharingAGemAreOneShape) {
     DestroyList list(*puzzle);
     auto c = Loose(5);
-    list.AddRange(std::span(c.data(), 3));                  // 0 1 2
+    list.AddRange(std::span(c.data(), 3));                          // 0 1 2
     const std::array<Model::Ptr<Cell>, 3> cross{c[3], c[1], c[4]};  // through 1
     list.AddRange(cross);
     const auto* shape = list.FindUnion(*c[4]);
@@ -183,7 +179,8 @@ TEST_F(DestroyListTest, GroupsBurningOutTogetherLeaveNewestFirst) {
     rows[4][4] = rows[4][5] = rows[4][6] = '7';
     Paint(*puzzle, rows);
     std::vector<int32_t> order;
-    puzzle->GroupDestroyed.Subscribe([&](const Puzzle&, const DestroyGroupEventArgs& e) { order.push_back(e.DestroyGroup()->Color()); });
+    puzzle->GroupDestroyed.Subscribe(
+        [&](const Puzzle&, const DestroyGroupEventArgs& e) { order.push_back(e.DestroyGroup()->Color()); });
     puzzle->LazyScanAndDestroy();
     for (int i = 0; i < 50; ++i) puzzle->Update(16);
     EXPECT_EQ(order, (std::vector<int32_t>{7, 6}));

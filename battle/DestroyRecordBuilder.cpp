@@ -11,7 +11,9 @@ int32_t DestroyRecordBuilder::stamp_ = 0;
 
 int32_t DestroyRecordBuilder::Stamp() { return stamp_; }
 
-int32_t DestroyRecordBuilder::Random(const DestroyRecordRange& range) { return RandomHelper::Random(range.Min(), range.Max()); }
+int32_t DestroyRecordBuilder::Random(const DestroyRecordRange& range) {
+    return RandomHelper::Random(range.Min(), range.Max());
+}
 
 std::string DestroyRecordBuilder::Create(const DestroyRecordBuilderConfig& config) {
     stamp_ = RandomHelper::Random(2000, 4000);
@@ -34,7 +36,8 @@ std::string DestroyRecordBuilder::Create(const DestroyRecordBuilderConfig& confi
         // A step that does not move the stamp forward would never end the loop.
         const int64_t step = Random(chained ? config.ChainElapse : config.NormalElapse);
         const int64_t next = static_cast<int64_t>(stamp_) + (step > 0 ? step : 1);
-        stamp_ = static_cast<int32_t>(next > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : next);
+        stamp_ = static_cast<int32_t>(next > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                                                 : next);
         if (next > std::numeric_limits<int32_t>::max()) break;
     } while (stamp_ < end);
     return text;

@@ -17,12 +17,13 @@ std::string TimeSpanText(int32_t milliseconds) {
     char buf[64];
     int n = 0;
     if (days > 0)
-        n = std::snprintf(buf, sizeof buf, "%s%llu.%02llu:%02llu:%02llu", ms < 0 ? "-" : "", static_cast<unsigned long long>(days),
+        n = std::snprintf(buf, sizeof buf, "%s%llu.%02llu:%02llu:%02llu", ms < 0 ? "-" : "",
+                          static_cast<unsigned long long>(days), static_cast<unsigned long long>(hours),
+                          static_cast<unsigned long long>(minutes), static_cast<unsigned long long>(seconds));
+    else
+        n = std::snprintf(buf, sizeof buf, "%s%02llu:%02llu:%02llu", ms < 0 ? "-" : "",
                           static_cast<unsigned long long>(hours), static_cast<unsigned long long>(minutes),
                           static_cast<unsigned long long>(seconds));
-    else
-        n = std::snprintf(buf, sizeof buf, "%s%02llu:%02llu:%02llu", ms < 0 ? "-" : "", static_cast<unsigned long long>(hours),
-                          static_cast<unsigned long long>(minutes), static_cast<unsigned long long>(seconds));
     std::string text(buf, static_cast<size_t>(n));
     if (fraction > 0) {
         std::snprintf(buf, sizeof buf, ".%07llu", static_cast<unsigned long long>(fraction * 10000));
@@ -32,6 +33,8 @@ std::string TimeSpanText(int32_t milliseconds) {
 }
 }  // namespace
 
-std::string DestroyRecordItem::ToString() const { return Model::Format("[{0}] {1}, {2}", TimeSpanText(stamp_), color_, count_); }
+std::string DestroyRecordItem::ToString() const {
+    return Model::Format("[{0}] {1}, {2}", TimeSpanText(stamp_), color_, count_);
+}
 
 }  // namespace Zentro::Glimmark

@@ -19,7 +19,8 @@ using Item = std::tuple<int32_t, int32_t, int32_t, int32_t>;
 
 std::vector<Item> Items(const DestroyRecord& record) {
     std::vector<Item> items;
-    for (const auto& i : record.DestroyRecordItems()) items.emplace_back(i->Stamp(), i->Color(), i->Count(), i->ChainCount());
+    for (const auto& i : record.DestroyRecordItems())
+        items.emplace_back(i->Stamp(), i->Color(), i->Count(), i->ChainCount());
     return items;
 }
 
@@ -75,8 +76,8 @@ TEST(DestroyRecord, AHugeTextKeepsTheFirstItems) {
 
     // Past the length bound nothing is read, and an item the cut runs through is not taken.
     std::string padded(DestroyRecord::MaxTextLength - 9, ' ');
-    padded += "1:2,3,4\n";    // ends one short of the bound
-    padded += "9:9,9,9\n";    // beyond it
+    padded += "1:2,3,4\n";  // ends one short of the bound
+    padded += "9:9,9,9\n";  // beyond it
     EXPECT_EQ(Items(*DestroyRecord::Parse(padded)), (std::vector<Item>{{1, 2, 3, 4}}));
     std::string cut(DestroyRecord::MaxTextLength - 7, ' ');
     cut += "1:2,3,45";  // the bound falls inside the last number

@@ -17,7 +17,8 @@ public:
     virtual ~IPuzzleRenderer() = default;
 
     // A swap; for a swap that makes no line, a second time to play it back.
-    virtual Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>& cell1, const Model::Ptr<Cell>& cell2) = 0;
+    virtual Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>& cell1,
+                                                                const Model::Ptr<Cell>& cell2) = 0;
     // A gem of a burnt-out group leaves: Destroyed once, then Completed once.
     virtual Model::Ptr<DestroyAnimationController> DoDestroyCellAnimation(const Model::Ptr<Cell>& cell) = 0;
     // A gem falls into a place or enters from above; the cell already holds its new place.

@@ -26,20 +26,17 @@ public:
     // A lone bool after the text is the force flag, not an argument to format.
     static void Debug(std::string_view message, bool force = false) { Log(PlainMethod, message, force); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Debug(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Debug(std::string_view format, const Args&... args) {
         if (Enabled(false)) Log(PlainMethod, Model::Format(format, args...), false);
     }
     static void Warning(std::string_view message) { Log(WarningMethod, message, false); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Warning(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Warning(std::string_view format, const Args&... args) {
         if (Enabled(false)) Log(WarningMethod, Model::Format(format, args...), false);
     }
     static void Error(std::string_view message) { Log(ErrorMethod, message, true); }
     template <class... Args>
-        requires(sizeof...(Args) > 0)
-    static void Error(std::string_view format, const Args&... args) {
+    requires(sizeof...(Args) > 0) static void Error(std::string_view format, const Args&... args) {
         Log(ErrorMethod, Model::Format(format, args...), true);
     }
 

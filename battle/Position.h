@@ -15,7 +15,9 @@ struct Position {
     Position(int32_t column, int32_t row) : Row(row), Column(column) {}
 
     bool operator==(const Position&) const = default;
-    int32_t GetHashCode() const { return static_cast<int32_t>(static_cast<int64_t>(Row) + static_cast<int64_t>(Column) * 100); }
+    int32_t GetHashCode() const {
+        return static_cast<int32_t>(static_cast<int64_t>(Row) + static_cast<int64_t>(Column) * 100);
+    }
     // "Column:3, Row:2".
     std::string ToString() const;
 };

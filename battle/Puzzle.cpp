@@ -79,7 +79,8 @@ Model::Ptr<Puzzle> Puzzle::Create(Model::Ptr<IPuzzleRenderer> renderer, int32_t 
 
 Model::Ptr<Cell> Puzzle::GetCell(int32_t column, int32_t row) const {
     if (!OnBoard(column, row)) return nullptr;
-    return map_.empty() ? nullptr : map_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+    return map_.empty() ? nullptr
+                        : map_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
 }
 
 void Puzzle::Put(const Model::Ptr<Cell>& cell) {
@@ -178,7 +179,8 @@ bool Puzzle::ExchangeCore(const Model::Ptr<Cell>& cell1, const Model::Ptr<Cell>&
 
 void Puzzle::Update(int32_t elapsed) {
     const int64_t stamp = static_cast<int64_t>(stamp_) + elapsed;
-    stamp_ = static_cast<int32_t>(std::clamp<int64_t>(stamp, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    stamp_ = static_cast<int32_t>(
+        std::clamp<int64_t>(stamp, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     RandomHelper::Scope scope(randomSource_ ? randomSource_.get() : RandomHelper::Source());
     RunDeferred();
     if (hasScheduleScan_) {
@@ -211,7 +213,8 @@ bool Puzzle::IsDeadPuzzle() {
             for (const Pattern& p : kPatterns) {
                 if (!Matches(c + p.partnerColumn, r + p.partnerRow, color, false)) continue;
                 if (!Matches(c + p.xColumn, r + p.xRow, color, false)) continue;
-                tip_ = std::make_shared<PuzzleTip>(Position(c + p.targetColumn, r + p.targetRow), Position(c + p.xColumn, r + p.xRow));
+                tip_ = std::make_shared<PuzzleTip>(Position(c + p.targetColumn, r + p.targetRow),
+                                                   Position(c + p.xColumn, r + p.xRow));
                 return false;
             }
         }
@@ -276,7 +279,8 @@ void Puzzle::DestroyGroup(const Model::Ptr<Glimmark::DestroyGroup>& group) {
             removal->columns.push_back((*it)->Column());
     for (auto it = cells.rbegin(); it != cells.rend(); ++it) RemoveCell(*it, removal);
     if (destroyScore_) destroyScore_->AddDestroyGroup(*group);
-    if (destroyRecord_ && !cells.empty()) destroyRecord_->Record(stamp_, group->Color(), static_cast<int32_t>(cells.size()), group->Chain());
+    if (destroyRecord_ && !cells.empty())
+        destroyRecord_->Record(stamp_, group->Color(), static_cast<int32_t>(cells.size()), group->Chain());
     if (destroyScore_) {
         destroyScore_->Combo(destroyScore_->Combo() + 1);
         renderer_->DoShowCombo(group, destroyScore_->Combo());
@@ -284,11 +288,13 @@ void Puzzle::DestroyGroup(const Model::Ptr<Glimmark::DestroyGroup>& group) {
     GroupDestroyed.Raise(*this, DestroyGroupEventArgs(group));
 }
 
-Model::Ptr<DestroyAnimationController> Puzzle::DestroyCell(const Model::Ptr<Glimmark::DestroyGroup>&, const Model::Ptr<Cell>& cell) {
+Model::Ptr<DestroyAnimationController> Puzzle::DestroyCell(const Model::Ptr<Glimmark::DestroyGroup>&,
+                                                           const Model::Ptr<Cell>& cell) {
     return RemoveCell(cell, nullptr);
 }
 
-Model::Ptr<DestroyAnimationController> Puzzle::RemoveCell(const Model::Ptr<Cell>& cell, const Model::Ptr<GroupRemoval>& removal) {
+Model::Ptr<DestroyAnimationController> Puzzle::RemoveCell(const Model::Ptr<Cell>& cell,
+                                                          const Model::Ptr<GroupRemoval>& removal) {
     cell->FreezeMoving();
     Model::Ptr<DestroyAnimationController> handle = renderer_->DoDestroyCellAnimation(cell);
     const bool running = handle && !handle->IsCompleted();
@@ -342,8 +348,10 @@ void Puzzle::FillPosition(const Position& position) {
     cell->FreezeMoving();
     WhenCompleted(renderer_->DoMoveCellAnimation(cell), [this, cell] {
         cell->UnfreezeMoving();
-        if (HasBlankCellBelow(cell->Position())) FillColumn(cell->Column());
-        else hasScheduleScan_ = true;
+        if (HasBlankCellBelow(cell->Position()))
+            FillColumn(cell->Column());
+        else
+            hasScheduleScan_ = true;
     });
 }
 

@@ -42,7 +42,8 @@ public:
 
     // Fails with an argument error naming "renderer" when there is none.
     static Model::Ptr<Puzzle> Create(Model::Ptr<IPuzzleRenderer> renderer, int32_t rows, int32_t columns,
-                                     Model::Ptr<PuzzleConfig> config = nullptr, Model::Ptr<IRandomSource> randomSource = nullptr);
+                                     Model::Ptr<PuzzleConfig> config = nullptr,
+                                     Model::Ptr<IRandomSource> randomSource = nullptr);
     Puzzle(int32_t rows, int32_t columns);
     Puzzle(const Puzzle&) = delete;
     Puzzle& operator=(const Puzzle&) = delete;
@@ -89,7 +90,8 @@ public:
     void BurnCell(const Model::Ptr<Cell>& cell);
     // A burnt-out group leaves the board (called by the destroy list).
     void DestroyGroup(const Model::Ptr<Glimmark::DestroyGroup>& group);
-    Model::Ptr<DestroyAnimationController> DestroyCell(const Model::Ptr<Glimmark::DestroyGroup>& group, const Model::Ptr<Cell>& cell);
+    Model::Ptr<DestroyAnimationController> DestroyCell(const Model::Ptr<Glimmark::DestroyGroup>& group,
+                                                       const Model::Ptr<Cell>& cell);
     void FillColumn(int32_t column);
     void FillPosition(const Position& position);
     Model::Ptr<Cell> GetCellAbove(const Position& position) const;
@@ -112,15 +114,20 @@ public:
 private:
     struct GroupRemoval;
 
-    bool OnBoard(int32_t column, int32_t row) const { return column >= 0 && column < columns_ && row >= 0 && row < rows_; }
-    Model::Ptr<Cell>& Slot(const Position& p) { return map_[static_cast<size_t>(p.Row) * static_cast<size_t>(columns_) + static_cast<size_t>(p.Column)]; }
+    bool OnBoard(int32_t column, int32_t row) const {
+        return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+    }
+    Model::Ptr<Cell>& Slot(const Position& p) {
+        return map_[static_cast<size_t>(p.Row) * static_cast<size_t>(columns_) + static_cast<size_t>(p.Column)];
+    }
     void Put(const Model::Ptr<Cell>& cell);
     void RemoveAt(const Position& position);
     // The place's gem, when it matches the colour (and with careStatic is at rest).
     bool Matches(int32_t column, int32_t row, int32_t color, bool careStatic) const;
     Model::Ptr<Cell> NewCellWithoutLine(int32_t column, int32_t row);
     void Rebuild();
-    Model::Ptr<DestroyAnimationController> RemoveCell(const Model::Ptr<Cell>& cell, const Model::Ptr<GroupRemoval>& removal);
+    Model::Ptr<DestroyAnimationController> RemoveCell(const Model::Ptr<Cell>& cell,
+                                                      const Model::Ptr<GroupRemoval>& removal);
     // Runs `then` when the controller completes, or at the next Update when there is none or it
     // completed already.
     void WhenCompleted(const Model::Ptr<AnimationController>& controller, std::function<void()> then);

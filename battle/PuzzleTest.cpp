@@ -21,19 +21,11 @@ using Testing::TestPuzzleRenderer;
 
 // Neighbours across differ by 1 and neighbours down by 2 (mod 5): no line and no move anywhere.
 const std::vector<std::string> kNoMoves = {
-    "1234512",
-    "3451234",
-    "5123451",
-    "2345123",
-    "4512345",
+    "1234512", "3451234", "5123451", "2345123", "4512345",
 };
 // The same with a single move in the bottom right corner (pattern 6), so the board settles unrebuilt.
 const std::vector<std::string> kOneMove = {
-    "1234512",
-    "3451234",
-    "5123451",
-    "2345177",
-    "4512745",
+    "1234512", "3451234", "5123451", "2345177", "4512745",
 };
 
 class PuzzleTest : public ::testing::Test {
@@ -68,9 +60,7 @@ TEST_F(PuzzleTest, CreateBuildsABoardWithoutLinesAndWithAMove) {
     EXPECT_TRUE(view->moves.empty());
 }
 
-TEST_F(PuzzleTest, CreateNeedsARenderer) {
-    EXPECT_THROW(Puzzle::Create(nullptr, 5, 7), Model::ArgumentError);
-}
+TEST_F(PuzzleTest, CreateNeedsARenderer) { EXPECT_THROW(Puzzle::Create(nullptr, 5, 7), Model::ArgumentError); }
 
 TEST_F(PuzzleTest, BuildMapDrawsOnceATryAndThrowsALineAway) {
     Puzzle p(1, 3);
@@ -93,7 +83,8 @@ private:
 
 TEST_F(PuzzleTest, TooFewColorsFallBackToTheDefaultColors) {
     for (int32_t colors : {1, 2}) {
-        auto p = Puzzle::Create(view, 5, 7, std::make_shared<FewColors>(colors), std::make_shared<SeededRandomSource>(3));
+        auto p =
+            Puzzle::Create(view, 5, 7, std::make_shared<FewColors>(colors), std::make_shared<SeededRandomSource>(3));
         EXPECT_EQ(p->CellCount(), 35);
         EXPECT_FALSE(HasLine(*p));
         const PuzzleConfig& config = *p->Config();
@@ -114,9 +105,9 @@ struct PatternCase {
 
 TEST_F(PuzzleTest, EachDeadBoardPatternIsAMove) {
     const PatternCase cases[] = {
-        {0, 1, -1, 2, 0, 2},  {0, 1, 0, 3, 0, 2},  {0, 1, 1, 2, 0, 2},   {0, 1, -1, -1, 0, -1},
-        {0, 1, 0, -2, 0, -1}, {0, 1, 1, -1, 0, -1}, {0, 2, -1, 1, 0, 1}, {0, 2, 1, 1, 0, 1},
-        {1, 0, 2, 1, 2, 0},   {1, 0, 3, 0, 2, 0},  {1, 0, 2, -1, 2, 0},  {1, 0, -1, 1, -1, 0},
+        {0, 1, -1, 2, 0, 2},  {0, 1, 0, 3, 0, 2},    {0, 1, 1, 2, 0, 2},  {0, 1, -1, -1, 0, -1},
+        {0, 1, 0, -2, 0, -1}, {0, 1, 1, -1, 0, -1},  {0, 2, -1, 1, 0, 1}, {0, 2, 1, 1, 0, 1},
+        {1, 0, 2, 1, 2, 0},   {1, 0, 3, 0, 2, 0},    {1, 0, 2, -1, 2, 0}, {1, 0, -1, 1, -1, 0},
         {1, 0, -2, 0, -1, 0}, {1, 0, -1, -1, -1, 0}, {2, 0, 1, -1, 1, 0}, {2, 0, 1, 1, 1, 0},
     };
     Board(kNoMoves);
@@ -135,7 +126,8 @@ TEST_F(PuzzleTest, EachDeadBoardPatternIsAMove) {
         EXPECT_EQ(puzzle->Tip()->Position1(), Position(c + k.targetColumn, r + k.targetRow)) << "pattern " << n;
         EXPECT_EQ(puzzle->Tip()->Position2(), Position(c + k.xColumn, r + k.xRow)) << "pattern " << n;
         // Without X there is no move.
-        puzzle->ChangeColor(c + k.xColumn, r + k.xRow, kNoMoves[static_cast<size_t>(r + k.xRow)][static_cast<size_t>(c + k.xColumn)] - '0');
+        puzzle->ChangeColor(c + k.xColumn, r + k.xRow,
+                            kNoMoves[static_cast<size_t>(r + k.xRow)][static_cast<size_t>(c + k.xColumn)] - '0');
         EXPECT_TRUE(puzzle->IsDeadPuzzle()) << "pattern " << n;
     }
 }
@@ -190,7 +182,8 @@ TEST_F(PuzzleTest, AKeptSwapBurnsRecordsAndRefills) {
     int exchanged = 0;
     std::vector<bool> statics;
     puzzle->Exchanged.Subscribe([&](const Puzzle&) { ++exchanged; });
-    puzzle->AllStatic.Subscribe([&](const Puzzle&, const PuzzleStaticEventArgs& e) { statics.push_back(e.IsAllStatic()); });
+    puzzle->AllStatic.Subscribe(
+        [&](const Puzzle&, const PuzzleStaticEventArgs& e) { statics.push_back(e.IsAllStatic()); });
     puzzle->Update(1500);
 
     auto x = At(2, 1), target = At(2, 2);
@@ -291,7 +284,8 @@ TEST_F(PuzzleTest, ThePendingRemovalKeepsTheBoardFromBeingIdle) {
     rows[0][2] = rows[0][3] = rows[0][4] = '6';
     Board(rows);
     std::vector<bool> statics;
-    puzzle->AllStatic.Subscribe([&](const Puzzle&, const PuzzleStaticEventArgs& e) { statics.push_back(e.IsAllStatic()); });
+    puzzle->AllStatic.Subscribe(
+        [&](const Puzzle&, const PuzzleStaticEventArgs& e) { statics.push_back(e.IsAllStatic()); });
     // The view takes the gems away but holds the removals' completion.
     struct Holding : TestPuzzleRenderer {
         std::vector<Model::Ptr<DestroyAnimationController>> held;

@@ -13,7 +13,8 @@ class RecordScanner {
 public:
     // `separators[i]` stands between number i and number i + 1. The text is read up to `maxLength`
     // bytes; a match that the cut could have shortened is not taken.
-    RecordScanner(std::string_view text, size_t maxLength) : text_(text.substr(0, maxLength)), whole_(text.size() <= maxLength) {}
+    RecordScanner(std::string_view text, size_t maxLength)
+        : text_(text.substr(0, maxLength)), whole_(text.size() <= maxLength) {}
 
     // The next match's numbers; false at the end. `fits` is false when a number of the match does
     // not fit a 32-bit signed integer (the match is consumed all the same).
@@ -42,7 +43,8 @@ inline size_t RecordScanner::ReadNumber(size_t at, int32_t& value, bool& fits) c
 }
 
 template <size_t N>
-bool RecordScanner::Next(const std::array<std::string_view, N - 1>& separators, std::array<int32_t, N>& numbers, bool& fits) {
+bool RecordScanner::Next(const std::array<std::string_view, N - 1>& separators, std::array<int32_t, N>& numbers,
+                         bool& fits) {
     while (pos_ < text_.size()) {
         // The next start: the first digit of a run. A start inside a run fails where the run's first
         // digit fails, since the rest of the text is the same.
@@ -54,7 +56,8 @@ bool RecordScanner::Next(const std::array<std::string_view, N - 1>& separators, 
         bool matched = true;
         for (size_t k = 0; k + 1 < N; ++k) {
             std::string_view sep = separators[k];
-            if (text_.substr(at).substr(0, sep.size()) != sep || at + sep.size() >= text_.size() || !IsDigit(text_[at + sep.size()])) {
+            if (text_.substr(at).substr(0, sep.size()) != sep || at + sep.size() >= text_.size() ||
+                !IsDigit(text_[at + sep.size()])) {
                 matched = false;
                 break;
             }

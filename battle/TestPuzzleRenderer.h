@@ -30,7 +30,8 @@ public:
     std::vector<std::pair<Cell*, int32_t>> chains;
     int32_t rebuilds = 0;
 
-    Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>& cell1, const Model::Ptr<Cell>& cell2) override {
+    Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>& cell1,
+                                                        const Model::Ptr<Cell>& cell2) override {
         exchanges.emplace_back(cell1.get(), cell2.get());
         return Make();
     }
@@ -38,8 +39,10 @@ public:
         destroys.push_back(cell.get());
         if (mode == Mode::ReturnNull) return nullptr;
         auto c = std::make_shared<DestroyAnimationController>();
-        if (mode == Mode::ReturnCompleted) c->RaiseCompleted();
-        else pendingDestroys_.push_back(c);
+        if (mode == Mode::ReturnCompleted)
+            c->RaiseCompleted();
+        else
+            pendingDestroys_.push_back(c);
         return c;
     }
     Model::Ptr<AnimationController> DoMoveCellAnimation(const Model::Ptr<Cell>& cell) override {
@@ -75,8 +78,10 @@ private:
     Model::Ptr<AnimationController> Make() {
         if (mode == Mode::ReturnNull) return nullptr;
         auto c = std::make_shared<AnimationController>();
-        if (mode == Mode::ReturnCompleted) c->RaiseCompleted();
-        else pending_.push_back(c);
+        if (mode == Mode::ReturnCompleted)
+            c->RaiseCompleted();
+        else
+            pending_.push_back(c);
         return c;
     }
 

@@ -14,36 +14,36 @@ constinit std::atomic<size_t> gLive{0};
 constinit std::atomic<size_t> gCount{0};
 
 void* Allocate(size_t size, size_t align) {
-  for (;;) {
-    void* p = nullptr;
-    if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-      p = std::malloc(size == 0 ? 1 : size);
-    } else if (posix_memalign(&p, std::max(align, sizeof(void*)), size == 0 ? 1 : size) != 0) {
-      p = nullptr;
+    for (;;) {
+        void* p = nullptr;
+        if (align <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+            p = std::malloc(size == 0 ? 1 : size);
+        } else if (posix_memalign(&p, std::max(align, sizeof(void*)), size == 0 ? 1 : size) != 0) {
+            p = nullptr;
+        }
+        if (p) {
+            gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
+            gCount.fetch_add(1, std::memory_order_relaxed);
+            return p;
+        }
+        const std::new_handler handler = std::get_new_handler();
+        if (!handler) throw std::bad_alloc();
+        handler();
     }
-    if (p) {
-      gLive.fetch_add(malloc_usable_size(p), std::memory_order_relaxed);
-      gCount.fetch_add(1, std::memory_order_relaxed);
-      return p;
-    }
-    const std::new_handler handler = std::get_new_handler();
-    if (!handler) throw std::bad_alloc();
-    handler();
-  }
 }
 
 void* AllocateNoThrow(size_t size, size_t align) noexcept {
-  try {
-    return Allocate(size, align);
-  } catch (...) {
-    return nullptr;
-  }
+    try {
+        return Allocate(size, align);
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 void Release(void* p) noexcept {
-  if (!p) return;
-  gLive.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
-  std::free(p);
+    if (!p) return;
+    gLive.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
 }
 
 constexpr size_t kDefault = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
@@ -60,8 +60,12 @@ void* operator new(size_t n, std::align_val_t a) { return Allocate(n, Align(a));
 void* operator new[](size_t n, std::align_val_t a) { return Allocate(n, Align(a)); }
 void* operator new(size_t n, const std::nothrow_t&) noexcept { return AllocateNoThrow(n, kDefault); }
 void* operator new[](size_t n, const std::nothrow_t&) noexcept { return AllocateNoThrow(n, kDefault); }
-void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return AllocateNoThrow(n, Align(a)); }
-void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept { return AllocateNoThrow(n, Align(a)); }
+void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return AllocateNoThrow(n, Align(a));
+}
+void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return AllocateNoThrow(n, Align(a));
+}
 
 void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }

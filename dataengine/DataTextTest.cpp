@@ -14,7 +14,8 @@ TEST(DataTextTest, ShiftsEveryByteThenWritesBase64) {
     // Bytes near the top wrap around: F0 9F 98 80 (an emoji) and FF-less text both come back.
     std::string text = "{\"nickName\":\"\xE5\x90\x8D \xF0\x9F\x98\x80\",\"x\":\"\xE9\xE9\xE9\"}";
     EXPECT_EQ(DataText::Decode(DataText::Encode(text)), text);
-    for (size_t n = 0; n < 5; ++n) EXPECT_EQ(DataText::Decode(DataText::Encode(std::string(n, 'a'))), std::string(n, 'a'));
+    for (size_t n = 0; n < 5; ++n)
+        EXPECT_EQ(DataText::Decode(DataText::Encode(std::string(n, 'a'))), std::string(n, 'a'));
 }
 
 TEST(DataTextTest, RefusesTextThatIsNotPaddedBase64) {

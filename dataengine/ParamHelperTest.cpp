@@ -40,8 +40,8 @@ TEST_F(ParamHelperTest, BaseBodyBeforeLoginHasNoUserIdAndSourceIdOnlyWhenSet) {
     std::string body = ParamHelper::getBaseParam(0);
     int64_t t = TimeOf(body);
     EXPECT_GT(t, 0);
-    EXPECT_EQ(body, R"({"device":{"did":5555,"version":"1.0.1","osType":2,"token":")" + Token(0, t, 2) + R"(","time":)" +
-                        std::to_string(t) + "}}");
+    EXPECT_EQ(body, R"({"device":{"did":5555,"version":"1.0.1","osType":2,"token":")" + Token(0, t, 2) +
+                        R"(","time":)" + std::to_string(t) + "}}");
 
     std::string five = ParamHelper::getBaseParam(5);
     int64_t t5 = TimeOf(five);
@@ -58,8 +58,10 @@ TEST_F(ParamHelperTest, TheBlockCarriesThePlayerAndTheSetParameters) {
     ParamHelper::ClientPackage = "com.example.game";
     std::string body = ParamHelper::getClassParam("ServerInfo");
     int64_t t = TimeOf(body);
-    EXPECT_EQ(body, R"({"className":"ServerInfo","device":{"did":5555,"version":"2.3.0","osType":1,"userId":1001,"token":")" +
-                        Token(1001, t, 1) + R"(","time":)" + std::to_string(t) + R"(,"lan":"zh","ch":"store","pk":"com.example.game"}})");
+    EXPECT_EQ(body,
+              R"({"className":"ServerInfo","device":{"did":5555,"version":"2.3.0","osType":1,"userId":1001,"token":")" +
+                  Token(1001, t, 1) + R"(","time":)" + std::to_string(t) +
+                  R"(,"lan":"zh","ch":"store","pk":"com.example.game"}})");
 }
 
 TEST_F(ParamHelperTest, ObjectBodyCarriesThePayloadAsShiftedBase64) {
@@ -69,8 +71,8 @@ TEST_F(ParamHelperTest, ObjectBodyCarriesThePayloadAsShiftedBase64) {
     std::string body = ParamHelper::getObjectParam(user);
     int64_t t = TimeOf(body);
     std::string data = DataText::Encode(R"({"accountId":1,"serverId":2})");
-    EXPECT_EQ(body, R"({"data":")" + data + R"(","device":{"did":5555,"version":"1.0.1","osType":2,"token":")" + Token(0, t, 2) +
-                        R"(","time":)" + std::to_string(t) + "}}");
+    EXPECT_EQ(body, R"({"data":")" + data + R"(","device":{"did":5555,"version":"1.0.1","osType":2,"token":")" +
+                        Token(0, t, 2) + R"(","time":)" + std::to_string(t) + "}}");
     EXPECT_EQ(DataText::Decode(data), R"({"accountId":1,"serverId":2})");
 
     // A payload whose members are all null, zero or false is an empty object; no payload, no data.

@@ -18,8 +18,8 @@ std::string Token(int64_t time) { return MYSQLEncoder::Md5("7," + std::to_string
 std::string Body(bool resentAfterTimeout = false) {
     int64_t time = resentAfterTimeout ? kFirst + 5000 : kFirst;
     std::string reqTime = resentAfterTimeout ? R"("reqTime":)" + std::to_string(kFirst) + "," : "";
-    return R"({"data":"kpQ=","device":{"did":5555,"version":"1.0.1","osType":2,"userId":7,"token":")" + Token(time) + R"(",)" +
-           reqTime + R"("time":)" + std::to_string(time) + "}}";
+    return R"({"data":"kpQ=","device":{"did":5555,"version":"1.0.1","osType":2,"userId":7,"token":")" + Token(time) +
+           R"(",)" + reqTime + R"("time":)" + std::to_string(time) + "}}";
 }
 
 TEST(RegenBodyTokenTest, RenewsTimeAndTokenAndAddsReqTimeOnce) {
@@ -64,8 +64,8 @@ TEST(RegenBodyTokenTest, RenewsTimeAndTokenAndAddsReqTimeOnce) {
         EXPECT_GE(now, before);
         EXPECT_LE(now, after);
         std::string reqTime = row.reqTime ? R"("reqTime":)" + std::to_string(*row.reqTime) + "," : "";
-        EXPECT_EQ(*out, R"({"data":"kpQ=","device":{"did":5555,"version":"1.0.1","osType":2,"userId":7,"token":")" + Token(now) +
-                            R"(",)" + reqTime + R"("time":)" + std::to_string(now) + "}}");
+        EXPECT_EQ(*out, R"({"data":"kpQ=","device":{"did":5555,"version":"1.0.1","osType":2,"userId":7,"token":")" +
+                            Token(now) + R"(",)" + reqTime + R"("time":)" + std::to_string(now) + "}}");
     }
 }
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!record || record->DestroyRecordItems().size() > DestroyRecord::MaxItems) __builtin_trap();
     const std::string written = record->ToString();
     auto again = DestroyRecord::Parse(written);
-    if (again->DestroyRecordItems().size() != record->DestroyRecordItems().size() || again->ToString() != written) __builtin_trap();
+    if (again->DestroyRecordItems().size() != record->DestroyRecordItems().size() || again->ToString() != written)
+        __builtin_trap();
     for (const auto& item : record->DestroyRecordItems())
         if (item->Stamp() < 0 || item->Color() < 0 || item->Count() < 0 || item->ChainCount() < 0) __builtin_trap();
 

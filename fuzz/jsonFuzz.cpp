@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LitConverter::ToObject(LitConverter::ToJson(d, false));
     try {
         LitConverter::ToSimplifyObject<JsonData>(text, true);
-    } catch (const JsonException&) {
-    }
+    } catch (const JsonException&) {}
     return 0;
 }

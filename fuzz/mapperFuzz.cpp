@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         rows = LitConverter::ToSimplifyObject<Ptr<List<Ptr<Row>>>>(text, true);
     } catch (const JsonException&) {
-    } catch (const InvalidCastError&) {
-    }
+    } catch (const InvalidCastError&) {}
     if (rows) {
         // The compact form must read back what it wrote: no exception is expected here. Numbers
         // take their written form on the first pass (a tiny float is written 0.0000 and reads
@@ -50,7 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto row = LitConverter::ToObject<Ptr<Row>>(text);
         LitConverter::ToJson(row, false);
     } catch (const JsonException&) {
-    } catch (const InvalidCastError&) {
-    }
+    } catch (const InvalidCastError&) {}
     return 0;
 }

@@ -16,7 +16,9 @@ using namespace Zentro::Glimmark;
 // A view whose animations never end: the board stays as the benchmark left it.
 class StillView : public IPuzzleRenderer {
 public:
-    Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>&, const Model::Ptr<Cell>&) override { return controller_; }
+    Model::Ptr<AnimationController> DoExchangeAnimation(const Model::Ptr<Cell>&, const Model::Ptr<Cell>&) override {
+        return controller_;
+    }
     Model::Ptr<DestroyAnimationController> DoDestroyCellAnimation(const Model::Ptr<Cell>&) override {
         return std::make_shared<DestroyAnimationController>();
     }

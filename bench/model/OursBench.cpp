@@ -98,7 +98,8 @@ void JsonWrite_ours(benchmark::State& state) {
 void MapRecords_ours(benchmark::State& state) {
     const Ours& ours = Prepared();
     for (auto _ : state)
-        for (const std::string& text : ours.compact) benchmark::DoNotOptimize(LitConverter::ToSimplifyObject<Table>(text, true));
+        for (const std::string& text : ours.compact)
+            benchmark::DoNotOptimize(LitConverter::ToSimplifyObject<Table>(text, true));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * Data().rowCount));
     // Heap bytes one mapped record holds, against its compact text.
     Table held;

@@ -44,7 +44,8 @@ ObjectPtr MakeRow(const DesignTable& t, const BenchRow& r, int32_t tid, int32_t 
     ObjectPtr row = t.cls->Create();
     size_t i = 0;
     for (const PropertyInfo& p : t.cls->properties()) {
-        if (!p.IsBag() || !p.CanWrite() || p.name == "isDelete" || p.name == "modType" || p.name == "isNewCard") continue;
+        if (!p.IsBag() || !p.CanWrite() || p.name == "isDelete" || p.name == "modType" || p.name == "isNewCard")
+            continue;
         Value v = Column(r, p, i++);
         if (!v.IsAbsent()) DeepCopyHelper::SetObjectValue(*row, PropertyValue(std::move(v)), p);
     }

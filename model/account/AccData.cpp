@@ -70,23 +70,28 @@ void AccData::UpdateAccUser(const Ptr<UserDetail>& updateData, const DeepCopyHel
 }
 
 void AccData::UpdateAccItem(const ObservableCollection<Ptr<UserItem>>* list) {
-    Reset(list, [this] { return UserItems(); }, [this](const auto& l) { UserItems(l); });
+    Reset(
+        list, [this] { return UserItems(); }, [this](const auto& l) { UserItems(l); });
 }
 
 void AccData::UpdateAccCard(const ObservableCollection<Ptr<UserCard>>* list) {
-    Reset(list, [this] { return UserCards(); }, [this](const auto& l) { UserCards(l); });
+    Reset(
+        list, [this] { return UserCards(); }, [this](const auto& l) { UserCards(l); });
 }
 
 void AccData::UpdateBuyInfo(const ObservableCollection<Ptr<BuyInfo>>* list) {
-    Reset(list, [this] { return BuyInfos(); }, [this](const auto& l) { BuyInfos(l); });
+    Reset(
+        list, [this] { return BuyInfos(); }, [this](const auto& l) { BuyInfos(l); });
 }
 
 void AccData::UpdateHeader(const ObservableCollection<Ptr<UserHeader>>* list) {
-    Reset(list, [this] { return UserHeaders(); }, [this](const auto& l) { UserHeaders(l); });
+    Reset(
+        list, [this] { return UserHeaders(); }, [this](const auto& l) { UserHeaders(l); });
 }
 
 void AccData::UpdateConfig(const ObservableCollection<Ptr<AccountConfig>>* list) {
-    Reset(list, [this] { return AccountConfigs(); }, [this](const auto& l) { AccountConfigs(l); });
+    Reset(
+        list, [this] { return AccountConfigs(); }, [this](const auto& l) { AccountConfigs(l); });
 }
 
 }  // namespace Zentro::Glimmark::Model

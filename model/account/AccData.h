@@ -23,16 +23,16 @@ class AccData : public ObjectBase {
 // finishStorys is the one list that snapshots replace as an object (null: no story finished).
 // expeditionInfo is null until the expedition data is loaded; it is placed by its own requests,
 // never by a snapshot.
-#define AccData_PROPERTIES(PROP, FIELD, GETTER)                  \
-    PROP(Ptr<UserDetail>, UserInfo)                              \
-    PROP(Ptr<ExpeditionInfo>, expeditionInfo)                    \
-    PROP(Ptr<ObservableCollection<Ptr<UserItem>>>, UserItems)    \
-    PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, UserCards)    \
-    PROP(Ptr<ObservableCollection<Ptr<UserMail>>>, UserMails)    \
+#define AccData_PROPERTIES(PROP, FIELD, GETTER)                       \
+    PROP(Ptr<UserDetail>, UserInfo)                                   \
+    PROP(Ptr<ExpeditionInfo>, expeditionInfo)                         \
+    PROP(Ptr<ObservableCollection<Ptr<UserItem>>>, UserItems)         \
+    PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, UserCards)         \
+    PROP(Ptr<ObservableCollection<Ptr<UserMail>>>, UserMails)         \
     PROP(Ptr<ObservableCollection<Ptr<GameActivity>>>, GameActivitys) \
-    PROP(Ptr<ObservableCollection<Ptr<BuyInfo>>>, BuyInfos)      \
-    PROP(Ptr<ObservableCollection<int32_t>>, finishStorys)       \
-    PROP(Ptr<ObservableCollection<Ptr<UserHeader>>>, UserHeaders) \
+    PROP(Ptr<ObservableCollection<Ptr<BuyInfo>>>, BuyInfos)           \
+    PROP(Ptr<ObservableCollection<int32_t>>, finishStorys)            \
+    PROP(Ptr<ObservableCollection<Ptr<UserHeader>>>, UserHeaders)     \
     PROP(Ptr<ObservableCollection<Ptr<AccountConfig>>>, AccountConfigs)
     GLIM_RECORD(AccData, ObjectBase, AccData_PROPERTIES)
 

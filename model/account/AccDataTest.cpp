@@ -64,8 +64,10 @@ TEST(AccDataTest, ClearDataEmptiesEachListOnceAndKeepsTheObjects) {
     EXPECT_EQ(acc->BuyInfos()->Count(), 0);
     EXPECT_EQ(acc->UserHeaders()->Count(), 0);
     EXPECT_EQ(acc->AccountConfigs()->Count(), 0);
-    for (auto [resets, others] : {std::pair{cardView.resets, cardView.others}, {itemView.resets, itemView.others},
-                                  {mailView.resets, mailView.others}, {configView.resets, configView.others}}) {
+    for (auto [resets, others] : {std::pair{cardView.resets, cardView.others},
+                                  {itemView.resets, itemView.others},
+                                  {mailView.resets, mailView.others},
+                                  {configView.resets, configView.others}}) {
         EXPECT_EQ(resets, 1);
         EXPECT_EQ(others, 0);
     }
@@ -105,7 +107,7 @@ TEST(AccDataTest, SnapshotRefillsTheHeldListsInPlace) {
     EXPECT_EQ((*held.AccountConfigs())[1]->ckey(), "IS_FIRST_PVE");
     EXPECT_EQ((*held.AccountConfigs())[1]->cvalue(), "false");
     EXPECT_EQ(held.finishStorys(), snap->finishStorys());  // taken as the object
-    EXPECT_EQ(held.UserMails()->Count(), 0);  // emptied by the clear, not refilled
+    EXPECT_EQ(held.UserMails()->Count(), 0);               // emptied by the clear, not refilled
     EXPECT_EQ(mailView.resets, 1);
 }
 
@@ -136,8 +138,8 @@ TEST(AccDataTest, UpdateAccUserCopiesEverythingButTheIgnoredNames) {
     info->maxNormalId(20101);
     info->maxNightId(30101);
     int changes = 0;
-    ObjectBase::PropertyChangedEvent::Scoped sub(info->PropertyChanged(),
-                                                 [&](const ObjectBase&, const ModelPropertyChangedEventArgs&) { ++changes; });
+    ObjectBase::PropertyChangedEvent::Scoped sub(
+        info->PropertyChanged(), [&](const ObjectBase&, const ModelPropertyChangedEventArgs&) { ++changes; });
 
     auto detail = std::make_shared<UserDetail>();
     detail->coin(100);  // unchanged: no notice

@@ -30,8 +30,7 @@ int32_t CardAbility::CelCardAbility(const UserCard* card, int32_t skillPoint) co
 
     // The level sum in 64 bits: an int sum could overflow.
     const auto levelAndStar = static_cast<float>(static_cast<int64_t>(card->cardLv()) + card->star() + 1);
-    float score = static_cast<float>(skillPoint) * config->AbilitySkillRate() +
-                  levelAndStar * config->AbilityLvRate() +
+    float score = static_cast<float>(skillPoint) * config->AbilitySkillRate() + levelAndStar * config->AbilityLvRate() +
                   static_cast<float>(card->qualityId()) * config->AbilityQualityRate();
 
     if (const auto worn = card->cardItems()) {

@@ -32,8 +32,7 @@ public:
 
 // An enchantment request: the worn item and the material items and counts to consume.
 class EnchantInfo : public CardItem {
-#define EnchantInfo_PROPERTIES(PROP, FIELD, GETTER) \
-    PROP(Ptr<List<Ptr<UserItem>>>, userItems)
+#define EnchantInfo_PROPERTIES(PROP, FIELD, GETTER) PROP(Ptr<List<Ptr<UserItem>>>, userItems)
     GLIM_RECORD(EnchantInfo, CardItem, EnchantInfo_PROPERTIES)
 };
 

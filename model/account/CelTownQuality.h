@@ -9,8 +9,8 @@ namespace Zentro::Glimmark::Model {
 
 class CelTownQuality : public TownQuality {
 #define CelTownQuality_PROPERTIES(PROP, FIELD, GETTER) \
-    PROP(Ptr<List<Ptr<TownTask>>>, taskList)            \
-    PROP(int32_t, lastCount)                            \
+    PROP(Ptr<List<Ptr<TownTask>>>, taskList)           \
+    PROP(int32_t, lastCount)                           \
     PROP(int64_t, refreshCD)
     GLIM_RECORD(CelTownQuality, TownQuality, CelTownQuality_PROPERTIES)
 };

@@ -46,7 +46,8 @@ Ptr<BattleCardInfo> ParseState(std::string_view piece) {
 void AppendFixed2(std::string& out, float value) {
     // Wide enough for the largest float written out in full.
     std::array<char, 64> buffer;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     if (ec == std::errc()) out.append(buffer.data(), end);
 }
 

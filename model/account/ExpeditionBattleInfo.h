@@ -13,17 +13,17 @@ namespace Zentro::Glimmark::Model {
 class ExpeditionBattleInfo : public ObjectBase {
 // isWin is 1 when the player's side won. The HP and defence of each side are team values, as
 // fractions of their maximum; the card lists carry each member's id and energy only.
-#define ExpeditionBattleInfo_PROPERTIES(PROP, FIELD, GETTER)   \
-    PROP(std::string, token)                                   \
-    PROP(int32_t, isWin)                                       \
+#define ExpeditionBattleInfo_PROPERTIES(PROP, FIELD, GETTER)    \
+    PROP(std::string, token)                                    \
+    PROP(int32_t, isWin)                                        \
     PROP(Ptr<List<Ptr<BattleCardInfo>>>, expeditionBattleCards) \
-    PROP(float, battleHp)                                      \
-    PROP(float, battleDef)                                     \
-    PROP(Ptr<List<Ptr<BattleCardInfo>>>, userBattleCards)      \
-    PROP(float, userHp)                                        \
-    PROP(float, userDef)                                       \
-    PROP(int64_t, clientEndTime)                               \
-    PROP(int64_t, clientOffsetTime)                            \
+    PROP(float, battleHp)                                       \
+    PROP(float, battleDef)                                      \
+    PROP(Ptr<List<Ptr<BattleCardInfo>>>, userBattleCards)       \
+    PROP(float, userHp)                                         \
+    PROP(float, userDef)                                        \
+    PROP(int64_t, clientEndTime)                                \
+    PROP(int64_t, clientOffsetTime)                             \
     PROP(int64_t, serverTime)
     GLIM_RECORD(ExpeditionBattleInfo, ObjectBase, ExpeditionBattleInfo_PROPERTIES)
 

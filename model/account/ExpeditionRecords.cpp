@@ -15,14 +15,14 @@
 namespace Zentro::Glimmark::Model {
 
 #define GLIM_EXPEDITION_RECORDS_(X) \
-    X(ExpeditionInfo) \
-    X(UserExpedition) \
-    X(BattleCardInfo) \
-    X(ExpeditionBattleCard) \
-    X(ExpeditionBattleInfo) \
-    X(ExpeditionBattleResult) \
-    X(ExpeditionBattleSession) \
-    X(ExpeditionRewardResult) \
+    X(ExpeditionInfo)               \
+    X(UserExpedition)               \
+    X(BattleCardInfo)               \
+    X(ExpeditionBattleCard)         \
+    X(ExpeditionBattleInfo)         \
+    X(ExpeditionBattleResult)       \
+    X(ExpeditionBattleSession)      \
+    X(ExpeditionRewardResult)       \
     X(ExpeditionSession)
 
 GLIM_EXPEDITION_RECORDS_(GLIM_DEFINE_RECORD)

@@ -21,15 +21,16 @@ Ptr<Cards> ReadCards(std::string_view json) {
     } catch (const JsonException&) {
     } catch (const InvalidCastError&) {
     } catch (const InvalidOperationError&) {
-    } catch (const ArgumentError&) {
-    }
+    } catch (const ArgumentError&) {}
     return nullptr;
 }
 
 template <class T>
 void ClearOrCreate(Ptr<ObservableCollection<T>> list, auto set) {
-    if (list) list->Clear();
-    else set(std::make_shared<ObservableCollection<T>>());
+    if (list)
+        list->Clear();
+    else
+        set(std::make_shared<ObservableCollection<T>>());
 }
 
 }  // namespace

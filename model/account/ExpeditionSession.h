@@ -16,22 +16,22 @@ class ExpeditionSession : public ModelBase {
 // battleId is the opponent's user id. The opponent's heroes come as full records in
 // battleCardJson (compact list form) or as team text in battleCardStr, their states as card-state
 // text in battleCardInfo; the three collections are rebuilt from them by RegenCards.
-#define ExpeditionSession_PROPERTIES(PROP, FIELD, GETTER)                       \
-    PROP(int32_t, userId)                                                       \
-    PROP(int32_t, battleId)                                                     \
-    PROP(int32_t, battleLevel)                                                  \
-    PROP(std::string, battleName)                                               \
-    PROP(int32_t, battleHeader)                                                 \
-    PROP(int32_t, battleIndex)                                                  \
-    PROP(int32_t, isGotReward)                                                  \
-    PROP(int32_t, isFinish)                                                     \
-    PROP(std::string, battleRecord)                                             \
-    PROP(int32_t, battleAbility)                                                \
-    PROP(std::string, battleCardInfo)                                           \
-    PROP(std::string, battleCardJson)                                           \
-    PROP(std::string, battleCardStr)                                            \
-    PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, battleCards)                 \
-    PROP(Ptr<ObservableCollection<Ptr<BattleCardInfo>>>, battleCardInfos)       \
+#define ExpeditionSession_PROPERTIES(PROP, FIELD, GETTER)                 \
+    PROP(int32_t, userId)                                                 \
+    PROP(int32_t, battleId)                                               \
+    PROP(int32_t, battleLevel)                                            \
+    PROP(std::string, battleName)                                         \
+    PROP(int32_t, battleHeader)                                           \
+    PROP(int32_t, battleIndex)                                            \
+    PROP(int32_t, isGotReward)                                            \
+    PROP(int32_t, isFinish)                                               \
+    PROP(std::string, battleRecord)                                       \
+    PROP(int32_t, battleAbility)                                          \
+    PROP(std::string, battleCardInfo)                                     \
+    PROP(std::string, battleCardJson)                                     \
+    PROP(std::string, battleCardStr)                                      \
+    PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, battleCards)           \
+    PROP(Ptr<ObservableCollection<Ptr<BattleCardInfo>>>, battleCardInfos) \
     PROP(Ptr<ObservableCollection<Ptr<ExpeditionBattleCard>>>, expeditionBattleCards)
     GLIM_RECORD(ExpeditionSession, ModelBase, ExpeditionSession_PROPERTIES)
 

@@ -60,19 +60,18 @@ TEST(CardStateTextTest, ReadsEachWellFormedPieceAndSkipsTheRest) {
     const Case cases[] = {
         {"", {}},
         {"103_0.50_0.25_30.00,107_1.00_1.00_0.00", {{103, 0.5f, 0.25f, 30.0f}, {107, 1.0f, 1.0f, 0.0f}}},
-        {"103_0.50_0.25", {}},                                  // three fields
+        {"103_0.50_0.25", {}},                                   // three fields
         {"103_0.50_0.25_30.00+9", {{103, 0.5f, 0.25f, 30.0f}}},  // the part after "+" is dropped
-        {"103_0.50+0.25_30.00_1", {}},                          // ... even when it holds fields
+        {"103_0.50+0.25_30.00_1", {}},                           // ... even when it holds fields
         {",,103_1.00_1.00_0.00,", {{103, 1.0f, 1.0f, 0.0f}}},
         {"103_1_1_0_x_y", {{103, 1.0f, 1.0f, 0.0f}}},  // fields after the fourth are not read
         {"103_1_1_0,103_0.5_0.5_5", {{103, 1.0f, 1.0f, 0.0f}, {103, 0.5f, 0.5f, 5.0f}}},
         // Malformed pieces go; the well-formed ones around them stay, in order.
         {"x_1_1_0,104_a_1_0,105_1__0,106_1_1_,1.5_1_1_0,107_0.5_0.5_2", {{107, 0.5f, 0.5f, 2.0f}}},
         {"99999999999_1_1_0,108_1_1_0", {{108, 1.0f, 1.0f, 0.0f}}},  // id beyond 32 bits
-        {"103_1,5_1_0", {}},                                        // a decimal comma splits the piece
+        {"103_1,5_1_0", {}},                                         // a decimal comma splits the piece
         // Non-finite numbers would reach the battle as NaN or infinite HP.
-        {"101_nan_1_0,102_1_inf_0,103_1_1_-inf,104_NaN_1_0,105_1_1_1e39,106_0.5_1_0",
-         {{106, 0.5f, 1.0f, 0.0f}}},
+        {"101_nan_1_0,102_1_inf_0,103_1_1_-inf,104_NaN_1_0,105_1_1_1e39,106_0.5_1_0", {{106, 0.5f, 1.0f, 0.0f}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -261,12 +260,13 @@ TEST(ExpeditionSessionTest, ARecordReadFromAReplyKeepsItsWireNames) {
         if (c == '"') escaped += '\\';
         escaped += c;
     }
-    const std::string text = R"({"canReset":true,"totalCount":10,"userExpedition":{"userId":9,"expeditionState":1,)"
-                             R"("expeditionType":2,"cards":"1_0.50_0.50_3.00","sessions":[)"
-                             R"({"battleId":55,"battleIndex":1,"battleName":"Rook","isFinish":1,"battleCardStr":"103_30_4_2",)"
-                             R"("battleCardInfo":"103_0.10_0.20_3.00","battleCardJson":null},)"
-                             R"({56,2,"Pawn",0,null,null,")" +
-                             escaped + R"("}]}})";
+    const std::string text =
+        R"({"canReset":true,"totalCount":10,"userExpedition":{"userId":9,"expeditionState":1,)"
+        R"("expeditionType":2,"cards":"1_0.50_0.50_3.00","sessions":[)"
+        R"({"battleId":55,"battleIndex":1,"battleName":"Rook","isFinish":1,"battleCardStr":"103_30_4_2",)"
+        R"("battleCardInfo":"103_0.10_0.20_3.00","battleCardJson":null},)"
+        R"({56,2,"Pawn",0,null,null,")" +
+        escaped + R"("}]}})";
     auto info = LitConverter::ToSimplifyObject<Ptr<ExpeditionInfo>>(text, true);
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->canReset());
@@ -298,9 +298,10 @@ TEST(ExpeditionBattleInfoTest, TheEndReportCarriesItsWireNames) {
         List<Ptr<BattleCardInfo>>{std::make_shared<BattleCardInfo>(103, 0.0f, 30.0f)}));
     info->clientOffsetTime(61000);
     info->serverTime(1700000000000);
-    EXPECT_EQ(LitConverter::ToSimplifyJson(info, true, false),
-              R"({"token":"t1","isWin":1,"expeditionBattleCards":[],"userBattleCards":[{"cardId":103,"skillEngrgy":30.0000}],)"
-              R"("userHp":0.5000,"clientOffsetTime":61000,"serverTime":1700000000000})");
+    EXPECT_EQ(
+        LitConverter::ToSimplifyJson(info, true, false),
+        R"({"token":"t1","isWin":1,"expeditionBattleCards":[],"userBattleCards":[{"cardId":103,"skillEngrgy":30.0000}],)"
+        R"("userHp":0.5000,"clientOffsetTime":61000,"serverTime":1700000000000})");
 }
 
 // ---- the run ----
@@ -554,7 +555,8 @@ TEST(UserExpeditionTest, GetUserCardsTakesTheHeroesAtTheLevelBarWithTheirStates)
 
 TEST(UserExpeditionTest, GetUserCardsIsEmptyWithoutTheAccount) {
     enum class Missing { DataManager, Account, Constants, HeroList, Heroes };
-    for (Missing missing : {Missing::DataManager, Missing::Account, Missing::Constants, Missing::HeroList, Missing::Heroes}) {
+    for (Missing missing :
+         {Missing::DataManager, Missing::Account, Missing::Constants, Missing::HeroList, Missing::Heroes}) {
         SCOPED_TRACE(static_cast<int>(missing));
         TestData data = Heroes();
         if (missing == Missing::Account) data.account = nullptr;

@@ -27,12 +27,10 @@ Names OwnNames(const ClassInfo& cls) {
 }
 
 TEST(HeroItemRecordsTest, PropertyNamesAndOrder) {
-    EXPECT_EQ(OwnNames(UserCard::StaticClass()),
-              (Names{"userId", "qualityId", "star", "cardId", "cardLv", "cardExp", "ability", "cardSkills*",
-                     "cardItems*"}));
-    EXPECT_EQ(OwnNames(CardItem::StaticClass()),
-              (Names{"userId", "itemId", "cardId", "itemTypeId", "strengLv", "strengRate", "enchantStar",
-                     "enchantEngrgy", "enchantRate"}));
+    EXPECT_EQ(OwnNames(UserCard::StaticClass()), (Names{"userId", "qualityId", "star", "cardId", "cardLv", "cardExp",
+                                                        "ability", "cardSkills*", "cardItems*"}));
+    EXPECT_EQ(OwnNames(CardItem::StaticClass()), (Names{"userId", "itemId", "cardId", "itemTypeId", "strengLv",
+                                                        "strengRate", "enchantStar", "enchantEngrgy", "enchantRate"}));
     EXPECT_EQ(OwnNames(EnchantInfo::StaticClass()), (Names{"userItems*"}));
     EXPECT_EQ(OwnNames(UserSkill::StaticClass()), (Names{"userId", "cardId", "skillId", "skillLv", "unlock"}));
     EXPECT_EQ(OwnNames(UserSkillExt::StaticClass()), (Names{"upLv"}));
@@ -99,8 +97,8 @@ TEST(HeroItemRecordsTest, RequestBodies) {
     auto enchant = std::make_shared<EnchantInfo>();
     enchant->cardId(101);
     enchant->itemId(3001);
-    enchant->userItems(std::make_shared<List<Ptr<UserItem>>>(List<Ptr<UserItem>>{
-        std::make_shared<UserItem>(4001, 2), std::make_shared<UserItem>(4002, 1)}));
+    enchant->userItems(std::make_shared<List<Ptr<UserItem>>>(
+        List<Ptr<UserItem>>{std::make_shared<UserItem>(4001, 2), std::make_shared<UserItem>(4002, 1)}));
     EXPECT_EQ(LitConverter::ToSimplifyJson(enchant, true, false),
               R"({"userItems":[{"itemId":4001,"itemCount":2},{"itemId":4002,"itemCount":1}],)"
               R"("itemId":3001,"cardId":101})");

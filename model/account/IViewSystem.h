@@ -35,8 +35,7 @@ public:
     // On confirm: a non-empty `path` with ":" opens outside the game, any other non-empty `path`
     // navigates in the game, and an empty one tells `handler` (when given) to retry.
     virtual std::shared_ptr<IPopView> ShowMsgView(MessageBoxType msgType, const std::string& msg,
-                                                  const std::string& path,
-                                                  std::shared_ptr<IRetryHandler> handler) = 0;
+                                                  const std::string& path, std::shared_ptr<IRetryHandler> handler) = 0;
 
     // The rest run on the main thread.
     virtual std::string GetLanguage(const std::string& key, const std::string& defaultText) = 0;
@@ -45,8 +44,7 @@ public:
     virtual void StopCoroutine(const std::shared_ptr<IRoutine>& routine) = 0;
     // Calls `callback` once with `state` on the main thread after at least `interval` ms; nothing
     // happens when no UI root exists.
-    virtual void RegisterTimer(int32_t interval, std::any state,
-                               std::function<void(const std::any&)> callback) = 0;
+    virtual void RegisterTimer(int32_t interval, std::any state, std::function<void(const std::any&)> callback) = 0;
 };
 
 }  // namespace Zentro::Glimmark::Model

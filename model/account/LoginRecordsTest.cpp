@@ -63,8 +63,7 @@ TEST(LoginRecordsTest, SystemUrlTellsWhetherItNamesAnAddress) {
         int32_t versionState;
     };
     for (const Case& c : {Case{R"({"url":"http://acc.example.com","versionState":2})", true, 2},
-                          Case{R"({"url":"","versionState":1})", false, 1},
-                          Case{R"({"url":null})", false, 0},
+                          Case{R"({"url":"","versionState":1})", false, 1}, Case{R"({"url":null})", false, 0},
                           Case{R"({"versionState":0})", false, 0}}) {
         auto reply = Read<RespCommonObject<Ptr<SystemUrl>>>(std::string(R"({"state":1,"obj":)") + c.json + "}");
         ASSERT_TRUE(reply->obj()) << c.json;

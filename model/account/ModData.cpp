@@ -15,7 +15,9 @@ constexpr int32_t Code(ModDataType t) { return static_cast<int32_t>(t); }
 bool IsKnownCode(int32_t code) { return code >= Code(ModDataType::mdtNone) && code <= Code(ModDataType::mdtInsert); }
 
 // Codes under which the value rule adds numbers instead of writing them.
-bool Adds(int32_t code) { return code != Code(ModDataType::mdtReplace) && code != Code(ModDataType::mdtNotnullReplace); }
+bool Adds(int32_t code) {
+    return code != Code(ModDataType::mdtReplace) && code != Code(ModDataType::mdtNotnullReplace);
+}
 
 // What an update of a held record from `entry` under `code` leaves alone besides the step's own
 // names: under an adding code the record's identity and sync marks (adding a matched record's tid
@@ -35,15 +37,16 @@ Names UpdateIgnores(const Names& own, const ObjectBase& entry, int32_t code) {
 template <class Rec>
 struct ListRule {
     const char* step;
-    Names ignores;                                      // modType, isNewCard and the match keys
+    Names ignores;  // modType, isNewCard and the match keys
     bool (*matches)(const Rec& held, const Rec& entry);
-    int32_t (*count)(const Rec&);                       // the count a record is removed at; null: none
-    void (*stamp)(Rec&, int32_t userId);                // null: no owner to stamp
-    bool insertFirst;                                   // new records first, else appended
+    int32_t (*count)(const Rec&);         // the count a record is removed at; null: none
+    void (*stamp)(Rec&, int32_t userId);  // null: no owner to stamp
+    bool insertFirst;                     // new records first, else appended
 };
 
 template <class Rec>
-void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int32_t userId, const ListRule<Rec>& rule) {
+void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int32_t userId,
+                const ListRule<Rec>& rule) {
     const int32_t code = entry->modType();
     if (code == Code(ModDataType::mdtNone)) return;
 
@@ -84,8 +87,10 @@ void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int
         return;
     }
     if (rule.stamp) rule.stamp(*entry, userId);
-    if (rule.insertFirst) held.Insert(0, entry);
-    else held.Add(entry);
+    if (rule.insertFirst)
+        held.Insert(0, entry);
+    else
+        held.Add(entry);
 }
 
 // Null entries and entries with a code outside ModDataType are skipped; an entry that fails is
@@ -189,10 +194,12 @@ void ModData::MargeUserInfo(AccData& data) const {
 void ModData::MargeUserItem(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<UserItem>>> entries = UserItems();
     if (!entries || entries->empty()) return;
-    static const ListRule<UserItem> rule{
-        "MargeUserItem", getUpdateIrgoneList("userId", "itemId"),
-        [](const UserItem& h, const UserItem& e) { return h.itemId() == e.itemId(); },
-        &ItemCount, &StampUser<UserItem>, true};
+    static const ListRule<UserItem> rule{"MargeUserItem",
+                                         getUpdateIrgoneList("userId", "itemId"),
+                                         [](const UserItem& h, const UserItem& e) { return h.itemId() == e.itemId(); },
+                                         &ItemCount,
+                                         &StampUser<UserItem>,
+                                         true};
     auto& held = HeldList<Ptr<UserItem>>([&] { return data.UserItems(); }, [&](const auto& l) { data.UserItems(l); });
     MergeEntries(*entries, userId, rule, [&](const UserItem&) { return &held; });
 }
@@ -200,10 +207,12 @@ void ModData::MargeUserItem(int32_t userId, AccData& data) const {
 void ModData::MargeUserCard(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<UserCard>>> entries = UserCards();
     if (!entries || entries->empty()) return;
-    static const ListRule<UserCard> rule{
-        "MargeUserCard", getUpdateIrgoneList("userId", "cardId"),
-        [](const UserCard& h, const UserCard& e) { return h.cardId() == e.cardId(); },
-        nullptr, &StampUser<UserCard>, false};
+    static const ListRule<UserCard> rule{"MargeUserCard",
+                                         getUpdateIrgoneList("userId", "cardId"),
+                                         [](const UserCard& h, const UserCard& e) { return h.cardId() == e.cardId(); },
+                                         nullptr,
+                                         &StampUser<UserCard>,
+                                         false};
     auto& held = HeldList<Ptr<UserCard>>([&] { return data.UserCards(); }, [&](const auto& l) { data.UserCards(l); });
     MergeEntries(*entries, userId, rule, [&](const UserCard&) { return &held; });
 }
@@ -214,9 +223,12 @@ void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
     const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
     if (!cards) return;
     static const ListRule<CardItem> rule{
-        "MargeUserCardItem", getUpdateIrgoneList("userId", "cardId", "itemId"),
+        "MargeUserCardItem",
+        getUpdateIrgoneList("userId", "cardId", "itemId"),
         [](const CardItem& h, const CardItem& e) { return h.cardId() == e.cardId() && h.itemId() == e.itemId(); },
-        nullptr, &StampUser<CardItem>, false};
+        nullptr,
+        &StampUser<CardItem>,
+        false};
     MergeEntries(*entries, userId, rule, [&](const CardItem& e) -> ObservableCollection<Ptr<CardItem>>* {
         UserCard* card = FindCard(*cards, e.cardId());
         if (!card) return nullptr;  // equipment of a hero the account does not hold
@@ -230,13 +242,17 @@ void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
     const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
     if (!cards) return;
     static const ListRule<UserSkill> rule{
-        "MargeUserCardSkill", getUpdateIrgoneList("userId", "cardId", "skillId"),
+        "MargeUserCardSkill",
+        getUpdateIrgoneList("userId", "cardId", "skillId"),
         [](const UserSkill& h, const UserSkill& e) { return h.cardId() == e.cardId() && h.skillId() == e.skillId(); },
-        nullptr, &StampUser<UserSkill>, false};
+        nullptr,
+        &StampUser<UserSkill>,
+        false};
     MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> ObservableCollection<Ptr<UserSkill>>* {
         UserCard* card = FindCard(*cards, e.cardId());
         if (!card) return nullptr;  // a skill of a hero the account does not hold
-        return &HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); }, [&](const auto& l) { card->cardSkills(l); });
+        return &HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); },
+                                         [&](const auto& l) { card->cardSkills(l); });
     });
 }
 
@@ -244,9 +260,12 @@ void ModData::MargeBuyInfo(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<BuyInfo>>> entries = BuyInfos();
     if (!entries || entries->empty()) return;
     static const ListRule<BuyInfo> rule{
-        "MargeBuyInfo", getUpdateIrgoneList("actionId", "sourceId"),
+        "MargeBuyInfo",
+        getUpdateIrgoneList("actionId", "sourceId"),
         [](const BuyInfo& h, const BuyInfo& e) { return h.actionId() == e.actionId() && h.sourceId() == e.sourceId(); },
-        &BuyCount, nullptr, true};
+        &BuyCount,
+        nullptr,
+        true};
     auto& held = HeldList<Ptr<BuyInfo>>([&] { return data.BuyInfos(); }, [&](const auto& l) { data.BuyInfos(l); });
     MergeEntries(*entries, userId, rule, [&](const BuyInfo&) { return &held; });
 }

@@ -22,15 +22,15 @@ namespace Zentro::Glimmark::Model {
 class ModData : public ObjectBase {
 // Every list may be null. GotCards is read by the data engine and UserHeaders is carried only;
 // neither is merged.
-#define ModData_PROPERTIES(PROP, FIELD, GETTER)                   \
-    PROP(Ptr<UserDetail>, UserInfo)                               \
-    PROP(Ptr<::Zentro::Glimmark::Model::UserTimer>, UserTimer)    \
-    PROP(Ptr<List<Ptr<UserItem>>>, UserItems)                     \
-    PROP(Ptr<List<Ptr<UserCard>>>, UserCards)                     \
-    PROP(Ptr<List<Ptr<UserSkill>>>, CardSkills)                   \
-    PROP(Ptr<List<Ptr<CardItem>>>, CardItems)                     \
-    PROP(Ptr<List<Ptr<BuyInfo>>>, BuyInfos)                       \
-    PROP(Ptr<List<Ptr<GotCardItem>>>, GotCards)                   \
+#define ModData_PROPERTIES(PROP, FIELD, GETTER)                \
+    PROP(Ptr<UserDetail>, UserInfo)                            \
+    PROP(Ptr<::Zentro::Glimmark::Model::UserTimer>, UserTimer) \
+    PROP(Ptr<List<Ptr<UserItem>>>, UserItems)                  \
+    PROP(Ptr<List<Ptr<UserCard>>>, UserCards)                  \
+    PROP(Ptr<List<Ptr<UserSkill>>>, CardSkills)                \
+    PROP(Ptr<List<Ptr<CardItem>>>, CardItems)                  \
+    PROP(Ptr<List<Ptr<BuyInfo>>>, BuyInfos)                    \
+    PROP(Ptr<List<Ptr<GotCardItem>>>, GotCards)                \
     PROP(Ptr<List<Ptr<UserHeader>>>, UserHeaders)
     GLIM_RECORD(ModData, ObjectBase, ModData_PROPERTIES)
 

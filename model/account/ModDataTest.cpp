@@ -236,7 +236,8 @@ TEST_F(ModDataFixtureTest, SkippedEntriesAreLogged) {
     auto logged = [](const std::string& line) {
         return std::find(gLogged.begin(), gLogged.end(), line) != gLogged.end();
     };
-    for (const char* step : {"MargeUserItem", "MargeUserCard", "MargeUserCardItem", "MargeUserCardSkill", "MargeBuyInfo"})
+    for (const char* step :
+         {"MargeUserItem", "MargeUserCard", "MargeUserCardItem", "MargeUserCardSkill", "MargeBuyInfo"})
         EXPECT_TRUE(logged(std::string("ModData: ") + step + " skipped a null entry")) << step;
     EXPECT_TRUE(logged("ModData: MargeUserItem skipped an entry with unknown modType 7"));
     EXPECT_TRUE(logged("ModData: MargeUserCard skipped an entry with unknown modType 8"));
@@ -256,19 +257,15 @@ TEST(ModDataTest, CountedEntriesAtAndBelowZero) {
         int32_t after;
     };
     const Case cases[] = {
-        {Code(ModDataType::mdtUpdate), 5, -5, false, 0},
-        {Code(ModDataType::mdtUpdate), 5, -3, true, 2},
-        {Code(ModDataType::mdtUpdate), 5, -7, false, 0},
-        {Code(ModDataType::mdtUpdate), 5, 0, true, 5},
-        {Code(ModDataType::mdtUpdate), 5, 4, true, 9},
-        {Code(ModDataType::mdtInsert), 2, -2, false, 0},
+        {Code(ModDataType::mdtUpdate), 5, -5, false, 0},  {Code(ModDataType::mdtUpdate), 5, -3, true, 2},
+        {Code(ModDataType::mdtUpdate), 5, -7, false, 0},  {Code(ModDataType::mdtUpdate), 5, 0, true, 5},
+        {Code(ModDataType::mdtUpdate), 5, 4, true, 9},    {Code(ModDataType::mdtInsert), 2, -2, false, 0},
         {Code(ModDataType::mdtReplace), 5, 0, true, 0},  // a count replaced by zero stays
-        {Code(ModDataType::mdtReplace), 5, -1, false, 0},
-        {Code(ModDataType::mdtNotnullReplace), 5, 0, true, 5},
+        {Code(ModDataType::mdtReplace), 5, -1, false, 0}, {Code(ModDataType::mdtNotnullReplace), 5, 0, true, 5},
     };
     for (const Case& c : cases) {
-        const std::string what =
-            "code " + std::to_string(c.code) + ", held " + std::to_string(c.held) + ", change " + std::to_string(c.change);
+        const std::string what = "code " + std::to_string(c.code) + ", held " + std::to_string(c.held) + ", change " +
+                                 std::to_string(c.change);
         AccData acc;
         acc.UserItems()->Add(std::make_shared<UserItem>(kUserId, 10001, c.held));
         auto held = std::make_shared<BuyInfo>();

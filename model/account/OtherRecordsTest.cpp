@@ -174,9 +174,9 @@ TEST(UserFriendTest, MarkGivedWritesIntegerFlags) {
 }
 
 TEST(OtherRecordsTest, WireNamesAndPlainMembersRoundTrip) {
-    auto mail = LitConverter::ToObject<Ptr<UserMail>>(
-        R"({"tid":3,"readType":2,"mesTitle":"Hi","mesTime":1700000000000,)"
-        R"("mailItems":[{"itemId":18001,"itemCount":5}]})");
+    auto mail =
+        LitConverter::ToObject<Ptr<UserMail>>(R"({"tid":3,"readType":2,"mesTitle":"Hi","mesTime":1700000000000,)"
+                                              R"("mailItems":[{"itemId":18001,"itemCount":5}]})");
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->tid(), 3);
     EXPECT_EQ(mail->readType(), static_cast<int32_t>(MailReadType::otGotDel));
@@ -185,14 +185,16 @@ TEST(OtherRecordsTest, WireNamesAndPlainMembersRoundTrip) {
     ASSERT_EQ(mail->mailItems()->size(), 1u);
     EXPECT_EQ((*mail->mailItems())[0]->itemCount(), 5);
 
-    auto store = LitConverter::ToObject<Ptr<UserStore>>(R"({"pvp_cards":"1,2","pvp_all_cards":"1,2,3","store_info":"s"})");
+    auto store =
+        LitConverter::ToObject<Ptr<UserStore>>(R"({"pvp_cards":"1,2","pvp_all_cards":"1,2,3","store_info":"s"})");
     EXPECT_EQ(store->pvp_all_cards(), "1,2,3");
 
     auto header = std::make_shared<UserHeaderInfo>();
     header->headerId(17);
     header->isCardHeader(true);
     header->headerInfo(std::make_shared<HeaderInfo>());
-    EXPECT_EQ(LitConverter::ToSimplifyJson(header, true, false), R"({"isCardHeader":true,"headerInfo":{},"headerId":17})");
+    EXPECT_EQ(LitConverter::ToSimplifyJson(header, true, false),
+              R"({"isCardHeader":true,"headerInfo":{},"headerId":17})");
 }
 
 TEST(OtherRecordsTest, ConstructorsSetTheirFields) {

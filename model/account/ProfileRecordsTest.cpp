@@ -19,7 +19,7 @@ std::vector<std::string> OwnNames(const ClassInfo& cls) {
     std::vector<std::string> names;
     for (const PropertyInfo& p : cls.properties()) {
         if (cls.base() && cls.base()->Find(p.name)) break;  // the base's properties follow
-        EXPECT_TRUE(p.IsBag()) << p.name;                     // every one raises change events
+        EXPECT_TRUE(p.IsBag()) << p.name;                   // every one raises change events
         names.emplace_back(p.name);
     }
     return names;
@@ -39,10 +39,10 @@ TEST(ProfileRecordsTest, PropertyNamesAndOrder) {
     EXPECT_EQ(OwnNames(UserTimer::StaticClass()),
               (Names{"energy", "maxEnergy", "energyTime", "skillPt", "maxSkillPt", "skillPtTime", "bread", "maxBread",
                      "breadTime", "resetEnergy", "resetSkill", "resetBread", "maxNormalId", "maxNightId"}));
-    EXPECT_EQ(OwnNames(GameUser::StaticClass()),
-              (Names{"userName", "phone", "pwd", "deviceId", "uuid", "accTypeName", "accType", "lastTime", "osType",
-                     "state", "isBind", "gcid", "checkCode", "did", "autoLogin", "fastLogin", "isVip", "pushToken",
-                     "pushChannel"}));
+    EXPECT_EQ(
+        OwnNames(GameUser::StaticClass()),
+        (Names{"userName", "phone", "pwd", "deviceId", "uuid", "accTypeName", "accType", "lastTime", "osType", "state",
+               "isBind", "gcid", "checkCode", "did", "autoLogin", "fastLogin", "isVip", "pushToken", "pushChannel"}));
     EXPECT_TRUE(UserDetail::StaticClass().IsA(UserData::StaticClass()));
     EXPECT_TRUE(UserDetail::StaticClass().IsA(ModelBase::StaticClass()));
 }
@@ -128,18 +128,18 @@ TEST(ProfileRecordsTest, RegenPoints) {
         int32_t period, expected;
     };
     for (const Case& c : std::vector<Case>{
-             {10, 60, kStart, kStart + 6 * kMin - 1, 6, 10},   // less than one period
-             {10, 60, kStart, kStart + 6 * kMin, 6, 11},       // one full period
-             {10, 60, kStart, kStart + 59 * kMin, 6, 19},      // whole periods only
-             {10, 60, kStart, kStart + 6000 * kMin, 6, 60},    // capped at the limit
-             {70, 60, kStart, kStart + 600 * kMin, 6, 70},     // above the limit: never goes down
-             {10, 0, kStart, kStart + 600 * kMin, 6, 10},      // no limit: stopped
+             {10, 60, kStart, kStart + 6 * kMin - 1, 6, 10},  // less than one period
+             {10, 60, kStart, kStart + 6 * kMin, 6, 11},      // one full period
+             {10, 60, kStart, kStart + 59 * kMin, 6, 19},     // whole periods only
+             {10, 60, kStart, kStart + 6000 * kMin, 6, 60},   // capped at the limit
+             {70, 60, kStart, kStart + 600 * kMin, 6, 70},    // above the limit: never goes down
+             {10, 0, kStart, kStart + 600 * kMin, 6, 10},     // no limit: stopped
              {10, -5, kStart, kStart + 600 * kMin, 6, 10},
-             {10, 60, kStart, kStart + 600 * kMin, 0, 10},     // constants not loaded: stopped
+             {10, 60, kStart, kStart + 600 * kMin, 0, 10},  // constants not loaded: stopped
              {10, 60, kStart, kStart + 600 * kMin, -3, 10},
-             {10, 60, kStart, kStart - 600 * kMin, 6, 10},     // clock behind the start
+             {10, 60, kStart, kStart - 600 * kMin, 6, 10},  // clock behind the start
              {0, std::numeric_limits<int32_t>::max(), std::numeric_limits<int64_t>::min(), kMax, 1,
-              std::numeric_limits<int32_t>::max()},             // far-apart times do not overflow
+              std::numeric_limits<int32_t>::max()},  // far-apart times do not overflow
              {std::numeric_limits<int32_t>::max() - 1, std::numeric_limits<int32_t>::max(), 0, kMax,
               std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()},
          }) {

@@ -105,8 +105,8 @@ Experience ReachLevel(const List<Ptr<UpgradeExp>>& rows, int64_t total, ExpColum
         reached.Level = row->tid();
         reached.Upgrade = ((*row).*span)();
         reached.Exp = ClampToInt32(reached.Upgrade - (last - total));
-        reached.IsFull = cap ? total >= last && (row->tid() == maxTid || row->tid() >= *cap)
-                             : total == last && row->tid() == maxTid;
+        reached.IsFull =
+            cap ? total >= last && (row->tid() == maxTid || row->tid() >= *cap) : total == last && row->tid() == maxTid;
         reached.endExp = ClampToInt32(total);
         reached.expInfo = row;
         return reached;
@@ -205,8 +205,8 @@ Ptr<CardDataEx> ProviderManage::CelCardData(const UserCard* card, bool includeEq
     stats->MaxHp(stats->MaxHp() + (stats->initHp() + stats->endurance() * 25.0f));
     stats->Def(stats->MaxHp() / 3.0f);
     stats->PhysicalAttack(stats->PhysicalAttack() + (stats->initAttack() + (stats->power() + stats->power())));
-    stats->MagicStrength(
-        stats->MagicStrength() + (stats->initStrength() + (stats->intelligence() + stats->intelligence())));
+    stats->MagicStrength(stats->MagicStrength() +
+                         (stats->initStrength() + (stats->intelligence() + stats->intelligence())));
     stats->attackSpeed(stats->attackSpeed() + stats->agility() * 3.0f);
     stats->ComboRate(stats->attackSpeed() / 7500.0f);
     stats->Critical(RateOf(stats->criticalValue()));
@@ -368,9 +368,9 @@ float ProviderManage::CelTownTaskRateExt(const TownTask* town, int32_t cardAbili
     float rate;
     if (town->reqAbility() > 0) {
         const auto surplus = static_cast<float>(static_cast<int64_t>(cardAbility) - town->reqAbility());
-        rate = town->baseRate() +
-               town->abilityRate() *
-                   (config->TownAbilityRate() * surplus / static_cast<float>(town->reqAbility()) + 1.0f);
+        rate =
+            town->baseRate() +
+            town->abilityRate() * (config->TownAbilityRate() * surplus / static_cast<float>(town->reqAbility()) + 1.0f);
     } else {
         // A task that asks for no ability is met by any team; the surplus term would divide by 0.
         rate = town->baseRate() + town->abilityRate();
@@ -384,8 +384,7 @@ float ProviderManage::CelTownTaskRateExt(const TownTask* town, int32_t cardAbili
             const Ptr<CardInfo> hero = heroes->CardInfos[cardId];
             if (!hero || hero->features().empty() || !hero->CardFeatures) continue;
             for (const Ptr<CardFeature>& feature : *hero->CardFeatures) {
-                if (!feature || counted.contains(feature->tid()) || !Contains(asked, feature->tid()))
-                    continue;
+                if (!feature || counted.contains(feature->tid()) || !Contains(asked, feature->tid())) continue;
                 rate += feature->featureRate();
                 counted.insert(feature->tid());
             }

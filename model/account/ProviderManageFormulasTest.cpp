@@ -175,7 +175,7 @@ TEST_F(Formulas, HeroStatsWithEquipment) {
 
     EXPECT_EQ(s->power(), 17.5f);
     EXPECT_EQ(s->endurance(), 24.0f);
-    EXPECT_EQ(s->MaxHp(), 1310.0f);  // 210 + 500 + 24 x 25
+    EXPECT_EQ(s->MaxHp(), 1310.0f);             // 210 + 500 + 24 x 25
     EXPECT_FLOAT_EQ(s->Def(), 1310.0f / 3.0f);  // the flat 500 is overwritten
     EXPECT_EQ(s->PhysicalAttack(), 115.0f);
     EXPECT_EQ(s->MagicStrength(), 45.0f);
@@ -269,10 +269,8 @@ TEST_F(Formulas, AbilityScore) {
         int32_t score;
     };
     const Case cases[] = {
-        {"no equipment", 10, 2, 3, 4, false, 200},
-        {"equipment, truncated", 10, 2, 3, 4, true, 210},
-        {"toward zero", 0, -1, 0, -1, false, -2},
-        {"clamped high", 1, 1, 1, kMax, false, kMax},
+        {"no equipment", 10, 2, 3, 4, false, 200},   {"equipment, truncated", 10, 2, 3, 4, true, 210},
+        {"toward zero", 0, -1, 0, -1, false, -2},    {"clamped high", 1, 1, 1, kMax, false, kMax},
         {"clamped low", 1, 1, 1, kMin, false, kMin},
     };
     for (const Case& c : cases) {
@@ -358,8 +356,8 @@ TEST_F(Formulas, StrengtheningCostAndMaxLevel) {
         int32_t qualityType, startLv, addLv, coins;
     };
     for (const Cost& c : {Cost{1, 0, 3, 330}, Cost{1, 9, 3, 600}, Cost{2, 0, 2, 420}, Cost{1, 10, 1, 0},
-                          Cost{1, 0, 0, 0}, Cost{1, -1, 3, 0}, Cost{0, 0, 3, 0}, Cost{9, 0, 3, 0},
-                          Cost{4, 0, 2, kMax}, Cost{4, 0, kMax, kMax}, Cost{5, 0, 2, kMin}}) {
+                          Cost{1, 0, 0, 0}, Cost{1, -1, 3, 0}, Cost{0, 0, 3, 0}, Cost{9, 0, 3, 0}, Cost{4, 0, 2, kMax},
+                          Cost{4, 0, kMax, kMax}, Cost{5, 0, 2, kMin}}) {
         SCOPED_TRACE(testing::Message() << c.qualityType << " " << c.startLv << " " << c.addLv);
         EXPECT_EQ(pm().celStrengCoin(c.qualityType, c.startLv, c.addLv), c.coins);
     }
@@ -368,10 +366,10 @@ TEST_F(Formulas, StrengtheningCostAndMaxLevel) {
         int64_t coins;
         int32_t qualityType, startLv, levels;
     };
-    for (const MaxLevel& c : {MaxLevel{330, 1, 0, 2}, MaxLevel{1000, 1, 0, 7}, MaxLevel{109, 1, 0, 0},
-                              MaxLevel{1000, 1, 8, 2}, MaxLevel{1000000000000, 1, 0, 10}, MaxLevel{1000, 1, 10, 0},
-                              MaxLevel{1000, 0, 0, 0}, MaxLevel{1000, 1, -1, 0}, MaxLevel{1000, 9, 0, 0},
-                              MaxLevel{1000, 5, 0, 10}}) {
+    for (const MaxLevel& c :
+         {MaxLevel{330, 1, 0, 2}, MaxLevel{1000, 1, 0, 7}, MaxLevel{109, 1, 0, 0}, MaxLevel{1000, 1, 8, 2},
+          MaxLevel{1000000000000, 1, 0, 10}, MaxLevel{1000, 1, 10, 0}, MaxLevel{1000, 0, 0, 0},
+          MaxLevel{1000, 1, -1, 0}, MaxLevel{1000, 9, 0, 0}, MaxLevel{1000, 5, 0, 10}}) {
         SCOPED_TRACE(testing::Message() << c.coins << " " << c.qualityType << " " << c.startLv);
         services.account->UserInfo()->coin(c.coins);
         EXPECT_EQ(pm().celMaxStrengLevel(c.qualityType, c.startLv), c.levels);
@@ -443,14 +441,10 @@ TEST_F(Formulas, UserAndCardExperience) {
         {"tid":2,"userLv":250,"upUserLv":150,"cardLv":250,"upCardLv":150}])"));
     Load();
     const ExpCase userCases[] = {
-        {0, 100, 30, 2, 30, 150, false, 130},
-        {0, 100, 0, 1, 100, 100, false, 100},
-        {0, 100, 200, 2, 150, 150, true, 250},
-        {0, 250, 0, 2, 150, 150, true, 250},
-        {0, 300, -170, 2, 30, 150, false, 130},
-        {0, 0, 0, 1, 0, 100, false, 0},
-        {0, kMax, 1, 2, 150, 150, true, 250},
-        {0, kMin, -1, 1, kMin, 100, false, kMin},
+        {0, 100, 30, 2, 30, 150, false, 130},   {0, 100, 0, 1, 100, 100, false, 100},
+        {0, 100, 200, 2, 150, 150, true, 250},  {0, 250, 0, 2, 150, 150, true, 250},
+        {0, 300, -170, 2, 30, 150, false, 130}, {0, 0, 0, 1, 0, 100, false, 0},
+        {0, kMax, 1, 2, 150, 150, true, 250},   {0, kMin, -1, 1, kMin, 100, false, kMin},
     };
     for (const ExpCase& c : userCases) {
         SCOPED_TRACE(testing::Message() << "user " << c.have << " + " << c.exp);
@@ -460,10 +454,8 @@ TEST_F(Formulas, UserAndCardExperience) {
     }
     const ExpCase cardCases[] = {
         {1, 130, 0, 1, 100, 100, true, 100},  // cut at the player's level
-        {2, 130, 0, 2, 30, 150, false, 130},
-        {2, 100, 200, 2, 150, 150, true, 250},
-        {5, 100, 200, 2, 150, 150, true, 250},
-        {1, 50, 0, 1, 50, 100, false, 50},
+        {2, 130, 0, 2, 30, 150, false, 130},   {2, 100, 200, 2, 150, 150, true, 250},
+        {5, 100, 200, 2, 150, 150, true, 250}, {1, 50, 0, 1, 50, 100, false, 50},
         {1, 100, 0, 1, 100, 100, true, 100},
     };
     for (const ExpCase& c : cardCases) {
@@ -587,8 +579,8 @@ TEST_F(Formulas, MissingServicesGiveTheEmptyAnswer) {
         const char* what;
         IDataManage* data;
     };
-    for (const Case& c : {Case{"no data manager", nullptr}, Case{"nothing loaded", &empty},
-                          Case{"design data not built", &unbuilt}}) {
+    for (const Case& c :
+         {Case{"no data manager", nullptr}, Case{"nothing loaded", &empty}, Case{"design data not built", &unbuilt}}) {
         SCOPED_TRACE(c.what);
         pm().DataManage(c.data);
         EXPECT_EQ(pm().CelCardData(hero.get(), true), nullptr);

@@ -23,22 +23,22 @@
 namespace Zentro::Glimmark::Model {
 
 #define GLIM_REPLY_RECORDS_(X) \
-    X(AppVersion) \
-    X(BuyActionInfo) \
-    X(GameUser) \
-    X(LoginInfo) \
-    X(RespBase) \
-    X(RespCommonDicExt) \
-    X(RespCommonListExt) \
-    X(RespCommonObjectExt) \
-    X(RespGameCollection) \
-    X(RespGameData) \
-    X(RespServerCollection) \
-    X(RespUserData) \
-    X(ServerCollection) \
-    X(ServerInfo) \
-    X(SystemUrl) \
-    X(UserName) \
+    X(AppVersion)              \
+    X(BuyActionInfo)           \
+    X(GameUser)                \
+    X(LoginInfo)               \
+    X(RespBase)                \
+    X(RespCommonDicExt)        \
+    X(RespCommonListExt)       \
+    X(RespCommonObjectExt)     \
+    X(RespGameCollection)      \
+    X(RespGameData)            \
+    X(RespServerCollection)    \
+    X(RespUserData)            \
+    X(ServerCollection)        \
+    X(ServerInfo)              \
+    X(SystemUrl)               \
+    X(UserName)                \
     X(UserReq)
 
 GLIM_REPLY_RECORDS_(GLIM_DEFINE_RECORD)

@@ -25,8 +25,10 @@ void RespBase::SetErrorCode(int32_t errorType, std::optional<std::string_view> m
     if (IErrorPathFinder* finder = ProviderManage::SharedInstance()->ErrorPathFinder())
         if (Ptr<ErrorPath> path = finder->GetErrorPath(errorType)) errorPath(path);
     state(errorType);
-    if (msg) desc(std::string(*msg));
-    else StaticClass().Find("desc")->Set(*this, PropertyValue(Value::Null()));
+    if (msg)
+        desc(std::string(*msg));
+    else
+        StaticClass().Find("desc")->Set(*this, PropertyValue(Value::Null()));
     if (e) error(std::string("server exception:") + e->what());
 }
 

@@ -102,9 +102,9 @@ TEST(RespBaseTest, RetryNeedsAPathOfTheRetryKind) {
 
 TEST(RespBaseTest, ReadsTheServersMembersAndKeepsTheDefaultsOfMissingOnes) {
     auto bare = Read<RespBase>(R"({"desc":"ok"})");
-    EXPECT_TRUE(bare->isSuccess());           // no state: success
-    ASSERT_TRUE(bare->modData());             // no modData: the empty delta
-    EXPECT_GT(bare->time(), 1600000000000);   // no time: the client clock at reading
+    EXPECT_TRUE(bare->isSuccess());          // no state: success
+    ASSERT_TRUE(bare->modData());            // no modData: the empty delta
+    EXPECT_GT(bare->time(), 1600000000000);  // no time: the client clock at reading
 
     auto noDelta = Read<RespBase>(R"({"state":1,"time":1700000000123,"modData":null})");
     EXPECT_EQ(noDelta->time(), 1700000000123);
@@ -258,8 +258,8 @@ TEST(RespBaseTest, KindsReadTheirResults) {
     auto count = Read<RespCommonObject<int32_t>>(R"({"obj":12})");
     EXPECT_EQ(count->obj(), 12);
 
-    auto items = Read<RespCommonList<Ptr<UserItem>>>(
-        R"({"list":[{"userId":7,"itemId":10001,"itemCount":2},{7,12001,5}]})");
+    auto items =
+        Read<RespCommonList<Ptr<UserItem>>>(R"({"list":[{"userId":7,"itemId":10001,"itemCount":2},{7,12001,5}]})");
     ASSERT_TRUE(items->list());
     ASSERT_EQ(items->list()->size(), 2u);
     EXPECT_EQ((*items->list())[1]->itemId(), 12001);

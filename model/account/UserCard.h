@@ -17,14 +17,14 @@ namespace Zentro::Glimmark::Model {
 class UserCard : public ModelBase, public ICard {
 // cardSkills and cardItems stay null until the server sends some or the merge creates them; a
 // null cardItems means no equipment.
-#define UserCard_PROPERTIES(PROP, FIELD, GETTER)             \
-    PROP(int32_t, userId)                                    \
-    PROP(int32_t, qualityId)                                 \
-    PROP(int32_t, star)                                      \
-    PROP(int32_t, cardId)                                    \
-    PROP(int32_t, cardLv)                                    \
-    PROP(int32_t, cardExp)                                   \
-    PROP(int32_t, ability)                                   \
+#define UserCard_PROPERTIES(PROP, FIELD, GETTER)                \
+    PROP(int32_t, userId)                                       \
+    PROP(int32_t, qualityId)                                    \
+    PROP(int32_t, star)                                         \
+    PROP(int32_t, cardId)                                       \
+    PROP(int32_t, cardLv)                                       \
+    PROP(int32_t, cardExp)                                      \
+    PROP(int32_t, ability)                                      \
     PROP(Ptr<ObservableCollection<Ptr<UserSkill>>>, cardSkills) \
     PROP(Ptr<ObservableCollection<Ptr<CardItem>>>, cardItems)
     GLIM_RECORD(UserCard, ModelBase, UserCard_PROPERTIES)

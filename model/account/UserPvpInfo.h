@@ -13,13 +13,13 @@ namespace Zentro::Glimmark::Model {
 class UserPvpInfo : public UserPvp {
 // cardsStr is the team text: per hero "cardId_cardLv_star_qualityId", heroes joined by ",".
 // userCards is read from it by genCardsFromString.
-#define UserPvpInfo_PROPERTIES(PROP, FIELD, GETTER)           \
-    PROP(std::string, nickName)                               \
-    PROP(int32_t, gameHeader)                                 \
-    PROP(int32_t, headerEdge)                                 \
-    PROP(int32_t, userLevel)                                  \
-    PROP(int32_t, totalAbility)                               \
-    PROP(std::string, cardsStr)                               \
+#define UserPvpInfo_PROPERTIES(PROP, FIELD, GETTER) \
+    PROP(std::string, nickName)                     \
+    PROP(int32_t, gameHeader)                       \
+    PROP(int32_t, headerEdge)                       \
+    PROP(int32_t, userLevel)                        \
+    PROP(int32_t, totalAbility)                     \
+    PROP(std::string, cardsStr)                     \
     PROP(Ptr<ObservableCollection<Ptr<UserCard>>>, userCards)
     GLIM_RECORD(UserPvpInfo, UserPvp, UserPvpInfo_PROPERTIES)
 

@@ -19,8 +19,7 @@ class UserSkill : public ModelBase {
 
 // A skill upgrade request: the skill and how many levels to raise it.
 class UserSkillExt : public UserSkill {
-#define UserSkillExt_PROPERTIES(PROP, FIELD, GETTER) \
-    PROP(int32_t, upLv)
+#define UserSkillExt_PROPERTIES(PROP, FIELD, GETTER) PROP(int32_t, upLv)
     GLIM_RECORD(UserSkillExt, UserSkill, UserSkillExt_PROPERTIES)
 };
 

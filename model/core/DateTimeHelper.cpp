@@ -35,8 +35,7 @@ LocalDateTime DateTimeHelper::ToLocal(chrono::system_clock::time_point instant) 
     if (!localtime_r(&time, &local))  // only for times no zone table covers: count them as they are
         return LocalDateTime{chrono::floor<chrono::milliseconds>(instant.time_since_epoch())};
     chrono::local_days date{chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-    return date + chrono::hours{local.tm_hour} + chrono::minutes{local.tm_min} + chrono::seconds{local.tm_sec} +
-           millis;
+    return date + chrono::hours{local.tm_hour} + chrono::minutes{local.tm_min} + chrono::seconds{local.tm_sec} + millis;
 }
 
 int64_t DateTimeHelper::ParseNow() { return Parse(Now()); }
@@ -101,8 +100,8 @@ int64_t DateTimeHelper::ParseLtMonthDay(int32_t hour, int64_t next, LocalDateTim
     chrono::year_month_day today{chrono::floor<chrono::days>(now)};
     chrono::year_month_day nextDate{chrono::floor<chrono::days>(Parse(next))};
     chrono::year_month month = today.year() / today.month();
-    bool todaysResetAhead = nextDate.day() == chrono::day{1} && today.day() == chrono::day{1} &&
-                            BeforeHour(now, resetHour);
+    bool todaysResetAhead =
+        nextDate.day() == chrono::day{1} && today.day() == chrono::day{1} && BeforeHour(now, resetHour);
     if (!todaysResetAhead) month += chrono::months{1};
     return Parse(chrono::local_days{month / 1} + resetHour);
 }

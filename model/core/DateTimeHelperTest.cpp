@@ -17,9 +17,7 @@ using namespace std::chrono_literals;
 
 constexpr int64_t kHourMs = 3'600'000;
 
-LocalDateTime At(year_month_day date, hours hour, minutes minute = 0min) {
-    return local_days{date} + hour + minute;
-}
+LocalDateTime At(year_month_day date, hours hour, minutes minute = 0min) { return local_days{date} + hour + minute; }
 
 // Runs each test in a zone eight hours east of UTC and restores the process's zone afterwards.
 class DateTimeHelperTest : public testing::Test {
@@ -29,8 +27,10 @@ protected:
         UseZone("Asia/Shanghai");
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     static void UseZone(const char* zone) {
@@ -126,10 +126,10 @@ TEST_F(DateTimeHelperTest, ParseDateCountsResetsAhead) {
         int32_t days;
         year_month_day expected;
     };
-    for (const Case& c : {Case{3h, 1, 2024y / January / 31}, Case{6h, 1, 2024y / February / 1},
-                          Case{5h, 1, 2024y / February / 1}, Case{3h, 2, 2024y / February / 1},
-                          Case{3h, 0, 2024y / January / 31}, Case{6h, 0, 2024y / January / 31},
-                          Case{3h, -1, 2024y / January / 30}}) {
+    for (const Case& c :
+         {Case{3h, 1, 2024y / January / 31}, Case{6h, 1, 2024y / February / 1}, Case{5h, 1, 2024y / February / 1},
+          Case{3h, 2, 2024y / February / 1}, Case{3h, 0, 2024y / January / 31}, Case{6h, 0, 2024y / January / 31},
+          Case{3h, -1, 2024y / January / 30}}) {
         EXPECT_EQ(DateTimeHelper::ParseDate(5, c.days, At(2024y / January / 31, c.nowHour)),
                   DateTimeHelper::Parse(At(c.expected, 5h)))
             << c.nowHour.count() << "h, " << c.days << " days";

@@ -68,7 +68,8 @@ ObjectBase* DeepCopyHelper::Copy(ObjectBase* target, const ObjectBase* source, c
     return target;
 }
 
-ObjectBase* DeepCopyHelper::UpdateObject(ObjectBase* target, const ObjectBase* source, int32_t code, const Names* ignores) {
+ObjectBase* DeepCopyHelper::UpdateObject(ObjectBase* target, const ObjectBase* source, int32_t code,
+                                         const Names* ignores) {
     if (!target || !source) return nullptr;
     ForMatchingProperties(*target, *source, ignores, [&](const PropertyInfo& p, const PropertyInfo& from) {
         PropertyValue v = getUpdateValue(GetObjectValue(*target, p), GetObjectValue(*source, from), code);
@@ -77,7 +78,8 @@ ObjectBase* DeepCopyHelper::UpdateObject(ObjectBase* target, const ObjectBase* s
     return target;
 }
 
-PropertyValue DeepCopyHelper::getUpdateValue(const PropertyValue& oldValue, const PropertyValue& newValue, int32_t code) {
+PropertyValue DeepCopyHelper::getUpdateValue(const PropertyValue& oldValue, const PropertyValue& newValue,
+                                             int32_t code) {
     if (newValue.IsNull()) return PropertyValue();
     if (code == kReplace) return newValue;
     const Value& n = newValue.value;
@@ -114,8 +116,12 @@ bool DeepCopyHelper::CheckProsEmpty(const ObjectBase* obj, const Names* names) {
         if (!v.record && !v.object && v.value.ToString().empty()) return true;
         switch (v.value.kind()) {
             case ValueKind::Int32:
-            case ValueKind::Int64: if (v.value.ToInt64() <= 0) return true; break;
-            case ValueKind::Single: if (v.value.ToDouble() <= 0) return true; break;
+            case ValueKind::Int64:
+                if (v.value.ToInt64() <= 0) return true;
+                break;
+            case ValueKind::Single:
+                if (v.value.ToDouble() <= 0) return true;
+                break;
             default: break;
         }
     }

@@ -25,7 +25,8 @@ public:
     // name; values are shared, not cloned. Null when either is null.
     static ObjectBase* Copy(ObjectBase* target, const ObjectBase* source, const Names* ignores = nullptr);
     // Updates the target from the source by the value rule; null when either is null.
-    static ObjectBase* UpdateObject(ObjectBase* target, const ObjectBase* source, int32_t code, const Names* ignores = nullptr);
+    static ObjectBase* UpdateObject(ObjectBase* target, const ObjectBase* source, int32_t code,
+                                    const Names* ignores = nullptr);
     // The value rule of an account delta: the value to write, or null to leave the property alone.
     static PropertyValue getUpdateValue(const PropertyValue& oldValue, const PropertyValue& newValue, int32_t code);
 

@@ -46,7 +46,7 @@ TEST(DeepCopyHelperTest, UpdateValueRule) {
         {Value(2147483647), Value(1), kUpdate, Value(-2147483647 - 1)},  // wraps at 32 bits
         {Value(int64_t{10}), Value(int64_t{5}), 3, Value(int64_t{15})},  // any other code adds
         {Value(1.5f), Value(0.25f), kUpdate, Value(1.75f)},
-        {Value(int16_t{1}), Value(int16_t{2}), kUpdate, Value()},         // other widths are skipped
+        {Value(int16_t{1}), Value(int16_t{2}), kUpdate, Value()},  // other widths are skipped
         {Value(5), Value::Null(), kReplace, Value()},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,7 @@ inline void AppendArg(std::string& out, const char* s) { out.append(s ? s : "");
 inline void AppendArg(std::string& out, char c) { out.push_back(c); }
 inline void AppendArg(std::string& out, bool b) { out.append(b ? "True" : "False"); }
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 void AppendArg(std::string& out, T v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);

@@ -102,9 +102,10 @@ struct JsonData::Object {
         uint64_t seen = 0;
         for (size_t i = 0; i < members.size(); ++i) {
             const std::string& key = members[i].key;
-            print[i] = key.empty() ? 0
-                                   : static_cast<uint8_t>(key.size() * 131 + static_cast<unsigned char>(key.front()) * 31 +
-                                                          static_cast<unsigned char>(key.back()));
+            print[i] = key.empty()
+                           ? 0
+                           : static_cast<uint8_t>(key.size() * 131 + static_cast<unsigned char>(key.front()) * 31 +
+                                                  static_cast<unsigned char>(key.back()));
             const uint64_t bit = uint64_t{1} << (print[i] & 63);
             if (seen & bit)
                 for (size_t j = 0; j < i; ++j)
@@ -170,21 +171,15 @@ struct JsonData::Object {
 
 JsonData::JsonData(const JsonData& other) : string_size_(other.string_size_), type_(other.type_) {
     switch (type_) {
-        case JsonType::Array:
-            Store(new std::vector<JsonData>(other.List()));
-            break;
-        case JsonType::Object:
-            Store(new Object(other.Dictionary()));
-            break;
+        case JsonType::Array: Store(new std::vector<JsonData>(other.List())); break;
+        case JsonType::Object: Store(new Object(other.Dictionary())); break;
         case JsonType::String:
             if (string_size_ == kHeapString) {
                 InitString(other.GetString());
                 break;
             }
             [[fallthrough]];
-        default:
-            std::memcpy(data_, other.data_, sizeof data_);
-            break;
+        default: std::memcpy(data_, other.data_, sizeof data_); break;
     }
 }
 

@@ -77,7 +77,7 @@ public:
     // Object access; an empty value used as an object becomes one, another kind throws
     // InvalidOperationError. Members keep their insertion order. As with std::vector, references
     // to members and elements last until one is added or removed.
-    JsonData& operator[](std::string_view key);  // adds an empty member when missing
+    JsonData& operator[](std::string_view key);        // adds an empty member when missing
     const JsonData* Find(std::string_view key) const;  // null when missing
     std::vector<std::string> Keys() const;
     void Set(std::string_view key, JsonData value);

@@ -89,7 +89,8 @@ JsonData TokenData(const JsonReader& r) {
 
 template <class T>
 bool InRange(int64_t v) {
-    return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) && v <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+           v <= static_cast<int64_t>(std::numeric_limits<T>::max());
 }
 
 // The value conversions on reading: the token's own kind, or one of the importers.
@@ -104,10 +105,22 @@ bool Import(const Value& v, ValueKind target, Value& out) {
             int64_t i = v.ToInt64();
             switch (target) {
                 case ValueKind::Int64: out = Value(i); return true;
-                case ValueKind::UInt64: if (i < 0) return false; out = Value(static_cast<uint64_t>(i)); return true;
-                case ValueKind::UInt32: if (i < 0) return false; out = Value(static_cast<uint32_t>(i)); return true;
-                case ValueKind::Int16: if (!InRange<int16_t>(i)) return false; out = Value(static_cast<int16_t>(i)); return true;
-                case ValueKind::UInt16: if (!InRange<uint16_t>(i)) return false; out = Value(static_cast<uint16_t>(i)); return true;
+                case ValueKind::UInt64:
+                    if (i < 0) return false;
+                    out = Value(static_cast<uint64_t>(i));
+                    return true;
+                case ValueKind::UInt32:
+                    if (i < 0) return false;
+                    out = Value(static_cast<uint32_t>(i));
+                    return true;
+                case ValueKind::Int16:
+                    if (!InRange<int16_t>(i)) return false;
+                    out = Value(static_cast<int16_t>(i));
+                    return true;
+                case ValueKind::UInt16:
+                    if (!InRange<uint16_t>(i)) return false;
+                    out = Value(static_cast<uint16_t>(i));
+                    return true;
                 case ValueKind::Single: out = Value(static_cast<float>(i)); return true;
                 case ValueKind::Double: out = Value(static_cast<double>(i)); return true;
                 default: return false;
@@ -303,7 +316,8 @@ void JsonMapper::WriteList(const PropertyValue& value, const TypeInfo& type, Jso
     writer.WriteArrayEnd();
 }
 
-void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull, bool isSimpleList) {
+void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull,
+                             bool isSimpleList) {
     const ClassInfo& cls = obj.GetClass();
     writer.WriteObjectStart(isSimpleList);
     for (const PropertyInfo& p : cls.properties()) {
@@ -317,7 +331,8 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
             for (const auto& [key, v] : *ext) {
                 if (cls.Find(key) && !IsIgnored(key)) continue;
                 if (depth + 1 > max_nesting_depth)
-                    Fail(Format("Max allowed object depth reached while trying to export from type {0}", ValueKindName(v.kind())));
+                    Fail(Format("Max allowed object depth reached while trying to export from type {0}",
+                                ValueKindName(v.kind())));
                 if (!isSimpleList) writer.WritePropertyName(key);
                 WriteBag(v, writer);
             }
@@ -360,7 +375,8 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
             Names itemNames;
             for (size_t read = 0;; ++read) {
                 bool end = false;
-                PropertyValue item = ReadTyped(*type.element, reader, &itemNames, read == 0, read > 0 && SimplifyList, false, end);
+                PropertyValue item =
+                    ReadTyped(*type.element, reader, &itemNames, read == 0, read > 0 && SimplifyList, false, end);
                 if (end) break;
                 type.add(list.object.get(), std::move(item));  // an item of another type is ignored
             }
@@ -413,7 +429,8 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
         // so that what a double member writes reads back unchanged.
         std::string_view text = reader.RawNumber();
         double d = 0;
-        if (std::from_chars(text.data(), text.data() + text.size(), d).ec == std::errc()) return PropertyValue(Value(d));
+        if (std::from_chars(text.data(), text.data() + text.size(), d).ec == std::errc())
+            return PropertyValue(Value(d));
     }
     Value out;
     if (type.kind != TypeKind::Bag || !Import(TokenValue(reader), type.bagKind, out)) FailAssign(reader, type);
@@ -514,8 +531,8 @@ uint32_t& JsonMapper::Hint(std::vector<uint32_t>& hints, size_t depth) {
     return hints[depth];
 }
 
-JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
-                                 bool& arrayEnd) {
+JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList,
+                                 bool tokenRead, bool& arrayEnd) {
     if (!tokenRead) ReadToken(reader);
     switch (reader.Token()) {
         case JsonToken::ArrayEnd: arrayEnd = true; return JsonData();

@@ -22,9 +22,7 @@ bool IsScalarStart(int symbol) {
 }
 bool IsValueStart(int symbol) { return IsScalarStart(symbol) || symbol == '[' || symbol == '{'; }
 
-[[noreturn]] void FailSymbol(int symbol) {
-    throw JsonException(Format("Invalid token '{0}' in input string", symbol));
-}
+[[noreturn]] void FailSymbol(int symbol) { throw JsonException(Format("Invalid token '{0}' in input string", symbol)); }
 
 std::string ReadWhole(std::istream* source) {
     if (source == nullptr) throw ArgumentError("Value cannot be null", "reader");
@@ -161,8 +159,14 @@ bool JsonReader::StartValue(int symbol) {
         case '{': return Open(JsonToken::ObjectStart, State::ObjectFirst);
         case '"': token_ = JsonToken::String; break;
         case kNumber: ProcessNumber(lexer_.StringValue()); break;
-        case kTrue: token_ = JsonToken::Boolean; value_.b = true; break;
-        case kFalse: token_ = JsonToken::Boolean; value_.b = false; break;
+        case kTrue:
+            token_ = JsonToken::Boolean;
+            value_.b = true;
+            break;
+        case kFalse:
+            token_ = JsonToken::Boolean;
+            value_.b = false;
+            break;
         default: token_ = JsonToken::Null; break;  // kNull
     }
     AfterValue();

@@ -47,8 +47,7 @@ std::string Tokens(std::string_view text, bool simpleList = false) {
 // The message the reader fails with, or "" when it reads to the end.
 std::string ErrorOf(JsonReader& reader) {
     try {
-        while (reader.Read()) {
-        }
+        while (reader.Read()) {}
     } catch (const JsonException& e) {
         return e.what();
     }
@@ -79,8 +78,7 @@ TEST(JsonReaderTest, NumberKindFollowsTextAndRange) {
          "[ int:2147483647 long:2147483648 int:-2147483648 long:-2147483649 ]"},
         {"[9223372036854775807, 9223372036854775808, -9223372036854775808, -9223372036854775809]",
          "[ long:9223372036854775807 ulong:9223372036854775808 long:-9223372036854775808 int:0 ]"},
-        {"[18446744073709551616, -0, 0, -0.0, 0.5E+1, 1.0]",
-         "[ int:0 int:0 int:0 single:-0 single:5 single:1 ]"},
+        {"[18446744073709551616, -0, 0, -0.0, 0.5E+1, 1.0]", "[ int:0 int:0 int:0 single:-0 single:5 single:1 ]"},
         // Short decimals and longer ones round alike.
         {"[0.1, -12.35, 0.0000001, 1234567.0, 12345678.5, 16777217.0]",
          "[ single:0.1 single:-12.35 single:1e-07 single:1234567 single:12345678 single:16777216 ]"},
@@ -118,7 +116,8 @@ TEST(JsonReaderTest, SettingsTurnDialectOff) {
 
 TEST(JsonReaderTest, BareValueObjects) {
     EXPECT_EQ(Tokens("{1,2,}"), "{ int:1 int:2 }");
-    EXPECT_EQ(Tokens("[{\"a\":1},{2,null,true,\"s\",[3],{}}]"), "[ { name:a int:1 } { int:2 null true str:s [ int:3 ] { } } ]");
+    EXPECT_EQ(Tokens("[{\"a\":1},{2,null,true,\"s\",[3],{}}]"),
+              "[ { name:a int:1 } { int:2 null true str:s [ int:3 ] { } } ]");
     EXPECT_EQ(Tokens("{\"x\",1}", true), "{ str:x int:1 }");
     EXPECT_EQ(ErrorOf("{\"x\",1}"), InvalidToken(','));
     // On, a string opening an object is still a member name when a colon follows it.
@@ -209,7 +208,9 @@ TEST(JsonReaderTest, ResolvesEscapes) {
         {R"(["\u0041\u00e9\u4E2D"])", "A\xC3\xA9\xE4\xB8\xAD"},
         {R"(["\uD83D\uDE00"])", "\xF0\x9F\x98\x80"},
         {R"(["\uD83Dx\uDE00"])", "\xEF\xBF\xBDx\xEF\xBF\xBD"},
-        {R"(["\uD83D\u0041"])", "\xEF\xBF\xBD" "A"},
+        {R"(["\uD83D\u0041"])",
+         "\xEF\xBF\xBD"
+         "A"},
         {R"(["\uD83D"])", "\xEF\xBF\xBD"},
         {R"(["\u0000"])", std::string(1, '\0')},
         {"[\"raw\x01\ttab\"]", "raw\x01\ttab"},

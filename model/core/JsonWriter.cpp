@@ -53,7 +53,8 @@ constexpr size_t kFractionTextSize = 330;
 size_t FractionText(char* out, double value, int significant, int decimals) {
     char scientific[40];  // [-]d.ddde[+-]xxx
     const char* const sci_end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, significant - 1).ptr;
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, significant - 1)
+            .ptr;
     const char* p = scientific;
     const bool negative = *p == '-';
     if (negative) ++p;

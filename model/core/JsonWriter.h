@@ -60,7 +60,7 @@ private:
     void Close(char bracket, Condition condition);
 
     std::string own_;
-    std::string* sink_ = nullptr;  // null: write to own_
+    std::string* sink_ = nullptr;          // null: write to own_
     std::vector<WriterContext> contexts_;  // [0] is the top level
     bool has_reached_end_ = false;
     int indent_value_ = 4;

@@ -30,9 +30,9 @@ TEST(JsonWriterTest, SingleHasFourDecimalsOfSevenDigits) {
         {1.5f, "1.5000"},
         {100.0f, "100.0000"},
         {-0.25f, "-0.2500"},
-        {1.23455f, "1.2346"},     // 7 digits 1.234550, then half away from zero
-        {0.99995f, "1.0000"},     // 0.9999500 carries into the integer digit
-        {9.99995f, "10.0000"},    // the carry adds a digit
+        {1.23455f, "1.2346"},   // 7 digits 1.234550, then half away from zero
+        {0.99995f, "1.0000"},   // 0.9999500 carries into the integer digit
+        {9.99995f, "10.0000"},  // the carry adds a digit
         {0.00005f, "0.0001"},
         {0.00004f, "0.0000"},
         {-0.00004f, "-0.0000"},
@@ -63,7 +63,8 @@ TEST(JsonWriterTest, DoubleHasSixDecimalsOfFifteenDigits) {
 }
 
 TEST(JsonWriterTest, NanAndInfinityAreRefusedWithoutWriting) {
-    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
         JsonWriter writer;
         writer.WriteArrayStart();
         try {
@@ -97,8 +98,7 @@ TEST(JsonWriterTest, EscapesOnlyQuoteBackslashAndFiveControls) {
     // Plain runs are skipped eight bytes at a time; put each kind of byte at every position.
     for (size_t length = 0; length < 20; ++length) {
         const std::string run(length, length % 2 ? 'a' : '\xE9');
-        EXPECT_EQ(Written(run + '"' + run + '\x1F' + run + '\n'),
-                  '"' + run + "\\\"" + run + '\x1F' + run + "\\n\"")
+        EXPECT_EQ(Written(run + '"' + run + '\x1F' + run + '\n'), '"' + run + "\\\"" + run + '\x1F' + run + "\\n\"")
             << length;
     }
 }
@@ -132,18 +132,46 @@ TEST(JsonWriterTest, RefusesMisplacedSymbolsAndKeepsItsText) {
         std::string message;
         std::string textAfter;
     } cases[] = {
-        {[](JsonWriter& w) { w.WriteArrayStart(); w.WriteArrayEnd(); w.Write(1); },
+        {[](JsonWriter& w) {
+             w.WriteArrayStart();
+             w.WriteArrayEnd();
+             w.Write(1);
+         },
          "A complete JSON symbol has already been written", "[]"},
-        {[](JsonWriter& w) { w.WriteObjectStart(); w.WriteObjectEnd(); w.WriteObjectStart(); },
+        {[](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WriteObjectEnd();
+             w.WriteObjectStart();
+         },
          "A complete JSON symbol has already been written", "{}"},
         {[](JsonWriter& w) { w.WriteArrayEnd(); }, "Can't close an array here", ""},
-        {[](JsonWriter& w) { w.WriteObjectStart(); w.WriteArrayEnd(); }, "Can't close an array here", "{"},
-        {[](JsonWriter& w) { w.WriteArrayStart(); w.WriteObjectEnd(); }, "Can't close an object here", "["},
-        {[](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); w.WriteObjectEnd(); },
+        {[](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WriteArrayEnd();
+         },
+         "Can't close an array here", "{"},
+        {[](JsonWriter& w) {
+             w.WriteArrayStart();
+             w.WriteObjectEnd();
+         },
+         "Can't close an object here", "["},
+        {[](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WritePropertyName("a");
+             w.WriteObjectEnd();
+         },
          "Can't close an object here", R"({"a":)"},
         {[](JsonWriter& w) { w.WritePropertyName("a"); }, "Can't add a property here", ""},
-        {[](JsonWriter& w) { w.WriteArrayStart(); w.WritePropertyName("a"); }, "Can't add a property here", "["},
-        {[](JsonWriter& w) { w.WriteObjectStart(); w.WritePropertyName("a"); w.WritePropertyName("b"); },
+        {[](JsonWriter& w) {
+             w.WriteArrayStart();
+             w.WritePropertyName("a");
+         },
+         "Can't add a property here", "["},
+        {[](JsonWriter& w) {
+             w.WriteObjectStart();
+             w.WritePropertyName("a");
+             w.WritePropertyName("b");
+         },
          "Can't add a property here", R"({"a":)"},
     };
     for (const auto& c : cases) {

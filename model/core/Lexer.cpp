@@ -83,7 +83,8 @@ const char* FindQuoteOrBackslash(const char* p, const char* end, char quote) {
         std::memcpy(&word, p, sizeof word);
         const uint64_t found = ZeroBytes(word ^ quotes) | ZeroBytes(word ^ backslashes);
         if (found != 0) {
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(found) : std::countl_zero(found);
+            const int bit =
+                std::endian::native == std::endian::little ? std::countr_zero(found) : std::countl_zero(found);
             return p + bit / 8;
         }
     }
@@ -123,40 +124,42 @@ bool Lexer::AtEnd() { return SkipSpace() && pos_ == end_; }
 
 bool Lexer::NextToken() {
     // Compact text has no space between tokens; skip the scan then.
-    const bool plain = pos_ < end_ && static_cast<unsigned char>(*pos_) > ' ' && *pos_ != '/';
+    const bool plain = pos_<end_&& static_cast<unsigned char>(*pos_)> ' ' && *pos_ != '/';
     if (!plain && !SkipSpace()) FailAt(end_);
     if (pos_ == end_) {
         end_of_input_ = true;
         return false;
     }
     switch (*pos_) {
-        case '{': case '}': case '[': case ']': case ',': case ':':
-            token_ = *pos_++;
-            return true;
-        case '"':
-            ReadString('"');
-            return true;
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case ',':
+        case ':': token_ = *pos_++; return true;
+        case '"': ReadString('"'); return true;
         case '\'':
             if (!allow_single_quoted_strings_) FailAt(pos_);
             ReadString('\'');
             return true;
-        case 't':
-            ReadLiteral("true", static_cast<int>(ParserToken::True));
-            return true;
-        case 'f':
-            ReadLiteral("false", static_cast<int>(ParserToken::False));
-            return true;
-        case 'n':
-            ReadLiteral("null", static_cast<int>(ParserToken::Null));
-            return true;
-        case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-            ReadNumber();
-            return true;
+        case 't': ReadLiteral("true", static_cast<int>(ParserToken::True)); return true;
+        case 'f': ReadLiteral("false", static_cast<int>(ParserToken::False)); return true;
+        case 'n': ReadLiteral("null", static_cast<int>(ParserToken::Null)); return true;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': ReadNumber(); return true;
         case '/':
             // A comment opener cut off by the end of the input.
             FailAt(allow_comments_ && pos_ + 1 == end_ ? end_ : pos_);
-        default:
-            FailAt(pos_);
+        default: FailAt(pos_);
     }
 }
 
@@ -234,7 +237,10 @@ void Lexer::ReadEscape(const char*& p) {
     if (p >= end_) FailAt(end_);
     const char c = *p++;
     switch (c) {
-        case '"': case '\'': case '\\': case '/': string_buffer_.push_back(c); return;
+        case '"':
+        case '\'':
+        case '\\':
+        case '/': string_buffer_.push_back(c); return;
         case 'b': string_buffer_.push_back('\b'); return;
         case 'f': string_buffer_.push_back('\f'); return;
         case 'n': string_buffer_.push_back('\n'); return;

@@ -62,7 +62,8 @@ private:
         } else {
             PropertyValue v = m.ReadValue(TypeOf<T>(), json);
             T out{};
-            if (!Boxing<T>::Unbox(std::move(v), out)) throw JsonException("The text does not hold a value of the asked type");
+            if (!Boxing<T>::Unbox(std::move(v), out))
+                throw JsonException("The text does not hold a value of the asked type");
             return out;
         }
     }

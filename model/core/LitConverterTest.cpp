@@ -32,7 +32,9 @@ class Row : public ModelBase, public IObjectBase {
 
 public:
     bool IsSaveMember() const override { return true; }
-    void SetExtObjectValue(std::string_view key, Value value) override { ObjectBase::GetExtDic().Set(key, std::move(value)); }
+    void SetExtObjectValue(std::string_view key, Value value) override {
+        ObjectBase::GetExtDic().Set(key, std::move(value));
+    }
     Value GetExtObjectValue(std::string_view key) const override {
         const Value* v = FindExtDic() ? FindExtDic()->Find(key) : nullptr;
         return v ? *v : Value::Null();
@@ -81,7 +83,8 @@ TEST(LitConverterTest, WorkedExampleForms) {
               R"([{"userId":1001,"headerId":3,"modifyTime":0,"isDelete":0,"modType":0,"isNewCard":false,"tid":0},)"
               R"({"userId":1002,"headerId":0,"modifyTime":0,"isDelete":0,"modType":0,"isNewCard":false,"tid":0}])");
 
-    auto back = LitConverter::ToSimplifyObject<Headers>(R"([{"userId":1001,"headerId":3,"isDelete":0,"modType":0,"tid":5},{1002,0,0,0,6}])", true);
+    auto back = LitConverter::ToSimplifyObject<Headers>(
+        R"([{"userId":1001,"headerId":3,"isDelete":0,"modType":0,"tid":5},{1002,0,0,0,6}])", true);
     ASSERT_EQ(back->size(), 2u);
     EXPECT_EQ((*back)[0]->userId(), 1001);
     EXPECT_EQ((*back)[1]->userId(), 1002);
@@ -95,7 +98,8 @@ TEST(LitConverterTest, SmallListsAndFiltering) {
     EXPECT_EQ(LitConverter::ToSimplifyJson(empty, true, true), "[]");
     EXPECT_EQ(LitConverter::ToSimplifyJson(empty, true, false), "[]");
     auto one = std::make_shared<List<Ptr<UserHeader>>>(1, std::make_shared<UserHeader>());
-    EXPECT_EQ(LitConverter::ToSimplifyJson(one, true, true), R"([{"userId":0,"headerId":0,"isDelete":0,"modType":0,"tid":0}])");
+    EXPECT_EQ(LitConverter::ToSimplifyJson(one, true, true),
+              R"([{"userId":0,"headerId":0,"isDelete":0,"modType":0,"tid":0}])");
     EXPECT_EQ(LitConverter::ToSimplifyJson((*one)[0], true, false), "{}");
 
     auto row = std::make_shared<Row>();
@@ -134,7 +138,8 @@ TEST(LitConverterTest, NestedRecordInsideACompactRecordIsReadWhole) {
 }
 
 TEST(LitConverterTest, ExtensionValuesRoundTrip) {
-    auto rows = LitConverter::ToSimplifyObject<Rows>(R"([{"name":"a","x":7,"obj":{"k":1},"name2":"z"},{"b",8,null,"y"}])", true);
+    auto rows = LitConverter::ToSimplifyObject<Rows>(
+        R"([{"name":"a","x":7,"obj":{"k":1},"name2":"z"},{"b",8,null,"y"}])", true);
     const Row& first = *(*rows)[0];
     EXPECT_EQ(first.GetExtObjectValue("x").As<int32_t>(), 7);
     EXPECT_TRUE(first.GetExtObjectValue("obj").IsNull());  // objects are kept as null
@@ -190,10 +195,10 @@ TEST(LitConverterTest, ValueConversionsOnReading) {
         const char* error;  // empty: reads
     };
     const Case cases[] = {
-        {R"({"rate":3})", ""},                // integer into float: converted
-        {R"({"wide":1.5})", ""},              // fraction into double: widened
-        {R"({"wide":7})", ""},                // integer into double
-        {R"({"stamp":5})", ""},               // 32-bit into 64-bit
+        {R"({"rate":3})", ""},    // integer into float: converted
+        {R"({"wide":1.5})", ""},  // fraction into double: widened
+        {R"({"wide":7})", ""},    // integer into double
+        {R"({"stamp":5})", ""},   // 32-bit into 64-bit
         {R"({"count":1.5})", "Can't assign value '1.5' (type Single) to type Int32"},
         {R"({"count":3000000000})", "Can't assign value '3000000000' (type Int64) to type Int32"},
         {R"({"rate":3000000000})", "Can't assign value '3000000000' (type Int64) to type Single"},

@@ -107,7 +107,8 @@ PropertyValue ObjectBase::GetProperty(std::string_view name, const TypeInfo& typ
 
 void ObjectBase::SetProperty(std::string_view name, const TypeInfo& type, PropertyValue value, const Value& oldValue) {
     if (name == "tid") {
-        if (value.value.kind() != ValueKind::Int32) throw InvalidCastError("Specified cast is not valid: tid is a 32-bit integer");
+        if (value.value.kind() != ValueKind::Int32)
+            throw InvalidCastError("Specified cast is not valid: tid is a 32-bit integer");
         tid_ = value.value.As<int32_t>();
     }
     if (checkPropertyType(type)) {

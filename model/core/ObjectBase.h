@@ -106,8 +106,8 @@ private:
     using Super = void;
     static constexpr bool kAbstract_ = false;
     template <class X_>
-        requires(!std::is_same_v<X_, ObjectBase>)
-    friend ObjectBase* NearestRecordProbe_(ObjectBase*, detail::Excluding<X_>) {
+    requires(!std::is_same_v<X_, ObjectBase>) friend ObjectBase* NearestRecordProbe_(ObjectBase*,
+                                                                                     detail::Excluding<X_>) {
         return nullptr;
     }
     template <class B>

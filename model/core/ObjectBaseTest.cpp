@@ -52,8 +52,8 @@ TEST(ObjectBaseTest, NewRecordReadsZerosAndNulls) {
 TEST(ObjectBaseTest, DeclarationOrderAndKinds) {
     std::vector<std::string> names;
     for (const PropertyInfo& p : Hero::StaticClass().properties()) names.emplace_back(p.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"cardId", "exp", "rate", "locked", "name", "partner", "selected", "title",
-                                               "modifyTime", "isDelete", "modType", "isNewCard", "tid"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"cardId", "exp", "rate", "locked", "name", "partner", "selected",
+                                               "title", "modifyTime", "isDelete", "modType", "isNewCard", "tid"}));
     EXPECT_EQ(Hero::StaticClass().Find("partner")->type->kind, TypeKind::Record);
     EXPECT_FALSE(Hero::StaticClass().Find("title")->CanWrite());
     EXPECT_EQ(Hero::StaticClass().Find("nothing"), nullptr);
@@ -150,10 +150,11 @@ TEST(ObjectBaseTest, CompareToIsNotAStrictOrdering) {
 TEST(ObjectBaseTest, SubscriberSeesNewValueAndCanUnsubscribe) {
     Hero h;
     int calls = 0;
-    SubscriptionId id = h.PropertyChanged().Subscribe([&](const ObjectBase& sender, const ModelPropertyChangedEventArgs&) {
-        EXPECT_EQ(static_cast<const Hero&>(sender).cardId(), 8);
-        ++calls;
-    });
+    SubscriptionId id =
+        h.PropertyChanged().Subscribe([&](const ObjectBase& sender, const ModelPropertyChangedEventArgs&) {
+            EXPECT_EQ(static_cast<const Hero&>(sender).cardId(), 8);
+            ++calls;
+        });
     h.cardId(8);
     h.PropertyChanged().Unsubscribe(id);
     h.cardId(9);

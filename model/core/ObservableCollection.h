@@ -45,7 +45,8 @@ public:
         }
         return e;
     }
-    static NotifyCollectionChangedEventArgs ForReplace(Action action, const T& newItem, const T& oldItem, int32_t index) {
+    static NotifyCollectionChangedEventArgs ForReplace(Action action, const T& newItem, const T& oldItem,
+                                                       int32_t index) {
         if (action != Action::Replace) throw ArgumentError("WrongActionForCtor", "action");
         NotifyCollectionChangedEventArgs e(action);
         e.newItems_ = std::vector<T>{newItem};

@@ -12,7 +12,8 @@ using Action = NotifyCollectionChangedAction;
 struct Log {
     std::vector<std::string> lines;
     explicit Log(Ints& c) {
-        c.PropertyChanged.Subscribe([this](const Ints&, const PropertyChangedEventArgs& e) { lines.push_back(e.PropertyName()); });
+        c.PropertyChanged.Subscribe(
+            [this](const Ints&, const PropertyChangedEventArgs& e) { lines.push_back(e.PropertyName()); });
         c.CollectionChanged.Subscribe([this](const Ints&, const Ints::Args& e) {
             auto items = [](const std::vector<int32_t>* v) {
                 if (!v) return std::string("null");
@@ -40,7 +41,11 @@ TEST(ObservableCollectionTest, ChangesRaiseTheirNotices) {
     const Case cases[] = {
         {"add", {}, [](Ints& c) { c.Add(7); }, {7}, {"Count", "Item[]", "0 new=7@0 old=null@-1"}},
         {"insert", {1, 2}, [](Ints& c) { c.Insert(1, 9); }, {1, 9, 2}, {"Count", "Item[]", "0 new=9@1 old=null@-1"}},
-        {"remove", {1, 2}, [](Ints& c) { EXPECT_TRUE(c.Remove(2)); }, {1}, {"Count", "Item[]", "1 new=null@-1 old=2@1"}},
+        {"remove",
+         {1, 2},
+         [](Ints& c) { EXPECT_TRUE(c.Remove(2)); },
+         {1},
+         {"Count", "Item[]", "1 new=null@-1 old=2@1"}},
         {"remove missing", {1}, [](Ints& c) { EXPECT_FALSE(c.Remove(5)); }, {1}, {}},
         {"indexer write", {1, 2}, [](Ints& c) { c.Set(0, 5); }, {5, 2}, {"Item[]", "2 new=5@0 old=1@0"}},
         {"move", {1, 2, 3}, [](Ints& c) { c.Move(0, 2); }, {2, 3, 1}, {"Item[]", "3 new=1@2 old=1@0"}},

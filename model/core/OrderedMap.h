@@ -21,8 +21,10 @@ public:
     const V* Find(std::string_view key) const { return const_cast<OrderedMap*>(this)->Find(key); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     void Set(std::string_view key, V value) {
-        if (V* v = Find(key)) *v = std::move(value);
-        else entries_.emplace_back(std::string(key), std::move(value));
+        if (V* v = Find(key))
+            *v = std::move(value);
+        else
+            entries_.emplace_back(std::string(key), std::move(value));
     }
     V& operator[](std::string_view key) {
         if (V* v = Find(key)) return *v;

@@ -54,13 +54,16 @@ template <class X>
 struct Excluding {};  // declared in ObjectBase.h
 inline void* NearestRecordProbe_(const void*, ...) { return nullptr; }
 template <class Cls>
-using NearestRecord = std::remove_pointer_t<decltype(NearestRecordProbe_(static_cast<Cls*>(nullptr), Excluding<Cls>{}))>;
+using NearestRecord =
+    std::remove_pointer_t<decltype(NearestRecordProbe_(static_cast<Cls*>(nullptr), Excluding<Cls>{}))>;
 
 // The element name in a template record's class name: the record's class, or the bag kind.
 template <class T>
 std::string ArgumentName() {
-    if constexpr (requires { detail::IsPtr<T>::Pointee::StaticClass(); }) return std::string(detail::IsPtr<T>::Pointee::StaticClass().name());
-    else return std::string(TypeOf<T>().name);
+    if constexpr (requires { detail::IsPtr<T>::Pointee::StaticClass(); })
+        return std::string(detail::IsPtr<T>::Pointee::StaticClass().name());
+    else
+        return std::string(TypeOf<T>().name);
 }
 }  // namespace detail
 
@@ -68,14 +71,18 @@ template <class Cls>
 struct ClassBuilder {
     template <class Base>
     static const ClassInfo* BaseOf() {
-        if constexpr (std::is_void_v<Base>) return nullptr;
-        else return &Base::StaticClass();
+        if constexpr (std::is_void_v<Base>)
+            return nullptr;
+        else
+            return &Base::StaticClass();
     }
 
     static ObjectPtr Make() { return std::make_shared<Cls>(); }
     static bool IsKindOf(const ObjectBase& o) {
-        if constexpr (std::is_same_v<Cls, ObjectBase>) return true;
-        else return dynamic_cast<const Cls*>(&o) != nullptr;
+        if constexpr (std::is_same_v<Cls, ObjectBase>)
+            return true;
+        else
+            return dynamic_cast<const Cls*>(&o) != nullptr;
     }
 
     static ClassInfo Build(std::string name) {
@@ -96,8 +103,10 @@ struct ClassBuilder {
     // A bag kind lives in a slot of the record; any other type is a plain member.
     template <class T, uint16_t Index, auto Member>
     static constexpr PropertyEntry Prop(std::string_view name) {
-        if constexpr (BagType<T>) return {name, &TypeOf<T>, PropertyStorage::Bag, &Slot<Index>, nullptr, nullptr};
-        else return Field<T, Member>(name);
+        if constexpr (BagType<T>)
+            return {name, &TypeOf<T>, PropertyStorage::Bag, &Slot<Index>, nullptr, nullptr};
+        else
+            return Field<T, Member>(name);
     }
     template <class T, auto Member>
     static constexpr PropertyEntry Field(std::string_view name) {
@@ -137,8 +146,8 @@ private:
 #define GLIM_REC_SKIP_(T, name)
 
 // Checked before anything else uses the type, so that these texts are the first error.
-#define GLIM_REC_CHECK_PROP_(T, name)                                                                  \
-    static_assert(::Zentro::Glimmark::Model::PropertyType<T>,                                          \
+#define GLIM_REC_CHECK_PROP_(T, name)                         \
+    static_assert(::Zentro::Glimmark::Model::PropertyType<T>, \
                   "property " #name ": a property is a bag kind or a Ptr to a record, list, Dictionary or JsonData");
 #define GLIM_REC_CHECK_FIELD_(T, name) \
     static_assert(::Zentro::Glimmark::Model::BagType<T>, "FIELD " #name ": a plain field is of a bag kind");
@@ -147,8 +156,8 @@ private:
     [[no_unique_address]] ::Zentro::Glimmark::Model::detail::PropMember<T, kIndex_##name> name##_{};
 #define GLIM_REC_FIELD_STORAGE_(T, name) T name##_{};
 
-#define GLIM_REC_PROP_ACCESSORS_(T, name)                    \
-    T name() const { return GetProp_<T>(name##_); }          \
+#define GLIM_REC_PROP_ACCESSORS_(T, name)           \
+    T name() const { return GetProp_<T>(name##_); } \
     void name(const T& value) { SetProp_<T>(name##_, value, #name); }
 #define GLIM_REC_FIELD_ACCESSORS_(T, name) \
     T name() const { return name##_; }     \
@@ -160,84 +169,89 @@ private:
 #define GLIM_REC_DESCRIBE_GETTER_(T, name) Builder_::template Computed<T, &Self::name>(#name),
 
 // The body shared by every record declaration; `abstract` says whether the class may be abstract.
-#define GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)                                                   \
-public:                                                                                                \
-    using Self = Cls;                                                                                  \
-    using Super = Base;                                                                                \
-    static constexpr bool kAbstract_ = abstract;                                                       \
-                                                                                                       \
-private:                                                                                               \
-    LIST(GLIM_REC_CHECK_PROP_, GLIM_REC_CHECK_FIELD_, GLIM_REC_CHECK_PROP_)                            \
-    template <class>                                                                                   \
-    friend struct ::Zentro::Glimmark::Model::ClassBuilder;                                             \
-    template <class X_>                                                                                \
-        requires(!std::is_same_v<X_, Cls>)                                                             \
-    friend Cls* NearestRecordProbe_(Cls*, ::Zentro::Glimmark::Model::detail::Excluding<X_>) {          \
-        return nullptr;                                                                                \
-    }                                                                                                  \
-    enum : uint16_t { LIST(GLIM_REC_INDEX_, GLIM_REC_INDEX_, GLIM_REC_INDEX_) kPropertyCount_ };       \
-    static constexpr bool kIsBag_[] = {LIST(GLIM_REC_ISBAG_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false}; \
-    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> props_{}; \
-    /* A bag PROP's member is an empty NoMember<I>; overloads pick the slot or the plain member. */     \
-    template <class T_, uint16_t I_>                                                                   \
-    T_ GetProp_(const ::Zentro::Glimmark::Model::detail::NoMember<I_>&) const {                        \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);             \
-        return this->template GetSlot_<T_>(props_[kSlot]);                                             \
-    }                                                                                                  \
-    template <class T_>                                                                                \
-    const T_& GetProp_(const T_& member) const { return member; }                                      \
-    template <class T_, uint16_t I_>                                                                   \
-    void SetProp_(::Zentro::Glimmark::Model::detail::NoMember<I_>&, const T_& v, std::string_view n) { \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);             \
-        this->SetSlot_(props_[kSlot], n, v);                                                           \
-    }                                                                                                  \
-    template <class T_>                                                                                \
-    void SetProp_(T_& member, const T_& v, std::string_view) { member = v; }                           \
-    LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                              \
-    /* A template, so that only the descriptor's own translation unit instantiates it. */             \
-    template <class Builder_>                                                                          \
-    static std::span<const ::Zentro::Glimmark::Model::PropertyEntry> DescribeProperties_() {           \
-        static constexpr ::Zentro::Glimmark::Model::PropertyEntry kProperties_[] = {                   \
-            LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_){}};     \
-        return kProperties_;                                                                           \
-    }                                                                                                  \
-                                                                                                       \
-public:                                                                                                \
+#define GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)                                                                  \
+public:                                                                                                               \
+    using Self = Cls;                                                                                                 \
+    using Super = Base;                                                                                               \
+    static constexpr bool kAbstract_ = abstract;                                                                      \
+                                                                                                                      \
+private:                                                                                                              \
+    LIST(GLIM_REC_CHECK_PROP_, GLIM_REC_CHECK_FIELD_, GLIM_REC_CHECK_PROP_)                                           \
+    template <class>                                                                                                  \
+    friend struct ::Zentro::Glimmark::Model::ClassBuilder;                                                            \
+    template <class X_>                                                                                               \
+    requires(!std::is_same_v<X_, Cls>) friend Cls* NearestRecordProbe_(                                               \
+        Cls*, ::Zentro::Glimmark::Model::detail::Excluding<X_>) {                                                     \
+        return nullptr;                                                                                               \
+    }                                                                                                                 \
+    enum : uint16_t { LIST(GLIM_REC_INDEX_, GLIM_REC_INDEX_, GLIM_REC_INDEX_) kPropertyCount_ };                      \
+    static constexpr bool kIsBag_[] = {LIST(GLIM_REC_ISBAG_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false};              \
+    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> \
+        props_{};                                                                                                     \
+    /* A bag PROP's member is an empty NoMember<I>; overloads pick the slot or the plain member. */                   \
+    template <class T_, uint16_t I_>                                                                                  \
+    T_ GetProp_(const ::Zentro::Glimmark::Model::detail::NoMember<I_>&) const {                                       \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);                            \
+        return this->template GetSlot_<T_>(props_[kSlot]);                                                            \
+    }                                                                                                                 \
+    template <class T_>                                                                                               \
+    const T_& GetProp_(const T_& member) const {                                                                      \
+        return member;                                                                                                \
+    }                                                                                                                 \
+    template <class T_, uint16_t I_>                                                                                  \
+    void SetProp_(::Zentro::Glimmark::Model::detail::NoMember<I_>&, const T_& v, std::string_view n) {                \
+        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);                            \
+        this->SetSlot_(props_[kSlot], n, v);                                                                          \
+    }                                                                                                                 \
+    template <class T_>                                                                                               \
+    void SetProp_(T_& member, const T_& v, std::string_view) {                                                        \
+        member = v;                                                                                                   \
+    }                                                                                                                 \
+    LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                                             \
+    /* A template, so that only the descriptor's own translation unit instantiates it. */                             \
+    template <class Builder_>                                                                                         \
+    static std::span<const ::Zentro::Glimmark::Model::PropertyEntry> DescribeProperties_() {                          \
+        static constexpr ::Zentro::Glimmark::Model::PropertyEntry kProperties_[] = {                                  \
+            LIST(GLIM_REC_DESCRIBE_PROP_, GLIM_REC_DESCRIBE_FIELD_, GLIM_REC_DESCRIBE_GETTER_){}};                    \
+        return kProperties_;                                                                                          \
+    }                                                                                                                 \
+                                                                                                                      \
+public:                                                                                                               \
     LIST(GLIM_REC_PROP_ACCESSORS_, GLIM_REC_FIELD_ACCESSORS_, GLIM_REC_GETTER_DECL_)
 
 // Declares the properties of LIST (see above) on class Cls whose nearest record base is Base. The
 // descriptor is compiled once, where GLIM_DEFINE_RECORD(Cls) stands (the folder's record list).
-#define GLIM_RECORD(Cls, Base, LIST)   GLIM_RECORD_DECL_(Cls, Base, LIST, false)
+#define GLIM_RECORD(Cls, Base, LIST) GLIM_RECORD_DECL_(Cls, Base, LIST, false)
 // The same for a class that is meant to be abstract: it cannot be made by name.
 #define GLIM_ABSTRACT_RECORD(Cls, Base, LIST) GLIM_RECORD_DECL_(Cls, Base, LIST, true)
 
-#define GLIM_RECORD_DECL_(Cls, Base, LIST, abstract)                                                   \
-public:                                                                                                \
-    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass();                                  \
-    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override;                             \
+#define GLIM_RECORD_DECL_(Cls, Base, LIST, abstract)                       \
+public:                                                                    \
+    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass();      \
+    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override; \
     GLIM_RECORD_BODY_(Cls, Base, LIST, abstract)
 
 // The descriptor of a record declared with GLIM_RECORD or GLIM_ABSTRACT_RECORD, in the namespace
 // of the class.
-#define GLIM_DEFINE_RECORD(Cls)                                                                        \
-    const ::Zentro::Glimmark::Model::ClassInfo& Cls::StaticClass() {                                   \
-        static const ::Zentro::Glimmark::Model::ClassInfo info =                                       \
-            ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build(#Cls);                                 \
-        return info;                                                                                   \
-    }                                                                                                  \
+#define GLIM_DEFINE_RECORD(Cls)                                        \
+    const ::Zentro::Glimmark::Model::ClassInfo& Cls::StaticClass() {   \
+        static const ::Zentro::Glimmark::Model::ClassInfo info =       \
+            ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build(#Cls); \
+        return info;                                                   \
+    }                                                                  \
     const ::Zentro::Glimmark::Model::ClassInfo& Cls::GetClass() const { return StaticClass(); }
 
 // A record class template whose one parameter Arg is the element type: each instantiation is a
 // class of its own, named with its element ("RespCommonObject<UserCard>"), and builds its
 // descriptor where it is used.
-#define GLIM_TEMPLATE_RECORD(Cls, Base, LIST, Arg)                                                     \
-public:                                                                                                \
-    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass() {                                 \
+#define GLIM_TEMPLATE_RECORD(Cls, Base, LIST, Arg)                                                                    \
+public:                                                                                                               \
+    static const ::Zentro::Glimmark::Model::ClassInfo& StaticClass() {                                                \
         static const ::Zentro::Glimmark::Model::ClassInfo info = ::Zentro::Glimmark::Model::ClassBuilder<Cls>::Build( \
-            #Cls "<" + ::Zentro::Glimmark::Model::detail::ArgumentName<Arg>() + ">");                  \
-        return info;                                                                                   \
-    }                                                                                                  \
-    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }    \
+            #Cls "<" + ::Zentro::Glimmark::Model::detail::ArgumentName<Arg>() + ">");                                 \
+        return info;                                                                                                  \
+    }                                                                                                                 \
+    const ::Zentro::Glimmark::Model::ClassInfo& GetClass() const override { return StaticClass(); }                   \
     GLIM_RECORD_BODY_(Cls, Base, LIST, false)
 
 // The declared types of LIST's properties, compiled once: GLIM_EXTERN_PROPERTY_TYPES after the class

@@ -85,8 +85,8 @@ void PropertyInfo::Set(ObjectBase& o, PropertyValue&& v) const {
         ValueKind k = v.value.kind();
         bool nullText = type->bagKind == ValueKind::Text && v.value.IsNull() && !v.record && !v.object;
         if (k != type->bagKind && !nullText)
-            throw InvalidCastError("Specified cast is not valid: a " + std::string(ValueKindName(k)) + " value written to " +
-                                   std::string(name));
+            throw InvalidCastError("Specified cast is not valid: a " + std::string(ValueKindName(k)) +
+                                   " value written to " + std::string(name));
         o.WriteSlot(slot(o), name, nullText ? Value::Null() : std::move(v.value), type->bagKind);
         return;
     }

@@ -78,9 +78,9 @@ struct PropertyInfo {
     std::string_view name;
     const TypeInfo* type;
     PropertyStorage storage;
-    Value& (*slot)(ObjectBase&) = nullptr;                  // Bag
-    PropertyValue (*get)(const ObjectBase&) = nullptr;      // Field, Computed
-    void (*set)(ObjectBase&, PropertyValue&&) = nullptr;    // Field; null when read-only
+    Value& (*slot)(ObjectBase&) = nullptr;                // Bag
+    PropertyValue (*get)(const ObjectBase&) = nullptr;    // Field, Computed
+    void (*set)(ObjectBase&, PropertyValue&&) = nullptr;  // Field; null when read-only
 
     bool CanWrite() const { return storage != PropertyStorage::Computed; }
     bool IsBag() const { return storage == PropertyStorage::Bag; }

@@ -31,7 +31,9 @@ template <class E>
 using List = std::vector<E>;
 
 template <class X>
-concept ListType = requires { typename ListTraits<X>::Element; };
+concept ListType = requires {
+    typename ListTraits<X>::Element;
+};
 
 template <class T>
 const TypeInfo& TypeOf();
@@ -76,8 +78,10 @@ struct Boxing<std::shared_ptr<X>> {
     static PropertyValue Box(const std::shared_ptr<X>& v) {
         PropertyValue p;
         if constexpr (kIsRecord) {
-            if constexpr (std::is_base_of_v<ObjectBase, X>) p.record = v;
-            else p.record = std::dynamic_pointer_cast<ObjectBase>(v);
+            if constexpr (std::is_base_of_v<ObjectBase, X>)
+                p.record = v;
+            else
+                p.record = std::dynamic_pointer_cast<ObjectBase>(v);
         } else {
             p.object = v;
             if (v) p.type = &TypeOf<std::shared_ptr<X>>();
@@ -117,7 +121,9 @@ struct ListOps {
     using E = typename ListTraits<X>::Element;
     static std::shared_ptr<void> Create() { return std::make_shared<X>(); }
     static size_t Size(const void* l) { return ListTraits<X>::Size(*static_cast<const X*>(l)); }
-    static PropertyValue At(const void* l, size_t i) { return Boxing<E>::Box(ListTraits<X>::At(*static_cast<const X*>(l), i)); }
+    static PropertyValue At(const void* l, size_t i) {
+        return Boxing<E>::Box(ListTraits<X>::At(*static_cast<const X*>(l), i));
+    }
     static bool Add(void* l, PropertyValue&& v) {
         E e{};
         if (!Boxing<E>::Unbox(std::move(v), e)) return false;
@@ -178,7 +184,8 @@ TypeInfo MakeTypeInfo() {
 
 template <class T>
 const TypeInfo& TypeOf() {
-    static_assert(PropertyType<T>, "a property is a bag kind or a shared pointer to a record, list, Dictionary or JsonData");
+    static_assert(PropertyType<T>,
+                  "a property is a bag kind or a shared pointer to a record, list, Dictionary or JsonData");
     static const TypeInfo info = detail::MakeTypeInfo<T>();
     return info;
 }

@@ -35,7 +35,8 @@ void Value::SetText(std::string_view text) {
         raw_[kKindByte] = static_cast<uint8_t>(ValueKind::Text) | kInlineFlag;
         return;
     }
-    if (text.size() > std::numeric_limits<uint32_t>::max()) throw ArgumentError("text too long for a bag value", "text");
+    if (text.size() > std::numeric_limits<uint32_t>::max())
+        throw ArgumentError("text too long for a bag value", "text");
     auto size = static_cast<uint32_t>(text.size());
     char* block = static_cast<char*>(::operator new(sizeof size + size));
     std::memcpy(block, &size, sizeof size);
@@ -45,8 +46,8 @@ void Value::SetText(std::string_view text) {
 }
 
 void Value::ThrowCast(ValueKind wanted) const {
-    throw InvalidCastError(Format("Specified cast is not valid: a {0} value read as {1}", ValueKindName(kind()),
-                                  ValueKindName(wanted)));
+    throw InvalidCastError(
+        Format("Specified cast is not valid: a {0} value read as {1}", ValueKindName(kind()), ValueKindName(wanted)));
 }
 
 namespace {

@@ -33,23 +33,59 @@ const char* ValueKindName(ValueKind kind);
 // The bag kind that stores T (an enumeration is stored as its underlying integer).
 template <class T>
 struct BagKindOf;
-template <> struct BagKindOf<bool> { static constexpr ValueKind kind = ValueKind::Bool; };
-template <> struct BagKindOf<char16_t> { static constexpr ValueKind kind = ValueKind::Char; };
-template <> struct BagKindOf<int16_t> { static constexpr ValueKind kind = ValueKind::Int16; };
-template <> struct BagKindOf<uint16_t> { static constexpr ValueKind kind = ValueKind::UInt16; };
-template <> struct BagKindOf<int32_t> { static constexpr ValueKind kind = ValueKind::Int32; };
-template <> struct BagKindOf<uint32_t> { static constexpr ValueKind kind = ValueKind::UInt32; };
-template <> struct BagKindOf<int64_t> { static constexpr ValueKind kind = ValueKind::Int64; };
-template <> struct BagKindOf<uint64_t> { static constexpr ValueKind kind = ValueKind::UInt64; };
-template <> struct BagKindOf<float> { static constexpr ValueKind kind = ValueKind::Single; };
-template <> struct BagKindOf<double> { static constexpr ValueKind kind = ValueKind::Double; };
-template <> struct BagKindOf<std::string> { static constexpr ValueKind kind = ValueKind::Text; };
+template <>
+struct BagKindOf<bool> {
+    static constexpr ValueKind kind = ValueKind::Bool;
+};
+template <>
+struct BagKindOf<char16_t> {
+    static constexpr ValueKind kind = ValueKind::Char;
+};
+template <>
+struct BagKindOf<int16_t> {
+    static constexpr ValueKind kind = ValueKind::Int16;
+};
+template <>
+struct BagKindOf<uint16_t> {
+    static constexpr ValueKind kind = ValueKind::UInt16;
+};
+template <>
+struct BagKindOf<int32_t> {
+    static constexpr ValueKind kind = ValueKind::Int32;
+};
+template <>
+struct BagKindOf<uint32_t> {
+    static constexpr ValueKind kind = ValueKind::UInt32;
+};
+template <>
+struct BagKindOf<int64_t> {
+    static constexpr ValueKind kind = ValueKind::Int64;
+};
+template <>
+struct BagKindOf<uint64_t> {
+    static constexpr ValueKind kind = ValueKind::UInt64;
+};
+template <>
+struct BagKindOf<float> {
+    static constexpr ValueKind kind = ValueKind::Single;
+};
+template <>
+struct BagKindOf<double> {
+    static constexpr ValueKind kind = ValueKind::Double;
+};
+template <>
+struct BagKindOf<std::string> {
+    static constexpr ValueKind kind = ValueKind::Text;
+};
 template <class T>
-    requires std::is_enum_v<T>
-struct BagKindOf<T> : BagKindOf<std::underlying_type_t<T>> {};
+requires std::is_enum_v<T>
+struct BagKindOf<T> : BagKindOf<std::underlying_type_t<T>> {
+};
 
 template <class T>
-concept BagType = requires { BagKindOf<T>::kind; };
+concept BagType = requires {
+    BagKindOf<T>::kind;
+};
 
 class Value {
 public:
@@ -72,12 +108,14 @@ public:
     Value(std::string_view text) { SetText(text); }
     Value(const std::string& text) { SetText(text); }
     Value(const char* text) {
-        if (text) SetText(text);
-        else *this = Null();
+        if (text)
+            SetText(text);
+        else
+            *this = Null();
     }
     template <class E>
-        requires std::is_enum_v<E>
-    Value(E e) noexcept : Value(static_cast<std::underlying_type_t<E>>(e)) {}
+    requires std::is_enum_v<E> Value(E e)
+    noexcept : Value(static_cast<std::underlying_type_t<E>>(e)) {}
 
     Value(const Value& other) { CopyFrom(other); }
     Value(Value&& other) noexcept {
@@ -171,8 +209,10 @@ private:
         if (OwnsHeap()) ::operator delete(const_cast<char*>(HeapBlock()));
     }
     void CopyFrom(const Value& other) {
-        if (other.OwnsHeap()) SetText(other.text());
-        else std::memcpy(raw_, other.raw_, sizeof raw_);
+        if (other.OwnsHeap())
+            SetText(other.text());
+        else
+            std::memcpy(raw_, other.raw_, sizeof raw_);
     }
     [[noreturn]] void ThrowCast(ValueKind wanted) const;
 

@@ -4,7 +4,7 @@
 namespace Zentro::Glimmark::Model {
 
 struct WriterContext {
-    int Count = 0;                // items written in it
+    int Count = 0;  // items written in it
     bool InArray = false;
     bool InObject = false;
     bool InListObject = false;    // an object, which may hold bare values

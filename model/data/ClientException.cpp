@@ -27,12 +27,13 @@ void ClientException::LoadSystemInfo() const {
     auto source = GetDeviceInfo();
     std::optional<DeviceDescription> d = source ? source->Describe() : std::nullopt;
     if (!d) return;
-    systemInfo_ = Format("{0} {1} {2} {3}\n", d->deviceModel, d->deviceName, d->deviceType, d->deviceUniqueIdentifier) +
-                  Format("{0}, {1}, {2}x{3}\n", d->operatingSystem, d->systemMemorySize, d->processorCount, d->processorType) +
-                  Format("{0} {1}dpi, {2}, {3} vmem: {4} Fill: ", d->currentResolution, d->screenDpi, d->graphicsDeviceName,
-                         d->graphicsDeviceVendor, d->graphicsMemorySize) +
-                  Format("{0} Max Texture: {1}\n", d->graphicsPixelFillrate, d->maxTextureSize) +
-                  Format("Scene {0}, {1} Version {2}", d->loadedScene, d->productName, d->engineVersion);
+    systemInfo_ =
+        Format("{0} {1} {2} {3}\n", d->deviceModel, d->deviceName, d->deviceType, d->deviceUniqueIdentifier) +
+        Format("{0}, {1}, {2}x{3}\n", d->operatingSystem, d->systemMemorySize, d->processorCount, d->processorType) +
+        Format("{0} {1}dpi, {2}, {3} vmem: {4} Fill: ", d->currentResolution, d->screenDpi, d->graphicsDeviceName,
+               d->graphicsDeviceVendor, d->graphicsMemorySize) +
+        Format("{0} Max Texture: {1}\n", d->graphicsPixelFillrate, d->maxTextureSize) +
+        Format("Scene {0}, {1} Version {2}", d->loadedScene, d->productName, d->engineVersion);
     isIde_ = d->isEditor;
 }
 

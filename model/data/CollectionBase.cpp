@@ -17,7 +17,8 @@ bool IsTableList(const PropertyInfo& p) { return p.type->kind == TypeKind::List 
 // The property of a table of this collection, or an argument error.
 const PropertyInfo& TableProperty(const ClassInfo& cls, std::string_view name) {
     const PropertyInfo* p = cls.Find(name);
-    if (!p || !IsTableList(*p)) throw ArgumentError("No table " + std::string(name) + " in " + std::string(cls.name()), "propertyName");
+    if (!p || !IsTableList(*p))
+        throw ArgumentError("No table " + std::string(name) + " in " + std::string(cls.name()), "propertyName");
     return *p;
 }
 
@@ -56,7 +57,8 @@ const TypeInfo& CheckTableList(const TypeInfo& listType) {
     const ClassInfo* row = listType.kind == TypeKind::List && listType.element->kind == TypeKind::Record
                                ? listType.element->recordClass()
                                : nullptr;
-    if (!row || !row->IsA(ModelBase::StaticClass())) throw ArgumentError("A design table is a list of records", "listType");
+    if (!row || !row->IsA(ModelBase::StaticClass()))
+        throw ArgumentError("A design table is a list of records", "listType");
     return listType;
 }
 }  // namespace
@@ -97,13 +99,17 @@ std::shared_ptr<void> MergeTableRows(const TypeInfo& listType, std::shared_ptr<v
     auto index = [&](size_t i) {
         next.push_back(-1);
         Chain& c = byTid[held[i]->tid()];
-        if (c.head < 0) c.head = static_cast<int32_t>(i);
-        else next[static_cast<size_t>(c.tail)] = static_cast<int32_t>(i);
+        if (c.head < 0)
+            c.head = static_cast<int32_t>(i);
+        else
+            next[static_cast<size_t>(c.tail)] = static_cast<int32_t>(i);
         c.tail = static_cast<int32_t>(i);
     };
     for (size_t i = 0; i < storedCount; ++i) {
-        if (held[i]) index(i);
-        else next.push_back(-1);
+        if (held[i])
+            index(i);
+        else
+            next.push_back(-1);
     }
 
     std::vector<bool> removed(storedCount, false);

@@ -23,24 +23,24 @@
 namespace Zentro::Glimmark::Model {
 
 #define GLIM_DATA_RECORDS_(X) \
-    X(CardCollection) \
-    X(CollectionBase) \
-    X(DailyCollection) \
-    X(DeviceModel) \
-    X(ErrorReport) \
-    X(GameCollection) \
-    X(GameConst) \
-    X(GameDataBase) \
-    X(GameDictionary) \
-    X(GameVersion) \
-    X(ReqGameVersion) \
-    X(RespGameVersion) \
-    X(ItemCollection) \
-    X(LevelCollection) \
-    X(PvpCollection) \
-    X(ReqBase) \
-    X(SkillCollection) \
-    X(SystemCollection) \
+    X(CardCollection)         \
+    X(CollectionBase)         \
+    X(DailyCollection)        \
+    X(DeviceModel)            \
+    X(ErrorReport)            \
+    X(GameCollection)         \
+    X(GameConst)              \
+    X(GameDataBase)           \
+    X(GameDictionary)         \
+    X(GameVersion)            \
+    X(ReqGameVersion)         \
+    X(RespGameVersion)        \
+    X(ItemCollection)         \
+    X(LevelCollection)        \
+    X(PvpCollection)          \
+    X(ReqBase)                \
+    X(SkillCollection)        \
+    X(SystemCollection)       \
     X(TaskBase)
 
 GLIM_DATA_RECORDS_(GLIM_DEFINE_RECORD)

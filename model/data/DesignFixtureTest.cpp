@@ -52,7 +52,8 @@ std::vector<int32_t> IdList(const std::string& text) {
     std::istringstream in(text);
     std::string piece;
     while (std::getline(in, piece, ','))
-        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos) ids.push_back(std::stoi(piece));
+        if (!piece.empty() && piece.find_first_not_of("0123456789") == std::string::npos)
+            ids.push_back(std::stoi(piece));
     return ids;
 }
 
@@ -178,7 +179,8 @@ TEST(DesignFixtureTest, HeroesHaveTheirFeaturesStatRowsStonesAndEquipment) {
     EXPECT_GE(heroesWithTwoFeatures, 1u);
 
     std::set<std::pair<int32_t, int32_t>> stats;
-    for (const JsonData& row : Rows(fixture, "CardDatas").Elements()) stats.insert({Int(row, "cardId"), Int(row, "qualityId")});
+    for (const JsonData& row : Rows(fixture, "CardDatas").Elements())
+        stats.insert({Int(row, "cardId"), Int(row, "qualityId")});
     for (int32_t hero : heroes) {
         EXPECT_TRUE(stats.count({hero, 1}) && stats.count({hero, 2})) << "hero " << hero;
     }

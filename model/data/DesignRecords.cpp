@@ -2,6 +2,7 @@
 // catalogue makes each by its class name.
 #include "model/data/DesignRecords.h"
 
+#include "model/data/CardCollection.h"
 #include "model/data/GDAchievement.h"
 #include "model/data/GDBuyConfig.h"
 #include "model/data/GDCardData.h"
@@ -66,7 +67,6 @@
 #include "model/data/GDTreasureItem.h"
 #include "model/data/GDUpgradeExp.h"
 #include "model/data/GDVipPrivilege.h"
-#include "model/data/CardCollection.h"
 #include "model/data/LevelCollection.h"
 #include "model/data/SkillCollection.h"
 #include "model/data/SystemCollection.h"
@@ -74,69 +74,69 @@
 namespace Zentro::Glimmark::Model {
 
 #define GLIM_DESIGN_RECORDS_(X) \
-    X(GDAchievement) \
-    X(GDBuyConfig) \
-    X(GDCardData) \
-    X(GDCardFeature) \
-    X(GDCardInfo) \
-    X(GDCardQuality) \
-    X(GDCardResource) \
-    X(GDCardSkill) \
-    X(GDCardStar) \
-    X(GDCardUpgrade) \
-    X(GDCardVocation) \
-    X(GDDailySign) \
-    X(GDDailyTask) \
-    X(GDDailyTaskItem) \
-    X(GDEnchantConfig) \
-    X(GDEnchantEngrgy) \
-    X(GDErrorPath) \
-    X(GDExpeditionReward) \
-    X(GDFunctionPath) \
-    X(GDGameActivity) \
-    X(GDHeaderInfo) \
-    X(GDItemGift) \
-    X(GDItemInfo) \
-    X(GDItemMix) \
-    X(GDItemType) \
-    X(GDItemUpgrade) \
-    X(GDItemValue) \
-    X(GDLevelCard) \
-    X(GDLevelData) \
-    X(GDLevelInfo) \
-    X(GDLevelReward) \
-    X(GDLevelStar) \
-    X(GDLevelTreasure) \
-    X(GDNotifyInfo) \
-    X(GDPayInfo) \
-    X(GDPayItem) \
-    X(GDPayProduct) \
-    X(GDProductItem) \
-    X(GDPvpBattleItem) \
-    X(GDPvpHonor) \
-    X(GDQualityEvolution) \
-    X(GDRedeemCode) \
-    X(GDShopConfig) \
-    X(GDShopItem) \
-    X(GDSkillBuf) \
-    X(GDSkillConfig) \
-    X(GDSkillMap) \
-    X(GDSkillUpgrade) \
-    X(GDSkillValue) \
-    X(GDSubLevel) \
-    X(GDSystemConfig) \
-    X(GDSystemMail) \
-    X(GDTaskAction) \
-    X(GDTaskInfo) \
-    X(GDTaskItem) \
-    X(GDTaskStory) \
-    X(GDTownAbility) \
-    X(GDTownItem) \
-    X(GDTownQuality) \
-    X(GDTownTask) \
-    X(GDTreasureInfo) \
-    X(GDTreasureItem) \
-    X(GDUpgradeExp) \
+    X(GDAchievement)            \
+    X(GDBuyConfig)              \
+    X(GDCardData)               \
+    X(GDCardFeature)            \
+    X(GDCardInfo)               \
+    X(GDCardQuality)            \
+    X(GDCardResource)           \
+    X(GDCardSkill)              \
+    X(GDCardStar)               \
+    X(GDCardUpgrade)            \
+    X(GDCardVocation)           \
+    X(GDDailySign)              \
+    X(GDDailyTask)              \
+    X(GDDailyTaskItem)          \
+    X(GDEnchantConfig)          \
+    X(GDEnchantEngrgy)          \
+    X(GDErrorPath)              \
+    X(GDExpeditionReward)       \
+    X(GDFunctionPath)           \
+    X(GDGameActivity)           \
+    X(GDHeaderInfo)             \
+    X(GDItemGift)               \
+    X(GDItemInfo)               \
+    X(GDItemMix)                \
+    X(GDItemType)               \
+    X(GDItemUpgrade)            \
+    X(GDItemValue)              \
+    X(GDLevelCard)              \
+    X(GDLevelData)              \
+    X(GDLevelInfo)              \
+    X(GDLevelReward)            \
+    X(GDLevelStar)              \
+    X(GDLevelTreasure)          \
+    X(GDNotifyInfo)             \
+    X(GDPayInfo)                \
+    X(GDPayItem)                \
+    X(GDPayProduct)             \
+    X(GDProductItem)            \
+    X(GDPvpBattleItem)          \
+    X(GDPvpHonor)               \
+    X(GDQualityEvolution)       \
+    X(GDRedeemCode)             \
+    X(GDShopConfig)             \
+    X(GDShopItem)               \
+    X(GDSkillBuf)               \
+    X(GDSkillConfig)            \
+    X(GDSkillMap)               \
+    X(GDSkillUpgrade)           \
+    X(GDSkillValue)             \
+    X(GDSubLevel)               \
+    X(GDSystemConfig)           \
+    X(GDSystemMail)             \
+    X(GDTaskAction)             \
+    X(GDTaskInfo)               \
+    X(GDTaskItem)               \
+    X(GDTaskStory)              \
+    X(GDTownAbility)            \
+    X(GDTownItem)               \
+    X(GDTownQuality)            \
+    X(GDTownTask)               \
+    X(GDTreasureInfo)           \
+    X(GDTreasureItem)           \
+    X(GDUpgradeExp)             \
     X(GDVipPrivilege)
 
 GLIM_DESIGN_RECORDS_(GLIM_DEFINE_RECORD)

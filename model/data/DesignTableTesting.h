@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
-#include <fstream>
 #include <cstdint>
+#include <fstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,7 +94,8 @@ inline void ExpectAssignError(ReadBack (*read)(std::string_view), const std::str
         read(text);
         ADD_FAILURE() << text << ": no error";
     } catch (const JsonException& e) {
-        EXPECT_NE(std::string_view(e.what()).find("Can't assign value"), std::string_view::npos) << text << ": " << e.what();
+        EXPECT_NE(std::string_view(e.what()).find("Can't assign value"), std::string_view::npos)
+            << text << ": " << e.what();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "model/data/DesignTables.h"
 
 #include "model/core/Errors.h"
-#include "model/data/GameCollection.h"
 #include "model/data/GDAchievement.h"
 #include "model/data/GDBuyConfig.h"
 #include "model/data/GDCardData.h"
@@ -66,6 +65,7 @@
 #include "model/data/GDTreasureItem.h"
 #include "model/data/GDUpgradeExp.h"
 #include "model/data/GDVipPrivilege.h"
+#include "model/data/GameCollection.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -74,8 +74,10 @@ namespace {
 // row types are compiled once, with the collections.
 const TypeInfo* TableListType(std::string_view collection, std::string_view table) {
     const PropertyInfo* group = GameCollection::StaticClass().Find(collection);
-    const PropertyInfo* list = group && group->type->kind == TypeKind::Record ? group->type->recordClass()->Find(table) : nullptr;
-    if (!list || list->type->kind != TypeKind::List) throw InvalidOperationError("No table " + std::string(table) + " in collection " + std::string(collection));
+    const PropertyInfo* list =
+        group && group->type->kind == TypeKind::Record ? group->type->recordClass()->Find(table) : nullptr;
+    if (!list || list->type->kind != TypeKind::List)
+        throw InvalidOperationError("No table " + std::string(table) + " in collection " + std::string(collection));
     return list->type;
 }
 }  // namespace

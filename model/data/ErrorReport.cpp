@@ -8,8 +8,8 @@ namespace Zentro::Glimmark::Model {
 
 void ErrorReport::GenToken() {
     constexpr size_t kStackCharacters = 128;  // UTF-16 units, as the server counts them
-    token(MYSQLEncoder::Md5(Format("{0},{1},{2},{3}", reportType(), version(), message(),
-                                   Utf16Prefix(codeStack(), kStackCharacters))));
+    token(MYSQLEncoder::Md5(
+        Format("{0},{1},{2},{3}", reportType(), version(), message(), Utf16Prefix(codeStack(), kStackCharacters))));
 }
 
 }  // namespace Zentro::Glimmark::Model

@@ -21,7 +21,8 @@ Ptr<ErrorReport> Report(const std::string& stack) {
 }
 
 TEST(ErrorReportTest, TokenIsTheDigestOfTypeVersionMessageAndStackStart) {
-    EXPECT_EQ(Report("")->token(), "931dbccc15f7a8a7c5d1a6fd37d5ffe");  // Md5 of "2,1.0.2,boom,": a trailing comma for no stack
+    EXPECT_EQ(Report("")->token(),
+              "931dbccc15f7a8a7c5d1a6fd37d5ffe");  // Md5 of "2,1.0.2,boom,": a trailing comma for no stack
     EXPECT_EQ(Report("")->token(), MYSQLEncoder::Md5("2,1.0.2,boom,"));
     std::string stack(300, 's');
     EXPECT_EQ(Report(stack)->token(), MYSQLEncoder::Md5("2,1.0.2,boom," + std::string(128, 's')));
@@ -39,9 +40,9 @@ TEST(ErrorReportTest, TokenIsTheDigestOfTypeVersionMessageAndStackStart) {
 
 struct FakeDevice : IDeviceInfo {
     std::optional<DeviceDescription> Describe() const override {
-        DeviceDescription d{"Pixel", "phone", "Handheld", "id1", "Android 14", "8192", "8", "arm64",
-                            "1080x2400", "420", "Adreno", "Qualcomm", "2048", "1000", "8192",
-                            "Launch", "Engine", "6.1"};
+        DeviceDescription d{"Pixel", "phone", "Handheld",  "id1",    "Android 14", "8192",
+                            "8",     "arm64", "1080x2400", "420",    "Adreno",     "Qualcomm",
+                            "2048",  "1000",  "8192",      "Launch", "Engine",     "6.1"};
         d.isEditor = true;
         return d;
     }
@@ -55,9 +56,10 @@ TEST(ErrorReportTest, ClientExceptionDescribesTheDevice) {
 
     SetDeviceInfo(std::make_shared<FakeDevice>());
     ClientException e("boom", "at Main()");
-    EXPECT_EQ(e.SystemInfo(),
-              "Pixel phone Handheld id1\nAndroid 14, 8192, 8xarm64\n1080x2400 420dpi, Adreno, Qualcomm vmem: 2048 Fill: 1000 "
-              "Max Texture: 8192\nScene Launch, Engine Version 6.1");
+    EXPECT_EQ(
+        e.SystemInfo(),
+        "Pixel phone Handheld id1\nAndroid 14, 8192, 8xarm64\n1080x2400 420dpi, Adreno, Qualcomm vmem: 2048 Fill: 1000 "
+        "Max Texture: 8192\nScene Launch, Engine Version 6.1");
     EXPECT_EQ(e.IsIde(), 1);
     EXPECT_EQ(e.StackTrace(), "at Main()");
     SetDeviceInfo(nullptr);

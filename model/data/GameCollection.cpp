@@ -9,7 +9,8 @@ void GameCollection::ResetCollection() {
 
 namespace {
 template <class C>
-void AddGroup(std::vector<Ptr<CollectionBase>>& groups, Ptr<C> held, GameCollection& owner, void (GameCollection::*set)(const Ptr<C>&)) {
+void AddGroup(std::vector<Ptr<CollectionBase>>& groups, Ptr<C> held, GameCollection& owner,
+              void (GameCollection::*set)(const Ptr<C>&)) {
     if (!held) {
         held = std::make_shared<C>();
         (owner.*set)(held);

@@ -33,7 +33,7 @@ TEST(GameConstTest, FixtureRowsSetTheirConstantsByExactName) {
     EXPECT_EQ(c.TownAbilityRate(), 0.5f);
     EXPECT_EQ(c.AbilityStrengRate(), 0.1f);
     EXPECT_EQ(c.OfficialUrl(), "http://example.com");
-    EXPECT_EQ(c.AttackFactor(), 0.0f);  // "fast" does not parse
+    EXPECT_EQ(c.AttackFactor(), 0.0f);   // "fast" does not parse
     EXPECT_EQ(c.HeartBeatInteval(), 0);  // no row: still 0
     EXPECT_TRUE(c.Intenal_GP("ShareUrl", ValueKind::Text).IsNull());
     EXPECT_FALSE(c.Intenal_GP("NoSuchConst", ValueKind::Int32) == Value(1));  // names no constant
@@ -65,12 +65,13 @@ TEST(GameConstTest, ValueTextsParseByKind) {
         Value want;
     };
     const Case cases[] = {
-        {&i, "12", Value(12)},           {&i, "-3", Value(-3)},          {&i, "1.5", Value(0)},
-        {&i, "3000000000", Value(0)},    {&i, "x", Value(0)},            {&l, "3000000000", Value(int64_t{3000000000})},
-        {&f, "1.25", Value(1.25f)},      {&f, "-0.5", Value(-0.5f)},     {&f, "1e3", Value(1000.0f)},
-        {&f, "1,5", Value(0.0f)},        {&f, "1e99", Value(0.0f)},      {&f, "nan", Value(0.0f)},
+        {&i, "12", Value(12)},        {&i, "-3", Value(-3)},      {&i, "1.5", Value(0)},
+        {&i, "3000000000", Value(0)}, {&i, "x", Value(0)},        {&l, "3000000000", Value(int64_t{3000000000})},
+        {&f, "1.25", Value(1.25f)},   {&f, "-0.5", Value(-0.5f)}, {&f, "1e3", Value(1000.0f)},
+        {&f, "1,5", Value(0.0f)},     {&f, "1e99", Value(0.0f)},  {&f, "nan", Value(0.0f)},
     };
-    for (const Case& c : cases) EXPECT_TRUE(GameConst::getSetObject(*c.p, Value(c.text)) == c.want) << c.p->name << " " << c.text;
+    for (const Case& c : cases)
+        EXPECT_TRUE(GameConst::getSetObject(*c.p, Value(c.text)) == c.want) << c.p->name << " " << c.text;
 }
 
 TEST(GameConstTest, DecimalPointIsADotWhateverTheLocale) {

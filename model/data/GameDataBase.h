@@ -15,7 +15,9 @@ class GameDataBase : public ModelBase, public IObjectBase {
 
 public:
     bool IsSaveMember() const override { return true; }
-    void SetExtObjectValue(std::string_view key, Value value) override { ObjectBase::GetExtDic().Set(key, std::move(value)); }
+    void SetExtObjectValue(std::string_view key, Value value) override {
+        ObjectBase::GetExtDic().Set(key, std::move(value));
+    }
     Value GetExtObjectValue(std::string_view key) const override;
     ExtDictionary& GetExtDic() override { return ObjectBase::GetExtDic(); }
 

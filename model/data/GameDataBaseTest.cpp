@@ -32,7 +32,8 @@ TEST(GameDataBaseTest, KeepsUnknownColumnsAndWritesThemBack) {
     EXPECT_TRUE(row->GetExtObjectValue("other").IsNull());
     row->SetExtObjectValue("newColumn", Value(2));
     EXPECT_EQ(row->GetExtObjectValue("newColumn").As<int32_t>(), 2);
-    EXPECT_EQ(LitConverter::ToSimplifyJson(row, true, false), R"({"vip":3,"crytralCal":"n*10+50","tid":9,"newColumn":2})");
+    EXPECT_EQ(LitConverter::ToSimplifyJson(row, true, false),
+              R"({"vip":3,"crytralCal":"n*10+50","tid":9,"newColumn":2})");
     EXPECT_EQ(row->GetDictonaryKey(), 3);
     EXPECT_EQ(GameDataBase().GetDictonaryKey(), 0);
 }
@@ -51,7 +52,8 @@ TEST(GameDataBaseTest, CopyReadsAndWritesTheBagByName) {
 }
 
 TEST(GameDataBaseTest, TaskColumnsAndNoTaskItemsAfterLoading) {
-    auto quest = LitConverter::ToObject<Ptr<GDQuest>>(R"({"taskName":"t","actionId":104,"actionValue":2,"triggerType":1})");
+    auto quest =
+        LitConverter::ToObject<Ptr<GDQuest>>(R"({"taskName":"t","actionId":104,"actionValue":2,"triggerType":1})");
     EXPECT_EQ(quest->taskName(), "t");
     EXPECT_EQ(quest->actionId(), 104);
     EXPECT_EQ(quest->triggerType(), 1);

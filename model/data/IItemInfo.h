@@ -22,9 +22,9 @@ public:
 
 // In a record class that implements IItemInfo and declares PROP(int32_t, itemId) and
 // PROP(int32_t, itemCount): answers the interface's event and isNewCard with the record's own.
-#define GLIM_ITEM_INFO_FORWARDS                                                                     \
-    ::Zentro::Glimmark::Model::ObjectBase::PropertyChangedEvent& PropertyChanged() {                \
-        return ::Zentro::Glimmark::Model::ObjectBase::PropertyChanged();                            \
-    }                                                                                               \
-    bool isNewCard() const { return ::Zentro::Glimmark::Model::ModelBase::isNewCard(); }            \
+#define GLIM_ITEM_INFO_FORWARDS                                                          \
+    ::Zentro::Glimmark::Model::ObjectBase::PropertyChangedEvent& PropertyChanged() {     \
+        return ::Zentro::Glimmark::Model::ObjectBase::PropertyChanged();                 \
+    }                                                                                    \
+    bool isNewCard() const { return ::Zentro::Glimmark::Model::ModelBase::isNewCard(); } \
     void isNewCard(const bool& value) { ::Zentro::Glimmark::Model::ModelBase::isNewCard(value); }

@@ -33,41 +33,49 @@ const std::vector<TableCase>& ItemTables() {
             R"("recommendCards":"all","isDelete":0,"modType":0,"tid":10001,"newColumn":"x"},)"
             R"({6,2,"Soul","","","all",0,80,10,1000,1,5,1002,"",-1,0,"",1,2,13002,7}])",
             {10001, 13002}),
-        Table<GDItemType>("ItemTypes",
-                          R"([{"typeName":"Equip","subTypeName":"Weapon","isDelete":0,"modType":0,"tid":5,"newColumn":1},)"
-                          R"({"Piece","Soul",0,0,6,2}])",
-                          {5, 6}),
-        Table<GDItemMix>("ItemMixs",
-                         R"([{"mixItemId":10005,"sourceItemId":14005,"itemCount":3,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
-                         R"({10005,16001,2,0,0,2,2}])",
-                         {1, 2}),
-        Table<GDItemGift>("ItemGifts",
-                          R"([{"giftId":16101,"itemId":17003,"itemCount":1,"isGroup":1,"isDelete":0,"modType":0,"tid":1,"newColumn":"a"},)"
-                          R"({16101,18001,500,0,1,5,2,"b"}])",
-                          {1, 2}),
-        Table<GDItemValue>("ItemValues",
-                           R"([{"sourceId":10001,"itemId":18002,"propertyName":"maxHp","itemValue":120.5000,"valueType":1,)"
-                           R"("isDelete":0,"modType":0,"tid":1,"newColumn":7},)"
-                           R"({10001,0,"physicalAttack",0.1500,2,0,0,2,8}])",
-                           {1, 2}),
-        Table<GDQualityEvolution>("QualityEvolutions",
-                                  R"([{"cardId":1001,"qualityId":2,"itemId":10003,"itemCount":4,"isDelete":0,"modType":0,"tid":1,"newColumn":true},)"
-                                  R"({1001,3,10004,1,0,0,2,false}])",
-                                  {1, 2}),
-        Table<GDEnchantEngrgy>("EnchantEngrgys",
-                               R"([{"itemId":12001,"itemTypeId":16,"qualityType":2,"engrgyCount":30,"isDelete":0,"modType":0,"tid":1,"newColumn":0},)"
-                               R"({0,16,3,60,0,0,2,0}])",
-                               {1, 2}),
-        Table<GDItemUpgrade>("ItemUpgrades",
-                             R"([{"strengRate":0.0500,"strengCritical":1.5000,"strengCriticalRate":0.2500,"enchantRate":0.1000,)"
-                             R"("initCoin":100,"stepCoin":20,"strengMax":60,"enchantMax":5,"isDelete":0,"modType":0,"tid":1,"newColumn":"q"},)"
-                             R"({0.0750,2.0000,0.3000,0.1250,150,30,80,6,0,0,2,"r"}])",
-                             {1, 2}),
-        Table<GDEnchantConfig>("EnchantConfigs",
-                               R"([{"enchantName":"One","enchantStar":1,"qualityType":3,"engrgyCount":100,"totalEngrgy":100,)"
-                               R"("enchantCoin":9,"isDelete":0,"modType":0,"tid":1,"newColumn":null},)"
-                               R"({"Two",2,3,150,250,9,0,0,2,null}])",
-                               {1, 2}),
+        Table<GDItemType>(
+            "ItemTypes",
+            R"([{"typeName":"Equip","subTypeName":"Weapon","isDelete":0,"modType":0,"tid":5,"newColumn":1},)"
+            R"({"Piece","Soul",0,0,6,2}])",
+            {5, 6}),
+        Table<GDItemMix>(
+            "ItemMixs",
+            R"([{"mixItemId":10005,"sourceItemId":14005,"itemCount":3,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
+            R"({10005,16001,2,0,0,2,2}])",
+            {1, 2}),
+        Table<GDItemGift>(
+            "ItemGifts",
+            R"([{"giftId":16101,"itemId":17003,"itemCount":1,"isGroup":1,"isDelete":0,"modType":0,"tid":1,"newColumn":"a"},)"
+            R"({16101,18001,500,0,1,5,2,"b"}])",
+            {1, 2}),
+        Table<GDItemValue>(
+            "ItemValues",
+            R"([{"sourceId":10001,"itemId":18002,"propertyName":"maxHp","itemValue":120.5000,"valueType":1,)"
+            R"("isDelete":0,"modType":0,"tid":1,"newColumn":7},)"
+            R"({10001,0,"physicalAttack",0.1500,2,0,0,2,8}])",
+            {1, 2}),
+        Table<GDQualityEvolution>(
+            "QualityEvolutions",
+            R"([{"cardId":1001,"qualityId":2,"itemId":10003,"itemCount":4,"isDelete":0,"modType":0,"tid":1,"newColumn":true},)"
+            R"({1001,3,10004,1,0,0,2,false}])",
+            {1, 2}),
+        Table<GDEnchantEngrgy>(
+            "EnchantEngrgys",
+            R"([{"itemId":12001,"itemTypeId":16,"qualityType":2,"engrgyCount":30,"isDelete":0,"modType":0,"tid":1,"newColumn":0},)"
+            R"({0,16,3,60,0,0,2,0}])",
+            {1, 2}),
+        Table<GDItemUpgrade>(
+            "ItemUpgrades",
+            R"([{"strengRate":0.0500,"strengCritical":1.5000,"strengCriticalRate":0.2500,"enchantRate":0.1000,)"
+            R"("initCoin":100,"stepCoin":20,"strengMax":60,"enchantMax":5,"isDelete":0,"modType":0,"tid":1,"newColumn":"q"},)"
+            R"({0.0750,2.0000,0.3000,0.1250,150,30,80,6,0,0,2,"r"}])",
+            {1, 2}),
+        Table<GDEnchantConfig>(
+            "EnchantConfigs",
+            R"([{"enchantName":"One","enchantStar":1,"qualityType":3,"engrgyCount":100,"totalEngrgy":100,)"
+            R"("enchantCoin":9,"isDelete":0,"modType":0,"tid":1,"newColumn":null},)"
+            R"({"Two",2,3,150,250,9,0,0,2,null}])",
+            {1, 2}),
     };
     return tables;
 }

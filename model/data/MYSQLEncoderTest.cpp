@@ -15,7 +15,7 @@ TEST(MYSQLEncoderTest, Md5WritesEachByteWithoutZeroPadding) {
         {"abc", "90150983cd24fb0d6963f7d28e17f72"},
         {"Zentro", "f5ab4610e91fa415c6fe298209db472"},
         {"1,1.0.2,boom,", "64a9c45897514640b375d09bf3e5226e"},  // no byte below 0x10: 32 digits
-        {"中文", "a7bac2239fcdcb3a6793d877c4a7"},                // UTF-8 bytes
+        {"中文", "a7bac2239fcdcb3a6793d877c4a7"},               // UTF-8 bytes
     };
     for (const Case& c : cases) EXPECT_EQ(MYSQLEncoder::Md5(c.text), c.digest) << c.text;
 }

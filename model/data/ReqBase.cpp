@@ -30,7 +30,8 @@ std::string ReqBase::RewriteForResend(std::string_view body, int64_t newTime, bo
         newTimeText = "\"reqTime\":" + std::to_string(device->time()) + "," + newTimeText;
     ReplaceAll(text, oldTime, newTimeText);
     std::string oldToken = device->token();
-    if (!oldToken.empty()) ReplaceAll(text, "\"token\":\"" + oldToken + "\"", "\"token\":\"" + device->genToken(newTime) + "\"");
+    if (!oldToken.empty())
+        ReplaceAll(text, "\"token\":\"" + oldToken + "\"", "\"token\":\"" + device->genToken(newTime) + "\"");
     return text;
 }
 

@@ -40,10 +40,11 @@ const std::vector<TableCase>& ShopTables() {
             R"("isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
             R"({"Month","m","",1,0,0,0,300,30.5000,-1,"",false,true,2,"","",0,0,2,2}])",
             {1, 2}),
-        Table<GDProductItem>("ProductItems",
-                             R"([{"productId":1,"giveType":2,"itemId":18002,"itemCount":60,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
-                             R"({1,4,18001,1000,0,0,2,2}])",
-                             {1, 2}),
+        Table<GDProductItem>(
+            "ProductItems",
+            R"([{"productId":1,"giveType":2,"itemId":18002,"itemCount":60,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
+            R"({1,4,18001,1000,0,0,2,2}])",
+            {1, 2}),
         Table<GDBuyConfig>(
             "BuyConfigs",
             R"([{"buyTypeName":"Energy","internalCount":"1","crytralCal":"n*10+20","priceType":2,"itemId":18004,)"
@@ -57,14 +58,16 @@ const std::vector<TableCase>& ShopTables() {
             R"("isDelete":0,"modType":0,"tid":1,"newColumn":true},)"
             R"({"",5,1,99,7,12,0.7500,2,6,80,1.0000,0.0,0.0,0,0,2,false}])",
             {1, 2}),
-        Table<GDPayInfo>("PayInfos",
-                         R"([{"payName":"Small","payDesc":"p","osType":1,"payCrystal":60,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
-                         R"({"Large","q",2,6480,0,0,2,2}])",
-                         {1, 2}),
-        Table<GDPayItem>("PayItems",
-                         R"([{"payId":1,"itemId":18002,"itemCount":100,"isDelete":0,"modType":0,"tid":1,"newColumn":"g"},)"
-                         R"({2,10001,1,0,0,2,"h"}])",
-                         {1, 2}),
+        Table<GDPayInfo>(
+            "PayInfos",
+            R"([{"payName":"Small","payDesc":"p","osType":1,"payCrystal":60,"isDelete":0,"modType":0,"tid":1,"newColumn":1},)"
+            R"({"Large","q",2,6480,0,0,2,2}])",
+            {1, 2}),
+        Table<GDPayItem>(
+            "PayItems",
+            R"([{"payId":1,"itemId":18002,"itemCount":100,"isDelete":0,"modType":0,"tid":1,"newColumn":"g"},)"
+            R"({2,10001,1,0,0,2,"h"}])",
+            {1, 2}),
     };
     return tables;
 }
@@ -80,10 +83,12 @@ TEST(ShopTablesTest, GetMaxCountReadsTheActionsColumn) {
         R"("buyPvp":30,"resetPvp":32,"buyBread":31,"buyShop":25,"buyGnomeShop":26,"buyPvpShop":27,)"
         R"("buyExpeditionShop":28,"maxTownTask":99,"autoBattleType":99,"buyVacantShop":33})");
     const std::pair<int32_t, int32_t> cases[] = {
-        {1, 21}, {2, 22}, {3, 23}, {4, 24}, {5, 25}, {6, 26}, {7, 27}, {8, 28},
-        {9, std::numeric_limits<int32_t>::max()},  // renaming has no limit
-        {10, 30}, {11, 31}, {12, 32}, {13, 33},
-        {0, 0}, {14, 0}, {101, 0}, {1008, 0},  // no purchase, or no name at all
+        {1, 21},  {2, 22},   {3, 23},
+        {4, 24},  {5, 25},   {6, 26},
+        {7, 27},  {8, 28},   {9, std::numeric_limits<int32_t>::max()},  // renaming has no limit
+        {10, 30}, {11, 31},  {12, 32},
+        {13, 33}, {0, 0},    {14, 0},
+        {101, 0}, {1008, 0},  // no purchase, or no name at all
     };
     for (auto [action, count] : cases) EXPECT_EQ(vip->GetMaxCount(static_cast<ActionType>(action)), count) << action;
     EXPECT_EQ(GDVipPrivilege().GetMaxCount(ActionType::atResetNickName), std::numeric_limits<int32_t>::max());
@@ -100,7 +105,7 @@ TEST(ShopTablesTest, PurchasePricesFollowTheFormulaInN) {
     EXPECT_EQ(linear->PriceOf(3), 50);
     EXPECT_EQ(linear->TotalPrice(1, 2), 40 + 50);
     EXPECT_EQ(linear->PriceOf(1 + 2 + 1), 60);  // the next price shown
-    EXPECT_EQ(linear->TotalPrice(-2, 1), 30);     // counted from the first
+    EXPECT_EQ(linear->TotalPrice(-2, 1), 30);   // counted from the first
     EXPECT_EQ(linear->TotalPrice(3, 0), 0);
     EXPECT_EQ(linear->TotalPrice(3, -1), 0);
     EXPECT_EQ(config("n*n")->PriceOf(12), 144);  // every n, several digits

@@ -80,13 +80,9 @@ const std::vector<TableCase>& SystemTables() {
     return tables;
 }
 
-TEST(SystemTablesTest, RowsReadAndWriteBackUnchanged) {
-    Testing::ExpectRowsReadBack(SystemTables());
-}
+TEST(SystemTablesTest, RowsReadAndWriteBackUnchanged) { Testing::ExpectRowsReadBack(SystemTables()); }
 
-TEST(SystemTablesTest, WrongKindOfValueFailsInEveryColumn) {
-    Testing::ExpectWrongKindsFail(SystemTables());
-}
+TEST(SystemTablesTest, WrongKindOfValueFailsInEveryColumn) { Testing::ExpectWrongKindsFail(SystemTables()); }
 
 }  // namespace
 }  // namespace Zentro::Glimmark::Model

@@ -63,11 +63,10 @@ const std::vector<TableCase>& TaskTables() {
             R"([{"taskName":"a","taskDesc":"d","reqLv":0,"funcId":9,"actionId":10001,"actionValue":0,"reachValue":10,)"
             R"("isDelete":0,"modType":0,"tid":2001,"icon":"a.png"},{"b","",0,9,10001,0,50,0,0,2002,""}])",
             {2001, 2002}),
-        Table<GDTaskItem>(
-            "TaskItems",
-            R"([{"taskId":1001,"itemId":10001,"itemCount":1,"isDelete":0,"modType":0,"tid":1,"rate":0},)"
-            R"({0,18001,300,0,0,2,7}])",
-            {1, 2}),
+        Table<GDTaskItem>("TaskItems",
+                          R"([{"taskId":1001,"itemId":10001,"itemCount":1,"isDelete":0,"modType":0,"tid":1,"rate":0},)"
+                          R"({0,18001,300,0,0,2,7}])",
+                          {1, 2}),
         Table<GDTaskStory>(
             "TaskStorys",
             R"([{"storyId":12,"storyType":4,"storyIndex":1,"cardId":10003,"storyLines":"\"走吧\"\n","levelId":1,)"
@@ -111,13 +110,9 @@ const std::vector<TableCase>& TaskTables() {
     return tables;
 }
 
-TEST(TaskTablesTest, RowsReadAndWriteBackUnchanged) {
-    Testing::ExpectRowsReadBack(TaskTables());
-}
+TEST(TaskTablesTest, RowsReadAndWriteBackUnchanged) { Testing::ExpectRowsReadBack(TaskTables()); }
 
-TEST(TaskTablesTest, WrongKindOfValueFailsInEveryColumn) {
-    Testing::ExpectWrongKindsFail(TaskTables());
-}
+TEST(TaskTablesTest, WrongKindOfValueFailsInEveryColumn) { Testing::ExpectWrongKindsFail(TaskTables()); }
 
 // An item entry answers the interface with its own columns, event and new-item mark.
 template <class T>

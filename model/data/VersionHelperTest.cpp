@@ -13,9 +13,17 @@ TEST(VersionHelperTest, ComparesDottedVersions) {
         int sign;
     };
     const Case cases[] = {
-        {"1.10", "1.9", 1},     {"1.2", "1.2.0", -1}, {"1.02", "1.2", 1}, {"1.2.3", "1.2.3", 0},
-        {"2.0", "10.0", -1},    {"1.3", "1.2", 1},    {"", "1", -1},      {"1.a", "1.b", -1},
-        {std::nullopt, "1.0", -1}, {"1.0", std::nullopt, 1}, {std::nullopt, std::nullopt, 0},
+        {"1.10", "1.9", 1},
+        {"1.2", "1.2.0", -1},
+        {"1.02", "1.2", 1},
+        {"1.2.3", "1.2.3", 0},
+        {"2.0", "10.0", -1},
+        {"1.3", "1.2", 1},
+        {"", "1", -1},
+        {"1.a", "1.b", -1},
+        {std::nullopt, "1.0", -1},
+        {"1.0", std::nullopt, 1},
+        {std::nullopt, std::nullopt, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sign(VersionHelper::compareVersion(c.first, c.second)), c.sign)

@@ -41,8 +41,8 @@ public:
                                           bool filterLevel) const;
     // The recommended ones among the part's items: without filterLevel of every quality, with it
     // only those GetCardEquipmentItems gives. Same nulls.
-    Links<ItemInfo> GetCardEquipmentRecommendItems(int32_t cardId, int32_t cardLv, int32_t equipPart,
-                                                   int32_t qualityId, bool filterLevel) const;
+    Links<ItemInfo> GetCardEquipmentRecommendItems(int32_t cardId, int32_t cardLv, int32_t equipPart, int32_t qualityId,
+                                                   bool filterLevel) const;
     // The hero's soul item.
     Ptr<ItemInfo> GetCardItem(int32_t cardId) const;
 };

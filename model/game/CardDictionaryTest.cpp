@@ -53,8 +53,7 @@ TEST(CardDictionary, LinksTheFixtureHeroes) {
     EXPECT_EQ(card.CardVocations.Count(), 3u);  // the merge drops the deleted row 4
     EXPECT_EQ(card.CardUpgrades.Count(), 3u);
     EXPECT_EQ(card.CardFeatures.Count(), 3u);
-    EXPECT_EQ(Tids(card.CardResources.List()),
-              (std::vector<int32_t>{1, 2, 3, 900}));
+    EXPECT_EQ(Tids(card.CardResources.List()), (std::vector<int32_t>{1, 2, 3, 900}));
 
     Ptr<CardInfo> ember = card.CardInfos[1];
     ASSERT_TRUE(ember);
@@ -162,12 +161,14 @@ protected:
     void SetUp() override {
         GameCollection collection;
         collection.Card()->CardInfos(Rows<GDCardInfo>(R"([{"tid":1},{"tid":2}])"));
-        collection.Card()->CardQualitys(Rows<GDCardQuality>(R"([{"tid":1,"itemQuality":1},{"tid":2,"itemQuality":3}])"));
+        collection.Card()->CardQualitys(
+            Rows<GDCardQuality>(R"([{"tid":1,"itemQuality":1},{"tid":2,"itemQuality":3}])"));
         card = Build(collection);
         hero = card.CardInfos[1];
         // Download order; part 2 holds qualities 1, 4, 2, 2 (the two 2s keep their order).
-        const std::vector<Ptr<ItemInfo>> items{Item(21, 2, 1), Item(11, 1, 3), Item(22, 2, 4, 11), Item(31, 3, 3),
-                                               Item(23, 2, 2, 10), Item(12, 1, 3, 20), Item(24, 2, 2)};
+        const std::vector<Ptr<ItemInfo>> items{Item(21, 2, 1), Item(11, 1, 3),     Item(22, 2, 4, 11),
+                                               Item(31, 3, 3), Item(23, 2, 2, 10), Item(12, 1, 3, 20),
+                                               Item(24, 2, 2)};
         for (const Ptr<ItemInfo>& item : items) {
             hero->ItemInfos->push_back(item);
             Links<ItemInfo> part = hero->EquipItems[item->itemTypeId()];
@@ -239,7 +240,8 @@ TEST_F(CardItems, EquipmentOfAPartByQualityAndLevel) {
         SCOPED_TRACE(testing::Message() << "lv " << c.cardLv << " part " << c.part << " quality " << c.quality
                                         << " filter " << c.filterLevel);
         Links<ItemInfo> items = card.GetCardEquipmentItems(1, c.cardLv, c.part, c.quality, c.filterLevel);
-        Links<ItemInfo> recommended = card.GetCardEquipmentRecommendItems(1, c.cardLv, c.part, c.quality, c.filterLevel);
+        Links<ItemInfo> recommended =
+            card.GetCardEquipmentRecommendItems(1, c.cardLv, c.part, c.quality, c.filterLevel);
         ASSERT_TRUE(items && recommended);
         EXPECT_EQ(Tids(items), c.items);
         EXPECT_EQ(Tids(recommended), c.recommended);

@@ -12,9 +12,8 @@ Links<ItemInfo> ByQualityDescending(const List<Ptr<ItemInfo>>& items) {
     auto quality = [](const Ptr<ItemInfo>& item) {
         return item ? item->qualityType() : std::numeric_limits<int32_t>::min();
     };
-    std::ranges::stable_sort(*sorted, [&](const Ptr<ItemInfo>& a, const Ptr<ItemInfo>& b) {
-        return quality(a) > quality(b);
-    });
+    std::ranges::stable_sort(*sorted,
+                             [&](const Ptr<ItemInfo>& a, const Ptr<ItemInfo>& b) { return quality(a) > quality(b); });
     return sorted;
 }
 }  // namespace

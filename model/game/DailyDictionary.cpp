@@ -52,8 +52,10 @@ void DailyDictionary::RegenData(const GameData& gameData, const GameCollection* 
     CopyDictonary(c->TaskItems(), TaskItems, [this](const Ptr<TaskItem>& row) {
         const int32_t taskId = row->taskId();
         if (taskId <= 0) return;
-        if (Ptr<TaskInfo> quest = TaskInfos[taskId]) LinkTo(quest, &TaskInfo::RewardItems, row);
-        else LinkTo(Achievements[taskId], &Achievement::RewardItems, row);
+        if (Ptr<TaskInfo> quest = TaskInfos[taskId])
+            LinkTo(quest, &TaskInfo::RewardItems, row);
+        else
+            LinkTo(Achievements[taskId], &Achievement::RewardItems, row);
     });
     CopyDictonary(c->TaskStorys(), TaskStorys, [this](const Ptr<TaskStory>& row) {
         const int32_t storyId = row->storyId();
@@ -75,9 +77,8 @@ void DailyDictionary::RegenData(const GameData& gameData, const GameCollection* 
         LinkTo(TreasureInfos[row->treasureId()], &TreasureInfo::TreasureItems, row);
     });
     CopyDictonary(c->TownTasks(), TownTasks);
-    CopyDictonary(c->TownItems(), TownItems, [this](const Ptr<TownItem>& row) {
-        LinkTo(TownTasks[row->townId()], &TownTask::TownItems, row);
-    });
+    CopyDictonary(c->TownItems(), TownItems,
+                  [this](const Ptr<TownItem>& row) { LinkTo(TownTasks[row->townId()], &TownTask::TownItems, row); });
     CopyDictonary(c->TownAbilitys(), TownAbilitys);
     CopyDictonary(c->TownQualitys(), TownQualitys);
 

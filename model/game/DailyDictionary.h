@@ -28,7 +28,7 @@ public:
     RecordDictionary<TownTask> TownTasks;
     RecordDictionary<TownItem> TownItems;
     RecordDictionary<TownAbility> TownAbilitys;
-    RecordDictionary<TownQuality> TownQualitys;  // by qualityType
+    RecordDictionary<TownQuality> TownQualitys;             // by qualityType
     GDDictionary<int32_t, Links<TaskStory>> TaskStoryList;  // by storyId, lines by storyIndex
     RecordDictionary<PayInfo> PayInfos;
     RecordDictionary<PayItem> PayItems;

@@ -17,7 +17,6 @@ using Testing::Ids;
 using Testing::Rows;
 using Testing::Tids;
 
-
 TEST(DailyDictionary, LinksTheFixtureRowsToTheirParents) {
     GameData data;
     data.RegenGameData(*Testing::FixtureCollection());

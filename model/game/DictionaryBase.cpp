@@ -19,10 +19,13 @@ const std::vector<const PropertyInfo*>& DictionaryBase::CopiedProperties(const C
     return it->second;
 }
 
-void DictionaryBase::CopyRow(ObjectBase& record, const ObjectBase& row, const std::vector<const PropertyInfo*>& copied) {
+void DictionaryBase::CopyRow(ObjectBase& record, const ObjectBase& row,
+                             const std::vector<const PropertyInfo*>& copied) {
     for (const PropertyInfo* p : copied) {
-        if (p->IsBag()) p->slot(record) = p->slot(const_cast<ObjectBase&>(row));
-        else p->Set(record, p->Get(row));
+        if (p->IsBag())
+            p->slot(record) = p->slot(const_cast<ObjectBase&>(row));
+        else
+            p->Set(record, p->Get(row));
     }
 }
 

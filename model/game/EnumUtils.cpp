@@ -12,12 +12,11 @@ int32_t EnumUtils::getItemQualityType(std::string_view label) {
     return CodeOfLabel(label, {{"白色", 1}, {"绿色", 2}, {"蓝色", 3}, {"紫色", 4}, {"橙色", 5}});
 }
 
-int32_t EnumUtils::getItemRateType(std::string_view label) {
-    return CodeOfLabel(label, {{"精炼", 1}, {"卓越", 2}});
-}
+int32_t EnumUtils::getItemRateType(std::string_view label) { return CodeOfLabel(label, {{"精炼", 1}, {"卓越", 2}}); }
 
 int32_t EnumUtils::GetActivityType(std::string_view label) {
-    return CodeOfLabel(label, {{"秘境次数", 1}, {"副本掉落数量", 2}, {"远征金币", 3}, {"竞技场荣誉", 4}, {"商店物品", 5}});
+    return CodeOfLabel(label,
+                       {{"秘境次数", 1}, {"副本掉落数量", 2}, {"远征金币", 3}, {"竞技场荣誉", 4}, {"商店物品", 5}});
 }
 
 int32_t EnumUtils::GetTownTaskType(std::string_view label) {
@@ -70,7 +69,8 @@ int32_t EnumUtils::GetReadType(std::string_view label) {
 }
 
 int32_t EnumUtils::GetReachType(std::string_view label) {
-    return CodeOfLabel(label, {{"时间补给", 1}, {"购买月卡", 2}, {"完成日常", 3}, {"等级补给", 4}, {"Vip特权", 5}, {"每日签到", 6}});
+    return CodeOfLabel(
+        label, {{"时间补给", 1}, {"购买月卡", 2}, {"完成日常", 3}, {"等级补给", 4}, {"Vip特权", 5}, {"每日签到", 6}});
 }
 
 }  // namespace Zentro::Glimmark::Model

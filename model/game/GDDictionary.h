@@ -30,8 +30,10 @@ public:
     // Adds the key, or replaces its value in place.
     void Set(const K& key, V value) {
         auto [it, added] = index_.try_emplace(key, entries_.size());
-        if (added) entries_.emplace_back(key, std::move(value));
-        else entries_[it->second].second = std::move(value);
+        if (added)
+            entries_.emplace_back(key, std::move(value));
+        else
+            entries_[it->second].second = std::move(value);
     }
     bool ContainsKey(const K& key) const { return index_.contains(key); }
     size_t Count() const { return entries_.size(); }

@@ -35,8 +35,10 @@ void LinkToHeroes(const Ptr<ItemInfo>& item, const CardDictionary& card) {
         if (wearers.Contains(hero->tid())) {
             hero->ItemInfos->push_back(item);
             Links<ItemInfo>* part = hero->EquipItems.Find(item->itemTypeId());
-            if (part && *part) (*part)->push_back(item);
-            else hero->EquipItems.Set(item->itemTypeId(), std::make_shared<List<Ptr<ItemInfo>>>(1, item));
+            if (part && *part)
+                (*part)->push_back(item);
+            else
+                hero->EquipItems.Set(item->itemTypeId(), std::make_shared<List<Ptr<ItemInfo>>>(1, item));
         }
         // Independent of wearing: a hero can be recommended an item it cannot wear.
         if (recommended.Contains(hero->tid())) hero->RecommendItems->push_back(item);
@@ -48,8 +50,10 @@ template <class Row>
 void Group(GDDictionary<int32_t, Links<Row>>& groups, int32_t key, const Ptr<Row>& row) {
     if (key <= 0) return;
     Links<Row>* group = groups.Find(key);
-    if (group && *group) (*group)->push_back(row);
-    else groups.Set(key, std::make_shared<List<Ptr<Row>>>(1, row));
+    if (group && *group)
+        (*group)->push_back(row);
+    else
+        groups.Set(key, std::make_shared<List<Ptr<Row>>>(1, row));
 }
 
 }  // namespace
@@ -66,7 +70,8 @@ void ItemDictionary::RegenData(const GameData& gameData, const GameCollection* g
     CopyDictonary(c->ItemValues(), ItemValues, [this](const Ptr<ItemValue>& row) {
         if (Ptr<ItemInfo> item = ItemInfos[row->sourceId()]) item->ItemValues->push_back(row);
     });
-    CopyDictonary(c->ItemMixs(), ItemMixs, [this](const Ptr<ItemMix>& row) { Group(ItemMixList, row->mixItemId(), row); });
+    CopyDictonary(c->ItemMixs(), ItemMixs,
+                  [this](const Ptr<ItemMix>& row) { Group(ItemMixList, row->mixItemId(), row); });
     CopyDictonary(c->QualityEvolutions(), QualityEvolutions, [card](const Ptr<QualityEvolution>& row) {
         Ptr<CardInfo> hero = card ? card->CardInfos[row->cardId()] : nullptr;
         if (hero) hero->QualityEvolutions->push_back(row);
@@ -74,7 +79,8 @@ void ItemDictionary::RegenData(const GameData& gameData, const GameCollection* g
     CopyDictonary(c->EnchantEngrgys(), EnchantEngrgys);
     CopyDictonary(c->ItemUpgrades(), ItemUpgrades);
     CopyDictonary(c->EnchantConfigs(), EnchantConfigs);
-    CopyDictonary(c->ItemGifts(), ItemGifts, [this](const Ptr<ItemGift>& row) { Group(ItemGiftList, row->giftId(), row); });
+    CopyDictonary(c->ItemGifts(), ItemGifts,
+                  [this](const Ptr<ItemGift>& row) { Group(ItemGiftList, row->giftId(), row); });
 }
 
 void ItemDictionary::afterLoaded() {

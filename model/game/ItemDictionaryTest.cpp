@@ -118,8 +118,8 @@ TEST(ItemDictionary, OnlyTheFiveEquipmentPartsLinkToWearers) {
         int32_t type;
         bool worn;
     };
-    const std::vector<Case> cases{{1, true},   {2, true},   {3, true}, {4, true}, {5, true},
-                                  {6, false},  {16, false}, {0, false}, {-1, false}};
+    const std::vector<Case> cases{{1, true},  {2, true},   {3, true},  {4, true},  {5, true},
+                                  {6, false}, {16, false}, {0, false}, {-1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         const std::string type = std::to_string(c.type);
@@ -241,7 +241,8 @@ TEST(ItemDictionary, GroupsAndLinksOfUnknownParents) {
 TEST(ItemDictionary, BuildsWithoutHeroesAndWithoutItsPart) {
     // No hero group: the items are built, nothing links and nothing fails.
     GameCollection collection;
-    collection.Item()->ItemInfos(Rows<GDItemInfo>(R"([{"tid":10001,"itemTypeId":1,"equipCards":"all","mixCardId":1}])"));
+    collection.Item()->ItemInfos(
+        Rows<GDItemInfo>(R"([{"tid":10001,"itemTypeId":1,"equipCards":"all","mixCardId":1}])"));
     collection.Item()->QualityEvolutions(Rows<GDQualityEvolution>(R"([{"tid":1,"cardId":1}])"));
     ItemDictionary alone;
     alone.RegenData(GameData(), &collection, false);

@@ -165,8 +165,10 @@ TEST(LevelDictionary, RowsOfUnknownParentsStayInTheirOwnTables) {
     collection.Level()->LevelInfos(Rows<GDLevelInfo>(R"([{"tid":20001}])"));
     collection.Level()->SubLevels(Rows<GDSubLevel>(R"([{"tid":20101,"levelId":20001},{"tid":20201,"levelId":20002}])"));
     collection.Level()->LevelDatas(Rows<GDLevelData>(R"([{"tid":1,"subLevelId":20101},{"tid":2,"subLevelId":20999}])"));
-    collection.Level()->LevelRewards(Rows<GDLevelReward>(R"([{"tid":1,"subLevelId":20999},{"tid":2,"subLevelId":20101}])"));
-    collection.Level()->LevelTreasures(Rows<GDLevelTreasure>(R"([{"tid":1,"levelId":20002},{"tid":2,"levelId":20001}])"));
+    collection.Level()->LevelRewards(
+        Rows<GDLevelReward>(R"([{"tid":1,"subLevelId":20999},{"tid":2,"subLevelId":20101}])"));
+    collection.Level()->LevelTreasures(
+        Rows<GDLevelTreasure>(R"([{"tid":1,"levelId":20002},{"tid":2,"levelId":20001}])"));
     LevelDictionary level = Build(&collection);
 
     EXPECT_TRUE(level.SubLevels[20201]);

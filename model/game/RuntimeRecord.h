@@ -5,7 +5,7 @@
 #include "model/game/DictionaryBase.h"
 
 #define GLIM_RUNTIME_PROPERTIES_(PROP, FIELD, GETTER)
-#define GLIM_RUNTIME_RECORD(Cls, Base)                     \
-    class Cls : public Base {                              \
-        GLIM_RECORD(Cls, Base, GLIM_RUNTIME_PROPERTIES_)   \
+#define GLIM_RUNTIME_RECORD(Cls, Base)                   \
+    class Cls : public Base {                            \
+        GLIM_RECORD(Cls, Base, GLIM_RUNTIME_PROPERTIES_) \
     }

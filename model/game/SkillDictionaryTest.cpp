@@ -17,7 +17,6 @@ using Testing::Ids;
 using Testing::Rows;
 using Testing::Tids;
 
-
 TEST(SkillDictionary, GathersTheFixtureSkills) {
     GameData data;
     data.RegenGameData(*Testing::FixtureCollection());

@@ -86,10 +86,10 @@ TEST(SkillUtils, PieceTakesTheFirstLabelInTestOrder) {
         {"生命值500", proValue{"hp", 500, 1}},
         {"物理暴击率3%", proValue{"physicsCritical", 0.03f, 2}},  // before the shorter "暴击"
         {"暴击2.5", proValue{"criticalValue", 2.5f, 1}},
-        {"敏捷", proValue{"agility", 0, 1}},            // no amount reads 0
-        {"智力abc", proValue{"intelligence", 0, 1}},    // nor does text that is no number
-        {"力量1%%", proValue{"power", 0.01f, 2}},      // every '%' goes
-        {"体力5体力", proValue{"energy", 5, 1}},        // every occurrence of the label goes
+        {"敏捷", proValue{"agility", 0, 1}},          // no amount reads 0
+        {"智力abc", proValue{"intelligence", 0, 1}},  // nor does text that is no number
+        {"力量1%%", proValue{"power", 0.01f, 2}},     // every '%' goes
+        {"体力5体力", proValue{"energy", 5, 1}},      // every occurrence of the label goes
         {"速度9", std::nullopt},
         {"", std::nullopt},
     };

@@ -51,7 +51,7 @@ TEST(SpecialIds, ItemKindsByIdIncludeTheirBounds) {
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::array<bool, 7> got = {SpecialIds::IsEquipment(c.id), SpecialIds::IsScroll(c.id),
+        const std::array<bool, 7> got = {SpecialIds::IsEquipment(c.id),  SpecialIds::IsScroll(c.id),
                                          SpecialIds::IsConsumable(c.id), SpecialIds::IsStone(c.id),
                                          SpecialIds::IsPiece(c.id),      SpecialIds::IsWholeCard(c.id),
                                          SpecialIds::IsSpecial(c.id)};
@@ -66,17 +66,14 @@ TEST(SpecialIds, EnchantMaterialsByIdAndItemType) {
         bool material;
     };
     const std::vector<Case> cases = {
-        {10001, 1, true},   // equipment
-        {10000, 0, true},
-        {11500, 19, true},  // scroll
-        {14001, 7, true},   // equipment piece
-        {16001, 6, false},  // soul piece, although in the piece range
-        {10001, 6, false},  // type 6 is refused whatever the id
-        {12001, 16, true},  // enchant consumable
-        {12002, 15, false},
-        {13001, 16, true},  // type 16 outside the consumable range still counts
-        {13001, 18, false},
-        {17001, 24, false},
+        {10001, 1, true},                       // equipment
+        {10000, 0, true},   {11500, 19, true},  // scroll
+        {14001, 7, true},                       // equipment piece
+        {16001, 6, false},                      // soul piece, although in the piece range
+        {10001, 6, false},                      // type 6 is refused whatever the id
+        {12001, 16, true},                      // enchant consumable
+        {12002, 15, false}, {13001, 16, true},  // type 16 outside the consumable range still counts
+        {13001, 18, false}, {17001, 24, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -90,8 +87,8 @@ TEST(SpecialIds, EnchantMaterialsByIdAndItemType) {
 
 TEST(SpecialIds, ResourceIdsByItemEffectName) {
     const std::vector<std::pair<std::string, int32_t>> cases = {
-        {"userExp", 18001}, {"coin", 18002}, {"crystal", 18003}, {"energy", 18004},
-        {"Coin", 0},        {"exp", 0},      {"honor", 0},       {"", 0},          {"coin ", 0},
+        {"userExp", 18001}, {"coin", 18002}, {"crystal", 18003}, {"energy", 18004}, {"Coin", 0}, {"exp", 0},
+        {"honor", 0},       {"", 0},         {"coin ", 0},
     };
     for (const auto& [name, id] : cases) EXPECT_EQ(SpecialIds::GetSpecialIdByName(name), id) << '"' << name << '"';
 }
@@ -105,15 +102,24 @@ TEST(GameDataUtils, ObjectAndLevelKindsById) {
     using O = ObjectType;
     using L = LevelType;
     const std::vector<Case> cases = {
-        {-5, O::otCard, L::lltNone},        {0, O::otCard, L::lltNone},
-        {5000, O::otCard, L::lltNone},      {5001, O::otSkill, L::lltNone},
-        {10000, O::otSkill, L::lltNone},    {10001, O::otItem, L::lltNone},
-        {20000, O::otItem, L::lltNone},     {20001, O::otLevel, L::lltNormal},
-        {20100, O::otLevel, L::lltNormal},  {20101, O::otSubLevel, L::lltNormal},
-        {25000, O::otSubLevel, L::lltNormal}, {25001, O::otLevel, L::lltNightmare},
-        {25100, O::otLevel, L::lltNightmare}, {25101, O::otSubLevel, L::lltNightmare},
-        {30000, O::otSubLevel, L::lltNightmare}, {30001, O::otNone, L::lltSpecial},
-        {30101, O::otNone, L::lltSpecial},  {70001, O::otNone, L::lltSpecial},
+        {-5, O::otCard, L::lltNone},
+        {0, O::otCard, L::lltNone},
+        {5000, O::otCard, L::lltNone},
+        {5001, O::otSkill, L::lltNone},
+        {10000, O::otSkill, L::lltNone},
+        {10001, O::otItem, L::lltNone},
+        {20000, O::otItem, L::lltNone},
+        {20001, O::otLevel, L::lltNormal},
+        {20100, O::otLevel, L::lltNormal},
+        {20101, O::otSubLevel, L::lltNormal},
+        {25000, O::otSubLevel, L::lltNormal},
+        {25001, O::otLevel, L::lltNightmare},
+        {25100, O::otLevel, L::lltNightmare},
+        {25101, O::otSubLevel, L::lltNightmare},
+        {30000, O::otSubLevel, L::lltNightmare},
+        {30001, O::otNone, L::lltSpecial},
+        {30101, O::otNone, L::lltSpecial},
+        {70001, O::otNone, L::lltSpecial},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -124,8 +130,8 @@ TEST(GameDataUtils, ObjectAndLevelKindsById) {
 
 TEST(GameDataUtils, FirstIdsAndTwinsAndPieces) {
     using L = LevelType;
-    const std::vector<std::array<int32_t, 3>> firsts = {
-        {0, 0, 0}, {1, 20001, 20101}, {2, 25001, 25101}, {3, 30001, 30101}, {4, 0, 0}, {-1, 0, 0}};
+    const std::vector<std::array<int32_t, 3>> firsts = {{0, 0, 0},         {1, 20001, 20101}, {2, 25001, 25101},
+                                                        {3, 30001, 30101}, {4, 0, 0},         {-1, 0, 0}};
     for (const auto& [kind, level, subLevel] : firsts) {
         EXPECT_EQ(GameDataUtils::getFirstLevelId(static_cast<L>(kind)), level) << kind;
         EXPECT_EQ(GameDataUtils::getFirstSubLevelId(static_cast<L>(kind)), subLevel) << kind;

@@ -69,7 +69,8 @@ TEST(BattleRecordTest, CardsAreNullWithoutText) {
 }
 
 TEST(BattleRecordTest, TeamsRoundTripInTheCompactForm) {
-    auto team = std::make_shared<List<Ptr<UserCard>>>(List<Ptr<UserCard>>{Card(12, 30, 4), Card(15, 28, 3), Card(7, 1, 1)});
+    auto team =
+        std::make_shared<List<Ptr<UserCard>>>(List<Ptr<UserCard>>{Card(12, 30, 4), Card(15, 28, 3), Card(7, 1, 1)});
     BattleRecord record;
     record.SetUserCards(team);
     // Names once, then the later heroes as bare values.
@@ -111,7 +112,8 @@ TEST(BattleRecordTest, DestroyRecordsAreSeparateEntries) {
 
     record->token("tok");
     record->tid(31);
-    const auto back = LitConverter::ToSimplifyObject<Ptr<BattleRecord>>(LitConverter::ToSimplifyJson(record, true, false), true);
+    const auto back =
+        LitConverter::ToSimplifyObject<Ptr<BattleRecord>>(LitConverter::ToSimplifyJson(record, true, false), true);
     EXPECT_EQ(back->battleRecord(), "2:4,1,1,0");
     EXPECT_EQ(back->userRecord(), "");
     EXPECT_EQ(back->token(), "tok");
@@ -196,7 +198,8 @@ TEST(PvpRankResultTest, RankingAndEndReplyRead) {
     EXPECT_EQ((*ranks->ranks())[1]->nickName(), "Next");
 
     const auto end = LitConverter::ToSimplifyObject<Ptr<PvpBattleResult>>(
-        R"({"userPvpInfo":{"userId":8,"rank":35},"session":{"userBeginRank":40,"userEndRank":35},"canShare":true})", true);
+        R"({"userPvpInfo":{"userId":8,"rank":35},"session":{"userBeginRank":40,"userEndRank":35},"canShare":true})",
+        true);
     ASSERT_NE(end, nullptr);
     EXPECT_TRUE(end->canShare());
     EXPECT_EQ(end->session()->userEndRank(), 35);

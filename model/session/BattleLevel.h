@@ -15,19 +15,19 @@ class BattleLevel : public ObjectBase, public ILevelInfo {
 // The stateStar values are TreasureStates; starStep1 to 3 are the star counts at which the chests
 // are reached, starStep3 also the end of the star bar. _serverLevels is the reply's form of the
 // sub-levels, which the data engine turns into userLevels.
-#define BattleLevel_PROPERTIES(PROP, FIELD, GETTER)            \
-    PROP(int32_t, levelType)                                   \
-    PROP(int32_t, stateStar1)                                  \
-    PROP(int32_t, stateStar2)                                  \
-    PROP(int32_t, stateStar3)                                  \
-    PROP(int32_t, starStep1)                                   \
-    PROP(int32_t, starStep2)                                   \
-    PROP(int32_t, starStep3)                                   \
-    PROP(int32_t, starCurrent)                                 \
-    PROP(int32_t, isLock)                                      \
-    GETTER(bool, isOpen)                                       \
-    PROP(Ptr<UserLevelTreasure>, Treasure)                     \
-    PROP(Ptr<List<Ptr<BattleSubLevelBase>>>, _serverLevels)    \
+#define BattleLevel_PROPERTIES(PROP, FIELD, GETTER)         \
+    PROP(int32_t, levelType)                                \
+    PROP(int32_t, stateStar1)                               \
+    PROP(int32_t, stateStar2)                               \
+    PROP(int32_t, stateStar3)                               \
+    PROP(int32_t, starStep1)                                \
+    PROP(int32_t, starStep2)                                \
+    PROP(int32_t, starStep3)                                \
+    PROP(int32_t, starCurrent)                              \
+    PROP(int32_t, isLock)                                   \
+    GETTER(bool, isOpen)                                    \
+    PROP(Ptr<UserLevelTreasure>, Treasure)                  \
+    PROP(Ptr<List<Ptr<BattleSubLevelBase>>>, _serverLevels) \
     PROP(Ptr<List<Ptr<BattleSubLevel>>>, userLevels)
     GLIM_RECORD(BattleLevel, ObjectBase, BattleLevel_PROPERTIES)
 

@@ -45,7 +45,8 @@ TEST(SpecialLevelTest, HasChanceWhileBattlesAreLeftToday) {
         int32_t battleCount, lastMaxCount;
         bool hasChance;
     };
-    for (const Case& c : {Case{0, 0, false}, Case{0, 3, true}, Case{2, 3, true}, Case{3, 3, false}, Case{4, 3, false}}) {
+    for (const Case& c :
+         {Case{0, 0, false}, Case{0, 3, true}, Case{2, 3, true}, Case{3, 3, false}, Case{4, 3, false}}) {
         SpecialLevel level;
         if (c.battleCount) level.battleCount(c.battleCount);
         if (c.lastMaxCount) level.lastMaxCount(c.lastMaxCount);
@@ -104,8 +105,10 @@ TEST(SpecialLevelTest, CheckIsOpenReadsTheLocalClock) {
         EXPECT_TRUE(open) << cdHour;
         EXPECT_FALSE(other) << cdHour;
     }
-    if (savedTz) setenv("TZ", savedTz->c_str(), 1);
-    else unsetenv("TZ");
+    if (savedTz)
+        setenv("TZ", savedTz->c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
@@ -115,10 +118,8 @@ TEST(BattleLevelTest, SetPickStarTakesOnlyTheNamedChest) {
         int32_t expected[3];
     };
     const Case cases[] = {
-        {LevelStarType::lstNone, {1, 1, 1}},
-        {LevelStarType::lstStar1, {2, 1, 1}},
-        {LevelStarType::lstStar2, {1, 2, 1}},
-        {LevelStarType::lstStar3, {1, 1, 2}},
+        {LevelStarType::lstNone, {1, 1, 1}},        {LevelStarType::lstStar1, {2, 1, 1}},
+        {LevelStarType::lstStar2, {1, 2, 1}},       {LevelStarType::lstStar3, {1, 1, 2}},
         {static_cast<LevelStarType>(4), {1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -128,7 +129,8 @@ TEST(BattleLevelTest, SetPickStarTakesOnlyTheNamedChest) {
         level.stateStar3(1);
         level.SetPickStar(c.star);
         const int32_t states[] = {level.stateStar1(), level.stateStar2(), level.stateStar3()};
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(states[i], c.expected[i]) << static_cast<int32_t>(c.star) << ", chest " << i + 1;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(states[i], c.expected[i]) << static_cast<int32_t>(c.star) << ", chest " << i + 1;
     }
 }
 
@@ -279,11 +281,10 @@ TEST(BattleInfoTest, EndReportTravelsWithItsWireNames) {
     info->serverTime(1700000060000);
     info->userCards(Team({101, 205}));
     const std::string json = LitConverter::ToSimplifyJson(info, true, false);
-    EXPECT_EQ(json,
-              R"({"isWin":1,"hpRate":0.5000,"serverTime":1700000060000,)"
-              R"("userCards":[{"userId":1,"cardId":101},{"userId":1,"cardId":205}],)"
-              R"("subLevelId":10203,"token":"tk-9","vaildTime":1700000000000,"cards":"101,205",)"
-              R"("firendId":5501,"firendCard":203,"clientBeginTime":1700000000100,"clientOffsetTime":45000})");
+    EXPECT_EQ(json, R"({"isWin":1,"hpRate":0.5000,"serverTime":1700000060000,)"
+                    R"("userCards":[{"userId":1,"cardId":101},{"userId":1,"cardId":205}],)"
+                    R"("subLevelId":10203,"token":"tk-9","vaildTime":1700000000000,"cards":"101,205",)"
+                    R"("firendId":5501,"firendCard":203,"clientBeginTime":1700000000100,"clientOffsetTime":45000})");
 
     auto back = LitConverter::ToSimplifyObject<Ptr<BattleInfo>>(json, true);
     ASSERT_NE(back, nullptr);

@@ -64,7 +64,8 @@ TEST(FriendCardTest, ServesAsACardThroughTheInterface) {
     EXPECT_EQ(card.star(), 2);
     std::vector<std::string> seen;
     ObjectBase::PropertyChangedEvent::Scoped sub(
-        card.PropertyChanged(), [&](const ObjectBase&, const ModelPropertyChangedEventArgs& e) { seen.push_back(e.PropertyName()); });
+        card.PropertyChanged(),
+        [&](const ObjectBase&, const ModelPropertyChangedEventArgs& e) { seen.push_back(e.PropertyName()); });
     (*friends)[1]->cardLv(13);
     (*friends)[1]->cardLv(13);
     EXPECT_EQ(seen, std::vector<std::string>{"cardLv"});
@@ -118,7 +119,8 @@ TEST(OperationResultsTest, RepliesReadWithTheirNestedRecords) {
     EXPECT_FLOAT_EQ((*streng->strengs())[0]->addRate(), 0.5f);
 
     const auto ask = LitConverter::ToSimplifyObject<Ptr<AskFriendResult>>(
-        R"({"userItems":[{"itemId":18003,"itemCount":5}],"userFriends":[{"nickName":"Lin","canGive":0,"isGived":1}]})", true);
+        R"({"userItems":[{"itemId":18003,"itemCount":5}],"userFriends":[{"nickName":"Lin","canGive":0,"isGived":1}]})",
+        true);
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ((*ask->userItems())[0]->itemId(), 18003);
     EXPECT_EQ((*ask->userFriends())[0]->isGived(), 1);
@@ -132,7 +134,8 @@ TEST(OperationResultsTest, RepliesReadWithTheirNestedRecords) {
     EXPECT_EQ(shop->nextCd(), 1700000000000);
     EXPECT_EQ((*shop->shopList())[1]->price(), 150);
 
-    const auto sign = LitConverter::ToSimplifyObject<Ptr<SignInfo>>(R"({"signIndex":4,"monthDays":31,"isTodaySign":true})", true);
+    const auto sign =
+        LitConverter::ToSimplifyObject<Ptr<SignInfo>>(R"({"signIndex":4,"monthDays":31,"isTodaySign":true})", true);
     EXPECT_EQ(sign->signIndex(), 4);
     EXPECT_TRUE(sign->isTodaySign());
     EXPECT_FALSE(sign->isSignDouble());
@@ -147,7 +150,8 @@ TEST(OperationResultsTest, RepliesReadWithTheirNestedRecords) {
     EXPECT_TRUE((*chests)[1]->isFree());
     EXPECT_EQ((*chests)[1]->tid(), 2);
 
-    const auto bag = LitConverter::ToSimplifyObject<Ptr<BagResult>>(R"({"changedList":[{"itemId":4001,"itemCount":0}]})", true);
+    const auto bag =
+        LitConverter::ToSimplifyObject<Ptr<BagResult>>(R"({"changedList":[{"itemId":4001,"itemCount":0}]})", true);
     EXPECT_EQ((*bag->changedList())[0]->itemId(), 4001);
 
     auto cd = std::make_shared<ShopCd>();

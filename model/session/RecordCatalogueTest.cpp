@@ -23,7 +23,8 @@ namespace {
 
 std::vector<const ClassInfo*> AllRecordClasses() {
     std::vector<const ClassInfo*> all{&ObjectBase::StaticClass(), &ModelBase::StaticClass()};
-    for (const ClassRegistry* r : {&DesignRecords(), &DataRecords(), &GameRecords(), &AccountRecords(), &ExpeditionRecords(), &ReplyRecords(), &SessionRecords()})
+    for (const ClassRegistry* r : {&DesignRecords(), &DataRecords(), &GameRecords(), &AccountRecords(),
+                                   &ExpeditionRecords(), &ReplyRecords(), &SessionRecords()})
         r->ForEach([&](const ClassInfo& c) { all.push_back(&c); });
     return all;
 }

@@ -12,15 +12,15 @@ namespace Zentro::Glimmark::Model {
 class SpecialLevel : public ObjectBase, public ILevelInfo {
 // isOpen is the server's word; WeekDays are 1 Monday to 7 Sunday. HasChance: battles are left
 // today.
-#define SpecialLevel_PROPERTIES(PROP, FIELD, GETTER)           \
-    PROP(int32_t, levelType)                                   \
-    PROP(bool, isOpen)                                         \
-    PROP(int32_t, battleCount)                                 \
-    PROP(int32_t, lastMaxCount)                                \
-    PROP(int32_t, isLock)                                      \
-    PROP(Ptr<List<int32_t>>, WeekDays)                         \
-    PROP(Ptr<List<Ptr<BattleSubLevelBase>>>, _serverLevels)    \
-    PROP(Ptr<List<Ptr<BattleSubLevel>>>, userLevels)           \
+#define SpecialLevel_PROPERTIES(PROP, FIELD, GETTER)        \
+    PROP(int32_t, levelType)                                \
+    PROP(bool, isOpen)                                      \
+    PROP(int32_t, battleCount)                              \
+    PROP(int32_t, lastMaxCount)                             \
+    PROP(int32_t, isLock)                                   \
+    PROP(Ptr<List<int32_t>>, WeekDays)                      \
+    PROP(Ptr<List<Ptr<BattleSubLevelBase>>>, _serverLevels) \
+    PROP(Ptr<List<Ptr<BattleSubLevel>>>, userLevels)        \
     GETTER(bool, HasChance)
     GLIM_RECORD(SpecialLevel, ObjectBase, SpecialLevel_PROPERTIES)
 

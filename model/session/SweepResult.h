@@ -12,13 +12,13 @@ namespace Zentro::Glimmark::Model {
 class SweepResult : public ObjectBase {
 // UserData is the player's detail from which the sweep view's experience bars start;
 // extraRewards are shown apart from the battles' rewards.
-#define SweepResult_PROPERTIES(PROP, FIELD, GETTER)  \
-    PROP(int32_t, totalCoin)                         \
-    PROP(int32_t, totalCrystal)                      \
-    PROP(int32_t, totalExp)                          \
+#define SweepResult_PROPERTIES(PROP, FIELD, GETTER)   \
+    PROP(int32_t, totalCoin)                          \
+    PROP(int32_t, totalCrystal)                       \
+    PROP(int32_t, totalExp)                           \
     PROP(Ptr<List<Ptr<BattleResult>>>, battleResults) \
-    PROP(Ptr<UserDetail>, UserData)                  \
-    PROP(Ptr<List<Ptr<LevelReward>>>, extraRewards)  \
+    PROP(Ptr<UserDetail>, UserData)                   \
+    PROP(Ptr<List<Ptr<LevelReward>>>, extraRewards)   \
     PROP(Ptr<List<int32_t>>, finishTasks)
     GLIM_RECORD(SweepResult, ObjectBase, SweepResult_PROPERTIES)
 };

@@ -9,7 +9,9 @@ Engine& Component::GetEngine() const { return node_->GetEngine(); }
 
 void Component::SetEnabled(bool enabled) { node_->GetEngine().SetComponentEnabled(*this, enabled); }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return GetEngine().Routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetEngine().Routines().Start(*this, std::move(routine));
+}
 
 RoutineHandle Component::StartRoutine(RoutineStep step) { return GetEngine().Routines().Start(*this, std::move(step)); }
 

@@ -78,12 +78,10 @@ private:
 }  // namespace Platform
 
 // Names a concrete component class: GLIM_COMPONENT(HealthBar) in its body.
-#define GLIM_COMPONENT(Name)                                                                  \
-public:                                                                                       \
-    static constexpr std::string_view StaticTypeName = #Name;                                 \
-    std::string_view TypeName() const override { return StaticTypeName; }                    \
-    std::unique_ptr<::Platform::Component> CloneComponent() const override {                  \
-        return std::make_unique<Name>(*this);                                                 \
-    }                                                                                         \
-                                                                                              \
+#define GLIM_COMPONENT(Name)                                                                                         \
+public:                                                                                                              \
+    static constexpr std::string_view StaticTypeName = #Name;                                                        \
+    std::string_view TypeName() const override { return StaticTypeName; }                                            \
+    std::unique_ptr<::Platform::Component> CloneComponent() const override { return std::make_unique<Name>(*this); } \
+                                                                                                                     \
 private:

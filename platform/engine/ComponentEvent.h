@@ -23,9 +23,8 @@ public:
 
     template <class T>
     void AddPersistentListener(T& target, void (T::*method)(Args...)) {
-        persistent_.push_back({Ref<Object>(&target), [method](Object& o, Args... args) {
-                                   (static_cast<T&>(o).*method)(args...);
-                               }});
+        persistent_.push_back(
+            {Ref<Object>(&target), [method](Object& o, Args... args) { (static_cast<T&>(o).*method)(args...); }});
     }
     size_t PersistentListenerCount() const { return persistent_.size(); }
 

@@ -433,8 +433,8 @@ void Engine::AddScene(std::string name, SceneBuilder builder) {
 }
 
 bool Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const bool known = std::any_of(sceneEntries_.begin(), sceneEntries_.end(),
-                                   [&](const SceneEntry& e) { return e.name == name; });
+    const bool known =
+        std::any_of(sceneEntries_.begin(), sceneEntries_.end(), [&](const SceneEntry& e) { return e.name == name; });
     if (!known) {
         EngineLog::Error("Scene '" + name + "' couldn't be loaded: no scene of that name was added");
         return false;

@@ -32,7 +32,6 @@ private:
     };
 
 public:
-
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -97,7 +96,6 @@ public:
     };
 
 private:
-
     std::shared_ptr<Core> EnsureCore() {
         auto core = core_.load();
         if (core) return core;
@@ -126,7 +124,7 @@ private:
     }
 
     std::atomic<std::shared_ptr<Core>> core_;  // owns the core for the event's lifetime
-    std::atomic<const Core*> raw_{nullptr};     // the same core, for the lock-free fast path
+    std::atomic<const Core*> raw_{nullptr};    // the same core, for the lock-free fast path
 };
 
 }  // namespace Platform

@@ -68,7 +68,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         const float parentRotation = parent_ ? parent_->WorldRotation() : 0;
         const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         localEuler_.z = rotation - parentRotation;
-        localScale_ = {SafeDiv(scale.x, parentScale.x), SafeDiv(scale.y, parentScale.y), SafeDiv(scale.z, parentScale.z)};
+        localScale_ = {SafeDiv(scale.x, parentScale.x), SafeDiv(scale.y, parentScale.y),
+                       SafeDiv(scale.z, parentScale.z)};
     }
     engine_->UpdateActive(*this);
 }

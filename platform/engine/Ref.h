@@ -21,8 +21,7 @@ public:
     }
     Ref(T& object) : Ref(&object) {}  // NOLINT
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT
 
     T* Get() const { return static_cast<T*>(Object::Resolve(slot_, generation_)); }
     T* operator->() const { return Get(); }

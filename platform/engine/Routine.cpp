@@ -185,12 +185,9 @@ void RoutineScheduler::StopAll(Component& host) {
 
 bool RoutineScheduler::Ready(RoutineState& s) {
     switch (s.wait) {
-        case RoutineState::Wait::Frame:
-            return time_.frameCount > s.frame;
-        case RoutineState::Wait::Scaled:
-            return time_.frameCount > s.frame && time_.scaledTimeUs >= s.until;
-        case RoutineState::Wait::Real:
-            return time_.frameCount > s.frame && time_.realTimeUs >= s.until;
+        case RoutineState::Wait::Frame: return time_.frameCount > s.frame;
+        case RoutineState::Wait::Scaled: return time_.frameCount > s.frame && time_.scaledTimeUs >= s.until;
+        case RoutineState::Wait::Real: return time_.frameCount > s.frame && time_.realTimeUs >= s.until;
         case RoutineState::Wait::Until:
             if (time_.frameCount <= s.frame) return false;
             try {
@@ -200,8 +197,7 @@ bool RoutineScheduler::Ready(RoutineState& s) {
                 Finish(s);
                 return false;
             }
-        case RoutineState::Wait::Routine:
-            return !s.awaited || s.awaited->done || s.awaited->stopRequested;
+        case RoutineState::Wait::Routine: return !s.awaited || s.awaited->done || s.awaited->stopRequested;
     }
     return false;
 }

@@ -184,9 +184,8 @@ TEST_F(RoutineTest, StopFromInsideAndFromTheHandle) {
 TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
     int exceptions = 0;
     Event<LogType, const std::string&, const std::string&>::Scoped sub(
-        EngineLog::MessageReceived(), [&](LogType t, const std::string&, const std::string&) {
-            exceptions += t == LogType::Exception;
-        });
+        EngineLog::MessageReceived(),
+        [&](LogType t, const std::string&, const std::string&) { exceptions += t == LogType::Exception; });
     auto body = []() -> Routine {
         co_await NextFrame{};
         throw std::runtime_error("bad");

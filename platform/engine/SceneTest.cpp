@@ -69,10 +69,9 @@ TEST_F(SceneTest, AdditiveKeepsTheActiveSceneAndSingleDestroysAllButKeptObjects)
 
 TEST_F(SceneTest, UnloadByNameAndUnknownNamesFailWithALogLine) {
     int errors = 0;
-    EngineLog::MessageEvent::Scoped sub(EngineLog::MessageReceived(),
-                                        [&](LogType t, const std::string&, const std::string&) {
-                                            errors += t == LogType::Error;
-                                        });
+    EngineLog::MessageEvent::Scoped sub(
+        EngineLog::MessageReceived(),
+        [&](LogType t, const std::string&, const std::string&) { errors += t == LogType::Error; });
     EXPECT_FALSE(engine.LoadScene("Nowhere"));
     EXPECT_EQ(errors, 1);
     engine.LoadScene("Launch");

@@ -7,7 +7,8 @@ namespace Platform {
 void TimerSystem::Register(int32_t intervalMs, std::any state, Callback callback) {
     if (!callback) return;
     Engine& e = GetEngine();
-    timers_.push_back({intervalMs, std::move(state), std::move(callback), e.GetClock().MonotonicUs(), e.Time().frameCount});
+    timers_.push_back(
+        {intervalMs, std::move(state), std::move(callback), e.GetClock().MonotonicUs(), e.Time().frameCount});
 }
 
 void TimerSystem::OnFrame() {

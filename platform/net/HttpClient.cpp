@@ -165,7 +165,8 @@ struct HttpTransfer::State {
             }
             tempPath = pattern;
         } else {
-            for (const auto& [name, value] : headers) headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+            for (const auto& [name, value] : headers)
+                headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
             headerList = curl_slist_append(headerList, "Expect:");
             curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
             curl_easy_setopt(easy, CURLOPT_POST, 1L);

@@ -63,8 +63,9 @@ public:
 
     std::shared_ptr<HttpTransfer> Post(const std::string& url, std::string body, const HttpHeaders& headers,
                                        const HttpSettings& settings, HttpCompletion done);
-    std::shared_ptr<HttpTransfer> Download(const std::string& url, const std::string& path, const HttpSettings& settings,
-                                           HttpCompletion done, HttpProgress progress = {});
+    std::shared_ptr<HttpTransfer> Download(const std::string& url, const std::string& path,
+                                           const HttpSettings& settings, HttpCompletion done,
+                                           HttpProgress progress = {});
 
     // Whether `url` is one this client will try: an http or https address with a host.
     static bool IsUsableAddress(const std::string& url);

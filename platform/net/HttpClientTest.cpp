@@ -49,7 +49,8 @@ protected:
         dir_ = new fs::path(fs::temp_directory_path() / ("glim-net-" + std::to_string(::getpid())));
         fs::remove_all(*dir_);
         fs::create_directories(*dir_ / "capture");
-        server_ = Testing::LoopbackProcess::Start(GLIM_DEVSERVER, {"--quiet", "--with-parent", "--capture", (*dir_ / "capture").string()})
+        server_ = Testing::LoopbackProcess::Start(
+                      GLIM_DEVSERVER, {"--quiet", "--with-parent", "--capture", (*dir_ / "capture").string()})
                       .release();
     }
     static void TearDownTestSuite() {
@@ -216,8 +217,10 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesNoFile) {
         HttpOutcome outcome;
         size_t cap = HttpSettings{}.maxReplyBytes;
     };
-    for (const Case& c : {Case{"picture=http404@1", HttpOutcome::HttpError}, Case{"picture=empty@1", HttpOutcome::EmptyBody},
-                          Case{"picture=cut@1", HttpOutcome::ConnectionLost}, Case{"picture=large:8192@1", HttpOutcome::TooLarge, 4096}}) {
+    for (const Case& c :
+         {Case{"picture=http404@1", HttpOutcome::HttpError}, Case{"picture=empty@1", HttpOutcome::EmptyBody},
+          Case{"picture=cut@1", HttpOutcome::ConnectionLost},
+          Case{"picture=large:8192@1", HttpOutcome::TooLarge, 4096}}) {
         SCOPED_TRACE(c.fault);
         fs::path folder = Fresh("failed");
         Control("fault", c.fault);
@@ -227,7 +230,8 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesNoFile) {
         EXPECT_EQ(r.outcome, c.outcome) << r.message();
         EXPECT_TRUE(Files(folder).empty());
     }
-    EXPECT_EQ(Download(Root() + "pictures/b.png", *dir_ / "no-such-folder" / "b.png").outcome, HttpOutcome::WriteFailed);
+    EXPECT_EQ(Download(Root() + "pictures/b.png", *dir_ / "no-such-folder" / "b.png").outcome,
+              HttpOutcome::WriteFailed);
 }
 
 TEST_F(HttpClientTest, CancellingEndsATransferOnceAndLeavesNoFile) {

@@ -31,7 +31,10 @@ TEST(HttpResultTest, EachOutcomeAsEachClientKindReportsIt) {
         {HttpOutcome::NoReply, 0, {false, 0, "No reply"}, {false, 8, "No reply"}},
         {HttpOutcome::ConnectionLost, 200, {false, 0, "Connection lost"}, {false, 3, "Connection lost"}},
         {HttpOutcome::BadReply, 0, {false, 0, "Bad reply"}, {false, 11, "Bad reply"}},
-        {HttpOutcome::SecureFailure, 0, {false, 0, "Secure connection failed"}, {false, 10, "Secure connection failed"}},
+        {HttpOutcome::SecureFailure,
+         0,
+         {false, 0, "Secure connection failed"},
+         {false, 10, "Secure connection failed"}},
         {HttpOutcome::TimedOut, 0, {false, 0, "Timed out"}, {false, 14, "Timed out"}},
         {HttpOutcome::TooLarge, 200, {false, 0, "Reply too large"}, {false, 17, "Reply too large"}},
         // Back-end A reads an empty reply as a reply; the web clients fail it without a message.

@@ -6,8 +6,8 @@
 namespace Platform {
 namespace {
 
-constexpr std::array<std::string_view, 14> kTags = {"color", "b", "i", "u", "s", "size", "material", "quad",
-                                                     "alpha", "sup", "sub", "mark", "font", "align"};
+constexpr std::array<std::string_view, 14> kTags = {"color", "b",     "i",   "u",   "s",    "size", "material",
+                                                    "quad",  "alpha", "sup", "sub", "mark", "font", "align"};
 
 size_t CodePointLength(unsigned char lead) {
     if (lead < 0x80) return 1;

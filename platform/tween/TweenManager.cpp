@@ -31,8 +31,7 @@ void TweenManager::Advance(const FrameTime& time) {
         t->Advance(t->unscaled ? time.realDeltaUs : time.scaledDeltaUs);
         ended = ended || !t->Active();
     }
-    if (ended)
-        std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->nested || !t->Active(); });
+    if (ended) std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return t->nested || !t->Active(); });
 }
 
 template <class Match>
@@ -59,8 +58,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                             [](const auto& t) { return !t->nested && t->Active(); }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->nested && t->Active(); }));
 }
 
 }  // namespace Platform

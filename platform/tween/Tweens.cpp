@@ -15,12 +15,15 @@ int32_t Mix(int32_t a, int32_t b, double t) {
     return static_cast<int32_t>(std::lround(a + (static_cast<double>(b) - a) * t));
 }
 int64_t Mix(int64_t a, int64_t b, double t) {
-    return static_cast<int64_t>(std::llround(static_cast<double>(a) + (static_cast<double>(b) - static_cast<double>(a)) * t));
+    return static_cast<int64_t>(
+        std::llround(static_cast<double>(a) + (static_cast<double>(b) - static_cast<double>(a)) * t));
 }
 Vec2 Mix(Vec2 a, Vec2 b, double t) { return {Mix(a.x, b.x, t), Mix(a.y, b.y, t)}; }
 Vec3 Mix(Vec3 a, Vec3 b, double t) { return {Mix(a.x, b.x, t), Mix(a.y, b.y, t), Mix(a.z, b.z, t)}; }
 Vec4 Mix(Vec4 a, Vec4 b, double t) { return {Mix(a.x, b.x, t), Mix(a.y, b.y, t), Mix(a.z, b.z, t), Mix(a.w, b.w, t)}; }
-Color Mix(Color a, Color b, double t) { return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)}; }
+Color Mix(Color a, Color b, double t) {
+    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
 
 double Gap(float a, float b) { return std::fabs(static_cast<double>(b) - a); }
 double Gap(int32_t a, int32_t b) { return std::fabs(static_cast<double>(b) - a); }
@@ -33,7 +36,8 @@ double Gap(V a, V b) {
 template <class T>
 class ValueTween : public TweenCore {
 public:
-    ValueTween(Tweens::Getter<T> get, Tweens::Setter<T> set, T end) : get_(std::move(get)), set_(std::move(set)), end_(end) {}
+    ValueTween(Tweens::Getter<T> get, Tweens::Setter<T> set, T end)
+        : get_(std::move(get)), set_(std::move(set)), end_(end) {}
 
 protected:
     void Startup() override {
@@ -177,11 +181,14 @@ Tween Move(Node& node, Vec3 worldEnd, double duration) {
 
 Tween Scale(Node& node, Vec3 end, double duration) {
     Ref<Node> n = NodeRef(node);
-    return To<Vec3>([n] { return n ? n->LocalScale() : Vec3{1, 1, 1}; },
-                    [n](Vec3 v) {
-                        if (n) n->SetLocalScale(v);
-                    },
-                    end, duration)
+    return To<Vec3>(
+               [n] {
+                   return n ? n->LocalScale() : Vec3{1, 1, 1};
+               },
+               [n](Vec3 v) {
+                   if (n) n->SetLocalScale(v);
+               },
+               end, duration)
         .SetTarget(node);
 }
 
@@ -208,11 +215,14 @@ Tween ShakePosition(Node& node, double duration, Vec3 strength, int vibrato, flo
 
 Tween PunchScale(Node& node, Vec3 punch, double duration, int vibrato, float elasticity) {
     Ref<Node> n = NodeRef(node);
-    return Punch([n] { return n ? n->LocalScale() : Vec3{1, 1, 1}; },
-                 [n](Vec3 v) {
-                     if (n) n->SetLocalScale(v);
-                 },
-                 punch, duration, vibrato, elasticity)
+    return Punch(
+               [n] {
+                   return n ? n->LocalScale() : Vec3{1, 1, 1};
+               },
+               [n](Vec3 v) {
+                   if (n) n->SetLocalScale(v);
+               },
+               punch, duration, vibrato, elasticity)
         .SetTarget(node);
 }
 

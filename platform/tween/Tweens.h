@@ -25,8 +25,7 @@ enum class PathType { Linear, CatmullRom };
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, int32_t> || std::same_as<T, int64_t> ||
-                     std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4> ||
-                     std::same_as<T, Color>;
+    std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4> || std::same_as<T, Color>;
 
 namespace Tweens {
 
@@ -46,8 +45,8 @@ Tween Rotate(Getter<Vec3> get, Setter<Vec3> set, Vec3 end, double duration, Rota
 Tween Text(Setter<const std::string&> set, std::string endText, double duration, bool richText = true);
 
 // Shakes around the value it starts from and ends there; `strength` per axis (z is left still).
-Tween Shake(Getter<Vec3> get, Setter<Vec3> set, double duration, Vec3 strength, int vibrato = 10,
-            float randomness = 90, bool snapping = false, bool fadeOut = true);
+Tween Shake(Getter<Vec3> get, Setter<Vec3> set, double duration, Vec3 strength, int vibrato = 10, float randomness = 90,
+            bool snapping = false, bool fadeOut = true);
 // Swings out by `punch` and back, `vibrato` swings a second, the back swings times `elasticity`.
 Tween Punch(Getter<Vec3> get, Setter<Vec3> set, Vec3 punch, double duration, int vibrato = 10, float elasticity = 1);
 // Through the waypoints from where it is, at constant speed along the path. With `look`, the angle

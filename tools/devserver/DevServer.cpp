@@ -65,7 +65,8 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
     for (const auto& f : options_.faults) faults_.Set(f);
     for (const auto& u : options_.users) {
         size_t colon = u.find(':');
-        if (colon == std::string::npos || colon == 0) throw std::invalid_argument("a user is name:password: \"" + u + "\"");
+        if (colon == std::string::npos || colon == 0)
+            throw std::invalid_argument("a user is name:password: \"" + u + "\"");
         world_->AddNamedAccount(u.substr(0, colon), MYSQLEncoder::Md5(u.substr(colon + 1)));
     }
     if (!options_.captureDir.empty()) {
@@ -118,7 +119,8 @@ void DevServer::Route(httplib::Server& server, const std::string& name, Side sid
     server.Post(R"(/api/(.+))", [this, name, side](const httplib::Request& req, httplib::Response& res) {
         HandleOperation(side, name, req, res);
     });
-    server.Get(R"(/pictures/(.+))", [this](const httplib::Request& req, httplib::Response& res) { HandlePicture(req, res); });
+    server.Get(R"(/pictures/(.+))",
+               [this](const httplib::Request& req, httplib::Response& res) { HandlePicture(req, res); });
     server.Post("/control/fault", [this](const httplib::Request& req, httplib::Response& res) {
         try {
             size_t start = 0;
@@ -140,11 +142,14 @@ void DevServer::Route(httplib::Server& server, const std::string& name, Side sid
         faults_.Clear();
         res.set_content("ok", "text/plain");
     });
-    server.Get("/control/log", [this](const httplib::Request&, httplib::Response& res) { res.set_content(LogText(), kJson); });
-    server.Get("/control/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+    server.Get("/control/log",
+               [this](const httplib::Request&, httplib::Response& res) { res.set_content(LogText(), kJson); });
+    server.Get("/control/ping",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
 }
 
-void DevServer::HandleOperation(Side side, const std::string& name, const httplib::Request& req, httplib::Response& res) {
+void DevServer::HandleOperation(Side side, const std::string& name, const httplib::Request& req,
+                                httplib::Response& res) {
     int64_t seq = ++seq_;
     if (!options_.captureDir.empty()) Capture(seq, req);
     const std::string op = req.matches[1];
@@ -168,9 +173,10 @@ void DevServer::HandleOperation(Side side, const std::string& name, const httpli
     if (fault) entry.fault = FaultKindName(fault->kind);
     if (!options_.quiet) {
         std::fprintf(stderr, "#%lld %s %s user %d time %lld reqTime %lld token %s payload %s%s\n",
-                     static_cast<long long>(seq), name.c_str(), op.c_str(), entry.userId, static_cast<long long>(entry.time),
-                     static_cast<long long>(entry.reqTime), entry.tokenValid ? "valid" : "INVALID",
-                     entry.payload ? entry.payload->c_str() : "-", fault ? (" fault " + entry.fault).c_str() : "");
+                     static_cast<long long>(seq), name.c_str(), op.c_str(), entry.userId,
+                     static_cast<long long>(entry.time), static_cast<long long>(entry.reqTime),
+                     entry.tokenValid ? "valid" : "INVALID", entry.payload ? entry.payload->c_str() : "-",
+                     fault ? (" fault " + entry.fault).c_str() : "");
     }
     {
         std::lock_guard lock(logMutex_);
@@ -199,14 +205,23 @@ bool DevServer::ApplyFault(const Fault& fault, httplib::Response& res) {
             stopCv_.wait_for(lock, std::chrono::milliseconds(fault.number), [this] { return stopping_; });
             return false;  // then answers as usual
         }
-        case FaultKind::Http404: res.status = 404; res.set_content("Not Found", "text/plain"); return true;
-        case FaultKind::Http500: res.status = 500; res.set_content("Internal Server Error", "text/plain"); return true;
+        case FaultKind::Http404:
+            res.status = 404;
+            res.set_content("Not Found", "text/plain");
+            return true;
+        case FaultKind::Http500:
+            res.status = 500;
+            res.set_content("Internal Server Error", "text/plain");
+            return true;
         case FaultKind::EmptyBody: res.set_content("", kJson); return true;
         case FaultKind::NotJson: res.set_content("<html>busy</html>", "text/html"); return true;
         case FaultKind::ErrorPath:
-            res.set_content(world_->Failure(RespBase::CommonError, static_cast<int32_t>(fault.number), fault.path), kJson);
+            res.set_content(world_->Failure(RespBase::CommonError, static_cast<int32_t>(fault.number), fault.path),
+                            kJson);
             return true;
-        case FaultKind::State: res.set_content(world_->Failure(static_cast<int32_t>(fault.number), std::nullopt, ""), kJson); return true;
+        case FaultKind::State:
+            res.set_content(world_->Failure(static_cast<int32_t>(fault.number), std::nullopt, ""), kJson);
+            return true;
         case FaultKind::NoRecord: res.set_content(world_->SuccessWithoutRecord(), kJson); return true;
         case FaultKind::Large: {
             auto left = std::make_shared<int64_t>(fault.number);

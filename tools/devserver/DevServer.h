@@ -30,12 +30,12 @@ namespace Zentro::Glimmark::DevServer {
 struct DevServerOptions {
     int centerPort = 0;  // 0: a free port
     int gamePort = 0;
-    std::string captureDir;                 // empty: no capture
-    std::string designFile;                 // the design-data update to hand out
-    std::optional<int64_t> fixedTime;       // the server clock, for replies a test compares
-    std::vector<std::string> faults;        // Faults.h
-    std::vector<std::string> users;         // "name:password" accounts that log in by name
-    bool quiet = false;                     // no request lines on standard error
+    std::string captureDir;            // empty: no capture
+    std::string designFile;            // the design-data update to hand out
+    std::optional<int64_t> fixedTime;  // the server clock, for replies a test compares
+    std::vector<std::string> faults;   // Faults.h
+    std::vector<std::string> users;    // "name:password" accounts that log in by name
+    bool quiet = false;                // no request lines on standard error
 };
 
 // One line of the request log.

@@ -48,20 +48,23 @@ const char* FaultKindName(FaultKind kind) {
 
 void FaultTable::Set(std::string_view spec) {
     size_t eq = spec.find('=');
-    if (eq == std::string_view::npos || eq == 0) throw std::invalid_argument("a fault is <operation>=<kind>: \"" + std::string(spec) + "\"");
+    if (eq == std::string_view::npos || eq == 0)
+        throw std::invalid_argument("a fault is <operation>=<kind>: \"" + std::string(spec) + "\"");
     std::string op(spec.substr(0, eq));
     std::string_view rest = spec.substr(eq + 1);
     Fault f;
     if (size_t at = rest.rfind('@'); at != std::string_view::npos) {
         f.remaining = static_cast<int32_t>(Number(rest.substr(at + 1), spec));
-        if (f.remaining <= 0) throw std::invalid_argument("a fault count must be positive: \"" + std::string(spec) + "\"");
+        if (f.remaining <= 0)
+            throw std::invalid_argument("a fault count must be positive: \"" + std::string(spec) + "\"");
         rest = rest.substr(0, at);
     }
     auto parts = Split(rest, ':', 3);
     std::string_view kind = parts[0];
     auto arg = [&](size_t i) { return parts.size() > i ? std::optional(parts[i]) : std::nullopt; };
     auto noArg = [&] {
-        if (parts.size() > 1) throw std::invalid_argument("fault kind takes no argument: \"" + std::string(spec) + "\"");
+        if (parts.size() > 1)
+            throw std::invalid_argument("fault kind takes no argument: \"" + std::string(spec) + "\"");
     };
     if (kind == "delay") {
         if (!arg(1)) throw std::invalid_argument("delay needs milliseconds: \"" + std::string(spec) + "\"");
@@ -88,7 +91,8 @@ void FaultTable::Set(std::string_view spec) {
         if (!arg(1)) throw std::invalid_argument("state needs a number: \"" + std::string(spec) + "\"");
         f.kind = FaultKind::State;
         f.number = Number(*arg(1), spec);
-        if (f.number == 1) throw std::invalid_argument("state 1 is no failure; use norecord: \"" + std::string(spec) + "\"");
+        if (f.number == 1)
+            throw std::invalid_argument("state 1 is no failure; use norecord: \"" + std::string(spec) + "\"");
     } else if (kind == "norecord") {
         noArg();
         f.kind = FaultKind::NoRecord;

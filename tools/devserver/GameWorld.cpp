@@ -109,16 +109,26 @@ void GameWorld::AddNamedAccount(const std::string& userName, const std::string& 
 
 std::optional<Side> GameWorld::SideOf(const std::string& op) {
     static const std::map<std::string, Side> sides = {
-        {"GameData/system_url", Side::Center},        {"Account/login", Side::Center},
-        {"Account/login_user_server", Side::Center},  {"GameData/get_data_version", Side::Center},
-        {"GameData/get_update_data", Side::Center},   {"Account/register_push_token", Side::Center},
-        {"GameData/check_report_error", Side::Center}, {"GameData/report_error", Side::Center},
-        {"Account/get_acc_data", Side::Game},         {"Town/get_town_task_list", Side::Game},
-        {"Account/get_user_detail", Side::Game},      {"Account/get_user_point", Side::Game},
-        {"system/system_time", Side::Game},           {"BattleLevel/get_battle_level", Side::Game},
-        {"BattleLevel/begin_level_battle", Side::Game}, {"BattleLevel/end_level_battle", Side::Game},
-        {"Pvp/get_pvp_info", Side::Game},             {"Pvp/begin_pvp_battle", Side::Game},
-        {"Pvp/end_pvp_battle", Side::Game},           {"Point/buy_user_engery", Side::Game},
+        {"GameData/system_url", Side::Center},
+        {"Account/login", Side::Center},
+        {"Account/login_user_server", Side::Center},
+        {"GameData/get_data_version", Side::Center},
+        {"GameData/get_update_data", Side::Center},
+        {"Account/register_push_token", Side::Center},
+        {"GameData/check_report_error", Side::Center},
+        {"GameData/report_error", Side::Center},
+        {"Account/get_acc_data", Side::Game},
+        {"Town/get_town_task_list", Side::Game},
+        {"Account/get_user_detail", Side::Game},
+        {"Account/get_user_point", Side::Game},
+        {"system/system_time", Side::Game},
+        {"BattleLevel/get_battle_level", Side::Game},
+        {"BattleLevel/begin_level_battle", Side::Game},
+        {"BattleLevel/end_level_battle", Side::Game},
+        {"Pvp/get_pvp_info", Side::Game},
+        {"Pvp/begin_pvp_battle", Side::Game},
+        {"Pvp/end_pvp_battle", Side::Game},
+        {"Point/buy_user_engery", Side::Game},
     };
     auto it = sides.find(op);
     return it == sides.end() ? std::nullopt : std::optional(it->second);
@@ -283,7 +293,8 @@ std::string GameWorld::Login(const WireRequest& request) {
     };
     if (!asked->userName().empty()) {
         auto pwd = passwords_.find(asked->userName());
-        if (pwd == passwords_.end() || pwd->second != asked->pwd()) return DataFailure(RespBase::UserPwdError, "Wrong user name or password");
+        if (pwd == passwords_.end() || pwd->second != asked->pwd())
+            return DataFailure(RespBase::UserPwdError, "Wrong user name or password");
         account = find([&](const GameUser& a) { return a.userName() == asked->userName(); });
     } else if (!asked->gcid().empty()) {
         account = find([&](const GameUser& a) { return a.gcid() == asked->gcid(); });
@@ -456,7 +467,8 @@ std::string GameWorld::BeginLevelBattle(Player& p, const WireRequest& request) {
 std::string GameWorld::EndLevelBattle(Player& p, const WireRequest& request) {
     auto asked = PayloadOf<BattleInfo>(request);
     auto battle = levelBattles_.find(asked->token());
-    if (battle == levelBattles_.end() || battle->second.userId != p.userId) return DataFailure(RespBase::ParamError, "No such battle");
+    if (battle == levelBattles_.end() || battle->second.userId != p.userId)
+        return DataFailure(RespBase::ParamError, "No such battle");
     int32_t subLevelId = battle->second.subLevelId;
     levelBattles_.erase(battle);
 
@@ -621,7 +633,8 @@ std::string GameWorld::BeginPvpBattle(Player& p, const WireRequest& request) {
 std::string GameWorld::EndPvpBattle(Player& p, const WireRequest& request) {
     auto asked = PayloadOf<PvpSession>(request);
     auto it = pvpBattles_.find(asked->token());
-    if (it == pvpBattles_.end() || it->second->userId() != p.userId) return DataFailure(RespBase::ParamError, "No such battle");
+    if (it == pvpBattles_.end() || it->second->userId() != p.userId)
+        return DataFailure(RespBase::ParamError, "No such battle");
     auto session = it->second;
     pvpBattles_.erase(it);
     p.battleRecord = asked->userRecord();

@@ -63,7 +63,8 @@ std::vector<Golden> ReadGoldens() {
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 class WireGoldenTest : public ::testing::Test {
@@ -77,7 +78,7 @@ protected:
                              "--capture", (dir_ / "capture").string()});
     }
     void TearDown() override {
-        client_.reset();  // closes its kept-alive connections, so the server stops at once
+        client_.reset();                // closes its kept-alive connections, so the server stops at once
         EXPECT_EQ(server_->Stop(), 0);  // a clean exit: no sanitizer report in the server either
         server_.reset();
         fs::remove_all(dir_);
@@ -86,7 +87,7 @@ protected:
     HttpResult Post(const std::string& url, const std::string& body) {
         std::promise<HttpResult> done;
         client_->Post(url, body, {{"Content-Type", "application/json;charset=utf-8"}, {"Accept", "text/plain"}}, {},
-                     [&](HttpResult r) { done.set_value(std::move(r)); });
+                      [&](HttpResult r) { done.set_value(std::move(r)); });
         auto f = done.get_future();
         if (f.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
             ADD_FAILURE() << "no reply within the bound";
@@ -104,7 +105,8 @@ protected:
     JsonData Log() {
         std::promise<HttpResult> done;
         fs::path file = dir_ / "log.json";
-        client_->Download(Root() + "control/log", file.string(), {}, [&](HttpResult r) { done.set_value(std::move(r)); });
+        client_->Download(Root() + "control/log", file.string(), {},
+                          [&](HttpResult r) { done.set_value(std::move(r)); });
         auto f = done.get_future();
         EXPECT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
         EXPECT_TRUE(f.get().ok());
@@ -214,9 +216,11 @@ TEST_F(WireGoldenTest, InjectedFaultsAnswerAsAsked) {
     const std::string t = std::to_string(kClock);
     const Row rows[] = {
         {"GameData/system_url=error:2:/Main/Altar@1",
-         R"({"state":10006,"time":)" + t + R"(,"errorPath":{"msgType":2,"errDesc":"Injected failure","errPath":"/Main/Altar","tid":10006},"modData":{}})"},
+         R"({"state":10006,"time":)" + t +
+             R"(,"errorPath":{"msgType":2,"errDesc":"Injected failure","errPath":"/Main/Altar","tid":10006},"modData":{}})"},
         {"GameData/system_url=error:1@1",
-         R"({"state":10006,"time":)" + t + R"(,"errorPath":{"msgType":1,"errDesc":"Injected failure","errPath":"","tid":10006},"modData":{}})"},
+         R"({"state":10006,"time":)" + t +
+             R"(,"errorPath":{"msgType":1,"errDesc":"Injected failure","errPath":"","tid":10006},"modData":{}})"},
         {"GameData/system_url=state:400@1", R"({"state":400,"time":)" + t + R"(,"modData":{}})"},
         {"GameData/system_url=norecord@1", R"({"state":1,"time":)" + t + R"(,"modData":{}})"},
         {"GameData/system_url=notjson@1", "<html>busy</html>"},
@@ -235,8 +239,9 @@ TEST_F(WireGoldenTest, InjectedFaultsAnswerAsAsked) {
     // gets the generic answer; a game request of no logged-in player is told to log in again.
     EXPECT_EQ(Op("game", "GameData/system_url", body).httpStatus, 404);
     EXPECT_EQ(Op("center", "Mail/get_mail_list", body).body, R"({"state":1,"time":)" + t + R"(,"modData":{}})");
-    EXPECT_EQ(Op("game", "Account/get_acc_data", body).body,
-              R"({"state":400,"time":)" + t + R"(,"errorPath":{"errDesc":"Please log in again","tid":400},"modData":{}})");
+    EXPECT_EQ(
+        Op("game", "Account/get_acc_data", body).body,
+        R"({"state":400,"time":)" + t + R"(,"errorPath":{"errDesc":"Please log in again","tid":400},"modData":{}})");
 }
 
 TEST_F(WireGoldenTest, ACapturedBodyDecodesToThePayloadSent) {

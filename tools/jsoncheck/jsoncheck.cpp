@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
             // The switch stays on, so bare-value rows read as well as named ones.
             JsonReader rest(json);
             rest.SwitchSimpleList(true);
-            while (rest.Read()) {
-            }
+            while (rest.Read()) {}
             if (!rest.EndOfInput()) throw JsonException("Input doesn't evaluate to proper JSON text");
         } catch (const JsonException& e) {
             std::cerr << argv[i] << ": " << e.what() << "\n";

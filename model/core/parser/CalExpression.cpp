@@ -39,8 +39,10 @@ int32_t PriceOfPurchase(std::string_view formula, int32_t ordinal) {
     std::string text;
     text.reserve(formula.size() + 8);
     for (char c : formula) {
-        if (c == 'n') text += digits;
-        else text += c;
+        if (c == 'n')
+            text += digits;
+        else
+            text += c;
     }
     try {
         ParserValue value = Varnocrest::Parser::Parser::Evaluate(text);

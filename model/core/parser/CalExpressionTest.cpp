@@ -14,10 +14,10 @@ TEST(CalExpressionIntTest, RoundsHalvesToEven) {
         const char* formula;
         int32_t expected;
     };
-    for (const Case& c : {Case{"2.5", 2}, Case{"3.5", 4}, Case{"-2.5", -2}, Case{"-3.5", -4}, Case{"2.4999", 2},
-                          Case{"3 * 10", 30}, Case{"30*10+50", 350}, Case{"0 / 0", 0}, Case{"2 3", 0},
-                          Case{"", 0}, Case{"2147483647", INT32_MAX}, Case{"2147483647.4", INT32_MAX},
-                          Case{"-2147483648", INT32_MIN}, Case{"-2147483648.5", INT32_MIN}}) {
+    for (const Case& c :
+         {Case{"2.5", 2}, Case{"3.5", 4}, Case{"-2.5", -2}, Case{"-3.5", -4}, Case{"2.4999", 2}, Case{"3 * 10", 30},
+          Case{"30*10+50", 350}, Case{"0 / 0", 0}, Case{"2 3", 0}, Case{"", 0}, Case{"2147483647", INT32_MAX},
+          Case{"2147483647.4", INT32_MAX}, Case{"-2147483648", INT32_MIN}, Case{"-2147483648.5", INT32_MIN}}) {
         EXPECT_EQ(CalExpressionInt(c.formula), c.expected) << c.formula;
     }
 }

@@ -8,8 +8,8 @@ namespace Varnocrest::Parser::Implementation {
 namespace {
 // In the order of ComponentType.
 constexpr std::array<std::string_view, 14> kTypeNames = {
-    "Comma", "Operator", "Binary", "Unary", "BackUnary", "Function", "Indexer",
-    "IndexerOpen", "IndexerClose", "Bracket", "BracketOpen", "BracketClose", "Value", "Variable",
+    "Comma",       "Operator",     "Binary",  "Unary",       "BackUnary",    "Function", "Indexer",
+    "IndexerOpen", "IndexerClose", "Bracket", "BracketOpen", "BracketClose", "Value",    "Variable",
 };
 }  // namespace
 

@@ -10,8 +10,10 @@ namespace Varnocrest::Parser::Components {
 namespace {
 
 void Fold(ComponentPtr& node) {
-    if (node->Constant()) node = std::make_unique<EvaluatedBlock>(node->Evaluate({}));
-    else node->EvaluateConstants();
+    if (node->Constant())
+        node = std::make_unique<EvaluatedBlock>(node->Evaluate({}));
+    else
+        node->EvaluateConstants();
 }
 
 ParserValue ApplyUnary(std::string_view op, const ParserValue& operand) {

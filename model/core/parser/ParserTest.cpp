@@ -39,13 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Precedence, NumberTest,
                                          NumberCase{"(1 + 2) * 3", 9}, NumberCase{"2 * (3 + (4 - 1)) / 3", 4}));
 
 INSTANTIATE_TEST_SUITE_P(SignsAndPercent, NumberTest,
-                         testing::Values(NumberCase{"50%", 0.5}, NumberCase{"200\u2030", 0.2},
-                                         NumberCase{"2 * 50%", 1}, NumberCase{"(50)%", 0.5},
-                                         NumberCase{"- - 5", 5}, NumberCase{"---5", -5}, NumberCase{"-2 ^ 2", 4},
-                                         NumberCase{"2 * -3", -6}, NumberCase{"2 * -(3)", -6},
+                         testing::Values(NumberCase{"50%", 0.5}, NumberCase{"200\u2030", 0.2}, NumberCase{"2 * 50%", 1},
+                                         NumberCase{"(50)%", 0.5}, NumberCase{"- - 5", 5}, NumberCase{"---5", -5},
+                                         NumberCase{"-2 ^ 2", 4}, NumberCase{"2 * -3", -6}, NumberCase{"2 * -(3)", -6},
                                          NumberCase{"- + 5", -5}, NumberCase{"+5", 5}, NumberCase{"-5%", -0.05},
-                                         NumberCase{"-(50)%", -0.5}, NumberCase{"5 - -3", 8},
-                                         NumberCase{".5", 0.5}, NumberCase{"3.", 3}));
+                                         NumberCase{"-(50)%", -0.5}, NumberCase{"5 - -3", 8}, NumberCase{".5", 0.5},
+                                         NumberCase{"3.", 3}));
 
 INSTANTIATE_TEST_SUITE_P(ConstantsAndTexts, NumberTest,
                          testing::Values(NumberCase{"pi", std::numbers::pi}, NumberCase{"2 * E", 2 * std::numbers::e},
@@ -65,15 +64,16 @@ TEST_P(TruthTest, Evaluates) {
     EXPECT_EQ(std::get<bool>(value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Logic, TruthTest,
-    testing::Values(TruthCase{"3 <> 4", true}, TruthCase{"3 != 4", true}, TruthCase{"3 == 3", true},
-                    TruthCase{"1 < 2 && 2 < 3", true}, TruthCase{"1 < 2 && 3 < 2", false},
-                    TruthCase{"false || true", true}, TruthCase{"true | true", false}, TruthCase{"true | false", true},
-                    TruthCase{"! ! true", true}, TruthCase{"!true", false}, TruthCase{"TRUE", true},
-                    TruthCase{"2 >= 2", true}, TruthCase{"2 <= 1", false}, TruthCase{"2 > 1", true},
-                    TruthCase{"\"a\" < \"b\"", true}, TruthCase{"false < true", true},
-                    TruthCase{"1 == true", false}, TruthCase{"\"1\" == 1", false}, TruthCase{"1 != true", true}));
+INSTANTIATE_TEST_SUITE_P(Logic, TruthTest,
+                         testing::Values(TruthCase{"3 <> 4", true}, TruthCase{"3 != 4", true},
+                                         TruthCase{"3 == 3", true}, TruthCase{"1 < 2 && 2 < 3", true},
+                                         TruthCase{"1 < 2 && 3 < 2", false}, TruthCase{"false || true", true},
+                                         TruthCase{"true | true", false}, TruthCase{"true | false", true},
+                                         TruthCase{"! ! true", true}, TruthCase{"!true", false},
+                                         TruthCase{"TRUE", true}, TruthCase{"2 >= 2", true}, TruthCase{"2 <= 1", false},
+                                         TruthCase{"2 > 1", true}, TruthCase{"\"a\" < \"b\"", true},
+                                         TruthCase{"false < true", true}, TruthCase{"1 == true", false},
+                                         TruthCase{"\"1\" == 1", false}, TruthCase{"1 != true", true}));
 
 TEST(ParserTest, TextConstantUndoublesQuotes) {
     EXPECT_EQ(Parser::Evaluate(R"("say ""hi""")"), ParserValue(std::string(R"(say "hi")")));
@@ -88,26 +88,24 @@ TEST(ParserTest, ZeroByZeroIsNaN) {
 
 class NoResultTest : public testing::TestWithParam<std::string> {};
 
-TEST_P(NoResultTest, HasNoResult) {
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(Parser::Evaluate(GetParam())));
-}
+TEST_P(NoResultTest, HasNoResult) { EXPECT_TRUE(std::holds_alternative<std::monostate>(Parser::Evaluate(GetParam()))); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Structure, NoResultTest,
-    testing::Values("2 3", "5 -", "(1, 1)", "(1,2)", "1 = 1", "1 & 2", "1 ? 2", "", "  ", "()", "(1",
-                    "1)", "(1]", "[1]", "2 * [1]", "-", "+", "!", "- -", "5 !!", "* 2", "50%-3", "(5)(6)",
-                    "(Sqrt(4))", "1e"));
+INSTANTIATE_TEST_SUITE_P(Structure, NoResultTest,
+                         testing::Values("2 3", "5 -", "(1, 1)", "(1,2)", "1 = 1", "1 & 2", "1 ? 2", "", "  ", "()",
+                                         "(1", "1)", "(1]", "[1]", "2 * [1]", "-", "+", "!", "- -", "5 !!", "* 2",
+                                         "50%-3", "(5)(6)", "(Sqrt(4))", "1e"));
 
 INSTANTIATE_TEST_SUITE_P(Characters, NoResultTest,
                          testing::Values("1 # 2", "\u03a9", "1 + caf\u00e9", "1\x01", "1 \xff"));
 
 INSTANTIATE_TEST_SUITE_P(WrongKinds, NoResultTest,
-                         testing::Values("1 + true", "\"abc\" * 2", "!5", "-true", "true && 1", "true < 1",
-                                         "1 | 0", "(1 < 2)%"));
+                         testing::Values("1 + true", "\"abc\" * 2", "!5", "-true", "true && 1", "true < 1", "1 | 0",
+                                         "(1 < 2)%"));
 
 // Bounds that keep any one call small: the text length and the bracket nesting.
 INSTANTIATE_TEST_SUITE_P(Bounds, NoResultTest,
-                         testing::Values(std::string(4096, '1') + "+", std::string(65, '(') + "1" + std::string(65, ')'),
+                         testing::Values(std::string(4096, '1') + "+",
+                                         std::string(65, '(') + "1" + std::string(65, ')'),
                                          std::string(65, '[') + std::string(65, ']')));
 
 TEST(ParserTest, UnreadableTextsAreErrors) {
@@ -115,11 +113,11 @@ TEST(ParserTest, UnreadableTextsAreErrors) {
         const char* formula;
         const char* message;
     };
-    for (const Case& c : {Case{"1.2.3", "Unable to Parse Value:1.2.3"}, Case{"2 * .1.", "Unable to Parse Value:0.1."},
-                          Case{"1 + \"abc", "Unable to read text constant:\"abc"},
-                          Case{"\"a\"\" + 1", "Unable to read text constant:\"a\"\" + 1"},
-                          Case{"n * 10", "Expression Contains Variables"},
-                          Case{"a[1]", "Expression Contains Variables"}}) {
+    for (const Case& c :
+         {Case{"1.2.3", "Unable to Parse Value:1.2.3"}, Case{"2 * .1.", "Unable to Parse Value:0.1."},
+          Case{"1 + \"abc", "Unable to read text constant:\"abc"},
+          Case{"\"a\"\" + 1", "Unable to read text constant:\"a\"\" + 1"},
+          Case{"n * 10", "Expression Contains Variables"}, Case{"a[1]", "Expression Contains Variables"}}) {
         try {
             Parser::Evaluate(c.formula);
             ADD_FAILURE() << c.formula << " did not throw";
@@ -166,9 +164,9 @@ TEST(ParserTest, ChainsUpToTheDepthBoundEvaluate) {
 TEST(ParserTest, EnormousChainsHaveNoResult) {
     const size_t max = Parser::MaxFormulaLength;
     auto one = [](std::string_view) { return ParserValue(1.0); };
-    for (const std::string& formula : {Repeat("1", "+1", max), Repeat("x", "*x", max), Repeat("2", "^2", max),
-                                       Repeat("", "-!", max - 1) + "x", "(8)" + std::string(max - 3, '%'),
-                                       Repeat("", "f(", max / 3 * 2) + std::string(max / 3, ')')}) {
+    for (const std::string& formula :
+         {Repeat("1", "+1", max), Repeat("x", "*x", max), Repeat("2", "^2", max), Repeat("", "-!", max - 1) + "x",
+          "(8)" + std::string(max - 3, '%'), Repeat("", "f(", max / 3 * 2) + std::string(max / 3, ')')}) {
         ASSERT_LE(formula.size(), max);
         EXPECT_EQ(Parser::Evaluate(formula, one), ParserValue()) << formula.substr(0, 8);
     }
@@ -215,9 +213,9 @@ TEST(ParserTest, UnfoldedTreeText) {
         const char* formula;
         const char* text;
     };
-    for (const Case& c : {Case{"x + 1", "x+1"}, Case{"-x %", "-x%"}, Case{"(x)% * 2", "(x)%*2"},
-                          Case{"x ^ \"a\"\"b\"", "x^\"a\"\"b\""}, Case{"f(x, 1 + 2)", "f(x,(1+2))"},
-                          Case{"!true", "!True"}, Case{"0.25", "0.25"}}) {
+    for (const Case& c :
+         {Case{"x + 1", "x+1"}, Case{"-x %", "-x%"}, Case{"(x)% * 2", "(x)%*2"}, Case{"x ^ \"a\"\"b\"", "x^\"a\"\"b\""},
+          Case{"f(x, 1 + 2)", "f(x,(1+2))"}, Case{"!true", "!True"}, Case{"0.25", "0.25"}}) {
         std::vector<ComponentPtr> parts;
         ASSERT_TRUE(Parser::GetComponents(c.formula, parts)) << c.formula;
         ComponentPtr tree = Parser::GetComponentTree(std::move(parts), false);
@@ -235,12 +233,19 @@ TEST(ParserTest, TokenizerSettlesOperatorKinds) {
     const Case cases[] = {
         {"5 % 2", {{T::Value, "5"}, {T::Binary, "%"}, {T::Value, "2"}}},
         {"5 %", {{T::Value, "5"}, {T::BackUnary, "%"}}},
-        {"5 % (2)", {{T::Value, "5"}, {T::Binary, "%"}, {T::BracketOpen, "("}, {T::Value, "2"}, {T::BracketClose, ")"}}},
+        {"5 % (2)",
+         {{T::Value, "5"}, {T::Binary, "%"}, {T::BracketOpen, "("}, {T::Value, "2"}, {T::BracketClose, ")"}}},
         {"5%-1", {{T::Value, "5"}, {T::BackUnary, "%"}, {T::Unary, "-"}, {T::Value, "1"}}},
         {"-1 - -x", {{T::Unary, "-"}, {T::Value, "1"}, {T::Binary, "-"}, {T::Unary, "-"}, {T::Variable, "x"}}},
         {"a<>b<=c", {{T::Variable, "a"}, {T::Binary, "!="}, {T::Variable, "b"}, {T::Binary, "<="}, {T::Variable, "c"}}},
-        {"[+1,!x]", {{T::IndexerOpen, "["}, {T::Unary, "+"}, {T::Value, "1"}, {T::Comma, ","}, {T::Unary, "!"},
-                     {T::Variable, "x"}, {T::IndexerClose, "]"}}},
+        {"[+1,!x]",
+         {{T::IndexerOpen, "["},
+          {T::Unary, "+"},
+          {T::Value, "1"},
+          {T::Comma, ","},
+          {T::Unary, "!"},
+          {T::Variable, "x"},
+          {T::IndexerClose, "]"}}},
         {"2\u2030 =", {{T::Value, "2"}, {T::BackUnary, "\u2030"}, {T::Binary, "="}}},
         {"_a1 Pi false", {{T::Variable, "_a1"}, {T::Value, "3.141592653589793"}, {T::Value, "False"}}},
     };
@@ -271,9 +276,8 @@ TEST(ParserTest, IndexerBecomesIndexCall) {
 // (apart from Sqrt, checked before it is registered).
 TEST(FunctionRegisterTest, CustomFunctionsByTrimmedUpperCaseName) {
     EXPECT_EQ(Parser::GetFunctions("Twice"), nullptr);
-    Parser::SetFunction("  twice ", [](const std::vector<ParserValue>& args) -> ParserValue {
-        return 2 * ToNumber(args.at(0));
-    });
+    Parser::SetFunction("  twice ",
+                        [](const std::vector<ParserValue>& args) -> ParserValue { return 2 * ToNumber(args.at(0)); });
     Parser::SetFunction("Fails", [](const std::vector<ParserValue>& args) -> ParserValue { return args.at(5); });
     EXPECT_NE(Parser::GetFunctions("TWICE"), nullptr);
     EXPECT_EQ(Parser::GetFunctions(""), nullptr);

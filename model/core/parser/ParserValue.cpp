@@ -75,9 +75,12 @@ void AppendNumber(std::string& out, double value) {
 
 std::string ToText(const ParserValue& value) {
     std::string out;
-    if (const double* number = std::get_if<double>(&value)) AppendNumber(out, *number);
-    else if (const bool* truth = std::get_if<bool>(&value)) out = *truth ? "True" : "False";
-    else if (const std::string* text = std::get_if<std::string>(&value)) out = *text;
+    if (const double* number = std::get_if<double>(&value))
+        AppendNumber(out, *number);
+    else if (const bool* truth = std::get_if<bool>(&value))
+        out = *truth ? "True" : "False";
+    else if (const std::string* text = std::get_if<std::string>(&value))
+        out = *text;
     return out;
 }
 

@@ -91,8 +91,10 @@ ComponentPtr ReadOperator(std::string_view input, size_t& i, const std::vector<C
     std::string_view text = input.substr(i, 1);
     if (i + 1 < input.size()) {
         std::string_view pair = input.substr(i, 2);
-        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=") text = pair;
-        else if (pair == "<>") text = "!=";
+        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=")
+            text = pair;
+        else if (pair == "<>")
+            text = "!=";
     }
     i += text.size();
     std::string op(text);
@@ -102,10 +104,9 @@ ComponentPtr ReadOperator(std::string_view input, size_t& i, const std::vector<C
     } else if (op == "%") {
         type = ComponentType::Operator;
     } else if (op == "+" || op == "-") {
-        bool opensOperand = tokens.empty() || IsOperatorKind(tokens.back()->Type()) ||
-                            tokens.back()->Type() == ComponentType::Comma ||
-                            tokens.back()->Type() == ComponentType::BracketOpen ||
-                            tokens.back()->Type() == ComponentType::IndexerOpen;
+        bool opensOperand =
+            tokens.empty() || IsOperatorKind(tokens.back()->Type()) || tokens.back()->Type() == ComponentType::Comma ||
+            tokens.back()->Type() == ComponentType::BracketOpen || tokens.back()->Type() == ComponentType::IndexerOpen;
         if (opensOperand) type = ComponentType::Unary;
     }
     return std::make_unique<Component>(type, std::move(op));

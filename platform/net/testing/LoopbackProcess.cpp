@@ -83,7 +83,8 @@ bool Answers(HttpClient& client, const std::string& url, Clock::time_point deadl
 
 }  // namespace
 
-std::unique_ptr<LoopbackProcess> LoopbackProcess::Start(const std::string& program, const std::vector<std::string>& args,
+std::unique_ptr<LoopbackProcess> LoopbackProcess::Start(const std::string& program,
+                                                        const std::vector<std::string>& args,
                                                         std::chrono::milliseconds timeout) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(Failure(program, "no pipe"));
@@ -106,7 +107,8 @@ std::unique_ptr<LoopbackProcess> LoopbackProcess::Start(const std::string& progr
         throw std::runtime_error(Failure(program, std::string("cannot start: ") + std::strerror(rc)));
     }
     Clock::time_point deadline = Clock::now() + timeout;
-    if (!ReadAddresses(p->output_, deadline, p->addresses_)) throw std::runtime_error(Failure(program, "never got ready"));
+    if (!ReadAddresses(p->output_, deadline, p->addresses_))
+        throw std::runtime_error(Failure(program, "never got ready"));
     ::close(p->output_);
     p->output_ = -1;
     HttpClient client;
