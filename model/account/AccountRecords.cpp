@@ -78,17 +78,6 @@ namespace Zentro::Glimmark::Model {
     X(UserTimer)                 \
     X(UserTown)
 
-GLIM_ACCOUNT_RECORDS_(GLIM_DEFINE_RECORD)
-
-const ClassRegistry& AccountRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_ACCOUNT_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
+GLIM_DEFINE_RECORD_LIST(AccountRecords, GLIM_ACCOUNT_RECORDS_)
 
 }  // namespace Zentro::Glimmark::Model

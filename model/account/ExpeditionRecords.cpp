@@ -25,17 +25,6 @@ namespace Zentro::Glimmark::Model {
     X(ExpeditionRewardResult)       \
     X(ExpeditionSession)
 
-GLIM_EXPEDITION_RECORDS_(GLIM_DEFINE_RECORD)
-
-const ClassRegistry& ExpeditionRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_EXPEDITION_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
+GLIM_DEFINE_RECORD_LIST(ExpeditionRecords, GLIM_EXPEDITION_RECORDS_)
 
 }  // namespace Zentro::Glimmark::Model

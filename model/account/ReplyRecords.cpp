@@ -41,17 +41,6 @@ namespace Zentro::Glimmark::Model {
     X(UserName)                \
     X(UserReq)
 
-GLIM_REPLY_RECORDS_(GLIM_DEFINE_RECORD)
-
-const ClassRegistry& ReplyRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_REPLY_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
+GLIM_DEFINE_RECORD_LIST(ReplyRecords, GLIM_REPLY_RECORDS_)
 
 }  // namespace Zentro::Glimmark::Model

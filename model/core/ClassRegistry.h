@@ -41,3 +41,17 @@ private:
 };
 
 }  // namespace Zentro::Glimmark::Model
+
+// A folder's record list: LIST(X) names each record class once, as X(Name). Compiles each class's
+// descriptor here and defines `const ClassRegistry& Catalogue()`, which makes each by its class name.
+#define GLIM_REC_REGISTER_(Cls) r.Add(Cls::StaticClass());
+#define GLIM_DEFINE_RECORD_LIST(Catalogue, LIST)                              \
+    LIST(GLIM_DEFINE_RECORD)                                                  \
+    const ::Zentro::Glimmark::Model::ClassRegistry& Catalogue() {             \
+        static const ::Zentro::Glimmark::Model::ClassRegistry registry = [] { \
+            ::Zentro::Glimmark::Model::ClassRegistry r;                       \
+            LIST(GLIM_REC_REGISTER_)                                          \
+            return r;                                                         \
+        }();                                                                  \
+        return registry;                                                      \
+    }

@@ -43,22 +43,11 @@ namespace Zentro::Glimmark::Model {
     X(SystemCollection)       \
     X(TaskBase)
 
-GLIM_DATA_RECORDS_(GLIM_DEFINE_RECORD)
+GLIM_DEFINE_RECORD_LIST(DataRecords, GLIM_DATA_RECORDS_)
 
 // The row lists of these collections, which their includers do not compile.
 GLIM_DEFINE_PROPERTY_TYPES(ItemCollection_PROPERTIES)
 GLIM_DEFINE_PROPERTY_TYPES(DailyCollection_PROPERTIES)
 GLIM_DEFINE_PROPERTY_TYPES(PvpCollection_PROPERTIES)
-
-const ClassRegistry& DataRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_DATA_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
 
 }  // namespace Zentro::Glimmark::Model

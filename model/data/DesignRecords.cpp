@@ -139,23 +139,12 @@ namespace Zentro::Glimmark::Model {
     X(GDUpgradeExp)             \
     X(GDVipPrivilege)
 
-GLIM_DESIGN_RECORDS_(GLIM_DEFINE_RECORD)
+GLIM_DEFINE_RECORD_LIST(DesignRecords, GLIM_DESIGN_RECORDS_)
 
 // The row lists of these collections, which their includers do not compile.
 GLIM_DEFINE_PROPERTY_TYPES(CardCollection_PROPERTIES)
 GLIM_DEFINE_PROPERTY_TYPES(SkillCollection_PROPERTIES)
 GLIM_DEFINE_PROPERTY_TYPES(LevelCollection_PROPERTIES)
 GLIM_DEFINE_PROPERTY_TYPES(SystemCollection_PROPERTIES)
-
-const ClassRegistry& DesignRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_DESIGN_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
 
 }  // namespace Zentro::Glimmark::Model

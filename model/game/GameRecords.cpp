@@ -81,17 +81,6 @@ namespace Zentro::Glimmark::Model {
     X(SystemMail)             \
     X(UpgradeExp)
 
-GLIM_GAME_RECORDS_(GLIM_DEFINE_RECORD)
-
-const ClassRegistry& GameRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_GAME_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
+GLIM_DEFINE_RECORD_LIST(GameRecords, GLIM_GAME_RECORDS_)
 
 }  // namespace Zentro::Glimmark::Model

@@ -68,17 +68,6 @@ namespace Zentro::Glimmark::Model {
     X(TownResult)                \
     X(TreasureObject)
 
-GLIM_SESSION_RECORDS_(GLIM_DEFINE_RECORD)
-
-const ClassRegistry& SessionRecords() {
-    static const ClassRegistry registry = [] {
-        ClassRegistry r;
-#define GLIM_ADD_RECORD_(Cls) r.Add(Cls::StaticClass());
-        GLIM_SESSION_RECORDS_(GLIM_ADD_RECORD_)
-#undef GLIM_ADD_RECORD_
-        return r;
-    }();
-    return registry;
-}
+GLIM_DEFINE_RECORD_LIST(SessionRecords, GLIM_SESSION_RECORDS_)
 
 }  // namespace Zentro::Glimmark::Model
