@@ -12,6 +12,7 @@ Engine* gCurrent = nullptr;
 
 int64_t SecondsToUs(double seconds) { return std::llround(seconds * 1e6); }
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() = default;
 
 Engine::Engine(Clock& clock, std::string rootSceneName)
