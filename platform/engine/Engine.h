@@ -128,6 +128,8 @@ public:
     Scene* FindScene(std::string_view name) const;
     size_t SceneCount() const { return scenes_.size(); }
     Scene& SceneAt(size_t i) const { return *scenes_.at(i); }
+    // The objects kept across loads (drawn and hit like a scene of their own).
+    const Scene& KeptScene() const { return kept_; }
 
 private:
     friend class Node;

@@ -1,0 +1,57 @@
+#include "platform/media/Texture.h"
+
+#include <SDL2/SDL.h>
+
+namespace Platform {
+
+Texture::Texture(std::string name, SDL_Surface* surface) : Asset(std::move(name)) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
+    surface_ = surface;
+    if (surface_) {
+        width_ = surface_->w;
+        height_ = surface_->h;
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+Texture::Texture(std::string name, int width, int height)
+    : Texture(std::move(name), SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (surface_) SDL_FillRect(surface_, nullptr, 0);
+}
+
+Texture::~Texture() {
+    if (device_) SDL_DestroyTexture(device_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
+    if (!surface_) return nullptr;
+    if (device_ && deviceRenderer_ != renderer) {
+        SDL_DestroyTexture(device_);
+        device_ = nullptr;
+    }
+    if (!device_) {
+        device_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!device_) return nullptr;
+        SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
+        deviceRenderer_ = renderer;
+        deviceVersion_ = 0;
+    }
+    if (deviceVersion_ != version_) {
+        SDL_UpdateTexture(device_, nullptr, surface_->pixels, surface_->pitch);
+        deviceVersion_ = version_;
+    }
+    return device_;
+}
+
+uint32_t Texture::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+}  // namespace Platform
