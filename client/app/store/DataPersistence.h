@@ -1,0 +1,77 @@
+#pragma once
+// The local key-value store: each key's dictionary of texts in a file of its own under
+// <data folder>/dic, in the format of FileHeader. Saves replace the file atomically (a temporary
+// file in the same folder, synced, then renamed over it); reads of a missing, cut or damaged file
+// give null and never throw.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "client/app/store/DataIndex.h"
+#include "client/app/store/FileHeader.h"
+#include "model/account/IDataPersistence.h"
+
+struct DataPersistenceOptions {
+    // The index shift of each save, 0 to 126; a fresh random draw when unset.
+    std::function<uint8_t()> shift;
+    // What one read may inflate in total, so a small file cannot claim unbounded memory.
+    size_t maxInflatedBytes = size_t{256} << 20;
+    // Runs once the temporary file is written and synced, before it replaces the old file.
+    std::function<void()> beforeRename;
+};
+
+class DataPersistence final : public Zentro::Glimmark::Model::IDataPersistence {
+public:
+    using StoredDictionary = Zentro::Glimmark::Model::StoredDictionary;
+    using Value = Zentro::Glimmark::Model::Value;
+
+    // The two keys and the initialisation vector are deployment settings: `des3_key` and
+    // `des3_iv` are the Base64 texts of the 24-byte key and the 8-byte vector of the older index
+    // kind; `des_key` is kept and unused by the format.
+    DataPersistence(std::string basePath, std::string des3_key, std::string des_key, std::string des3_iv = {},
+                    DataPersistenceOptions options = {});
+
+    const std::string& BasePath() const { return basePath_; }
+    const std::string& des3_key() const { return header_.des3_key; }
+    const std::string& des_key() const { return header_.des_key; }
+    // <BasePath>/dic
+    std::filesystem::path getDataPath() const;
+    // The first 10 characters of the key's Base64 text, upper-cased, without '='; null for an
+    // empty key and for one whose name would hold '/', which no file name can.
+    static std::optional<std::string> GetFileName(std::string_view key);
+
+    void DeleteFileByKey(const std::string& key) override;
+    // Always compressed, whatever `isZip` says. Saves throw on a refused key or a failed write;
+    // the old file is then kept.
+    void SaveKeyValue(const std::string& key, const Value& value, bool isZip) override;
+    void SaveDictionaryValue(const std::string& key, const StoredDictionary& dic, bool isZip) override;
+    std::optional<StoredDictionary> GetDictionaryValue(const std::string& key) override;
+    Value GetValue(const std::string& key) override;
+    std::optional<std::string> GetStringValue(const std::string& key) override;
+    int32_t GetIntValue(const std::string& key) override;
+    float GetSingleValue(const std::string& key) override;
+    std::optional<std::string> EncodeString(const std::string& value) override;
+    std::optional<std::string> DecodeString(const std::string& value) override;
+    std::optional<std::string> getFileNameByUrl(const std::string& url) override;
+    bool checkFileByUrl(const std::string& url) override;
+
+    // A file's bytes from a dictionary, and a dictionary from a file's bytes (null when unreadable).
+    std::string EncodeFile(const StoredDictionary& dic, bool isZip);
+    std::optional<StoredDictionary> DecodeFile(std::string_view file);
+
+    // Picture file names: the MD5 of the address, each byte in lower-case hexadecimal without
+    // zero padding.
+    static std::string getMd5(std::string_view source);
+
+private:
+    uint8_t NextShift();
+    void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+    std::string basePath_;
+    FileHeader header_;
+    DataPersistenceOptions options_;
+};
