@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (e.kind == Platform::BundleEntryKind::Sheet && file->ReadSheet(e, rects, png))
             sum += png.size() + rects.size();
     }
-    static volatile size_t sink;
-    sink = sum;
-    return 0;
+    // Reading every byte is the point; the sum only keeps the reads from being optimised away.
+    return sum == static_cast<size_t>(-1) ? 1 : 0;
 }

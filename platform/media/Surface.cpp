@@ -84,7 +84,11 @@ void Surface::FillRect(const Rect& dst, Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
+    // An opaque fill blends to its own colour: the plain fill gives the same pixels several
+    // times faster than blending each one.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Surface::DrawLine(Vec2 a, Vec2 b, Color color) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -130,7 +131,13 @@ AppStore::AppStore(std::string pendingFile) : file_(std::move(pendingFile)) {
         if (std::getline(f, p.productId, '\t') && std::getline(f, p.transactionId, '\t') && std::getline(f, p.receipt))
             pending_.push_back(p);
     }
-    next_ = static_cast<int>(pending_.size()) + 1;
+    // Numbers go on after the highest one kept: counting from the number of kept purchases would
+    // hand out an id again once an earlier one was confirmed, and confirming one would drop both.
+    for (const StorePurchase& p : pending_) {
+        const size_t dash = p.transactionId.rfind('-');
+        if (dash == std::string::npos) continue;
+        next_ = std::max(next_, std::atoi(p.transactionId.c_str() + dash + 1) + 1);
+    }
 }
 
 void AppStore::Save() const {
@@ -166,7 +173,8 @@ void AppStore::Purchase(const std::string& productId) {
         failNextPurchase.clear();
     } else {
         p.ok = true;
-        p.transactionId = "T" + std::to_string(Frame()) + "-" + std::to_string(next_++);
+        p.transactionId =
+            "T" + std::to_string(Engine::Current() ? Engine::Current()->WallMs() : 0) + "-" + std::to_string(next_++);
         p.receipt = "receipt:" + productId + ":" + p.transactionId;
         pending_.push_back(p);
         Save();

@@ -69,11 +69,15 @@ void Raycaster::CollectCanvases(Engine& engine, std::vector<Canvas*>& out) {
     }
     const Scene& kept = engine.KeptScene();
     for (size_t i = 0; i < kept.RootCount(); ++i) FindCanvases(kept.Root(i), out);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    // A stable insertion sort: there are few canvases, and std::stable_sort takes a heap buffer
+    // every frame.
+    auto before = [](const Canvas* a, const Canvas* b) {
         const int la = SortingLayers::IndexOf(a->sortingLayerName), lb = SortingLayers::IndexOf(b->sortingLayerName);
         if (la != lb) return la < lb;
         return a->sortingOrder < b->sortingOrder;
-    });
+    };
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t k = i; k > 0 && before(out[k], out[k - 1]); --k) std::swap(out[k], out[k - 1]);
 }
 
 bool Raycaster::Raycast(Engine& engine, Vec2 screen, RaycastResult& result) {

@@ -67,6 +67,9 @@ void UiSystem::Render() {
 }
 
 bool UiSystem::Screenshot(const std::string& path) {
+    // A screen built since the last frame has not had its layout pass yet: shoot what the next
+    // frame shows, not the canvases as they were made.
+    LayoutRebuilder::RunFramePass(engine_);
     Render();
     return PictureCodec::SavePng(*back_->Target(), path);
 }
