@@ -6,6 +6,7 @@
 
 #include "battle/DestroyRecord.h"
 #include "battle/PlayRecord.h"
+#include "fuzz/SilentLog.h"
 
 using namespace Zentro::Glimmark;
 

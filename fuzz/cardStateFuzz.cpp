@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/SilentLog.h"
 #include "model/account/ExpeditionBattleInfo.h"
 
 using namespace Zentro::Glimmark::Model;

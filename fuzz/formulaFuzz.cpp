@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "fuzz/SilentLog.h"
 #include "model/core/parser/CalExpression.h"
 #include "model/core/parser/Parser.h"
 

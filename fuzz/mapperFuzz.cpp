@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fuzz/SilentLog.h"
 #include "model/core/Errors.h"
 #include "model/core/LitConverter.h"
 #include "model/data/GameDataBase.h"

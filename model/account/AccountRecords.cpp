@@ -14,6 +14,7 @@
 #include "model/account/GroupInfo.h"
 #include "model/account/MailInfo.h"
 #include "model/account/ModData.h"
+#include "model/account/ReqBagItem.h"
 #include "model/account/UserAction.h"
 #include "model/account/UserCard.h"
 #include "model/account/UserData.h"
@@ -53,6 +54,7 @@ namespace Zentro::Glimmark::Model {
     X(GroupInfo)                 \
     X(MailInfo)                  \
     X(ModData)                   \
+    X(ReqBagItem)                \
     X(UserAction)                \
     X(UserTask)                  \
     X(UserCard)                  \

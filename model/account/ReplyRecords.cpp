@@ -16,6 +16,7 @@
 #include "model/account/RespUserData.h"
 #include "model/account/ServerCollection.h"
 #include "model/account/ServerInfo.h"
+#include "model/account/SystemInfo.h"
 #include "model/account/SystemUrl.h"
 #include "model/account/UserName.h"
 #include "model/account/UserReq.h"
@@ -37,6 +38,7 @@ namespace Zentro::Glimmark::Model {
     X(RespUserData)            \
     X(ServerCollection)        \
     X(ServerInfo)              \
+    X(SystemInfo)              \
     X(SystemUrl)               \
     X(UserName)                \
     X(UserReq)

@@ -31,6 +31,7 @@ class RespBase : public ObjectBase {
     PROP(std::string, body)                      \
     PROP(std::string, resp)
     GLIM_RECORD(RespBase, ObjectBase, RespBase_PROPERTIES)
+    GLIM_PLAIN_OBJECT
 
 public:
     // Result codes of failures detected outside the error-path table.

@@ -13,6 +13,7 @@
 #include "model/account/RespCommonObject.h"
 #include "model/account/RespCommonObjectExt.h"
 #include "model/account/RespGameCollection.h"
+#include "model/account/SystemInfo.h"
 #include "model/account/UserMail.h"
 #include "model/core/DateTimeHelper.h"
 #include "model/core/LitConverter.h"
@@ -228,7 +229,7 @@ TEST(RespBaseTest, ResetResultByErrorClearsTheResultAndWithAPathTheDelta) {
     EXPECT_FALSE(mails.list());
 
     RespCommonObjectExt ext;
-    ext.obj(std::make_shared<JsonData>(3));
+    ext.obj(std::make_shared<SystemInfo>());
     RespCommonListExt extList;
     extList.list(std::make_shared<List<Ptr<JsonData>>>());
     RespCommonDicExt dic;

@@ -16,6 +16,7 @@ class ServerCollection : public ObjectBase {
     PROP(Ptr<List<Ptr<RedeemCode>>>, RedeemCodes)        \
     PROP(Ptr<List<Ptr<AppVersion>>>, AppVersions)
     GLIM_RECORD(ServerCollection, ObjectBase, ServerCollection_PROPERTIES)
+    GLIM_PLAIN_OBJECT
 
 public:
     // The full type names of the records it carries, in the order the server reads them.

@@ -8,6 +8,7 @@
 
 #include "model/core/Errors.h"
 #include "model/core/JsonWriter.h"
+#include "model/core/KeyHash.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -26,23 +27,6 @@ constexpr size_t kLinearLookup = 16;
 }
 [[noreturn]] void ThrowBadIndex() { throw ArgumentError("Index was out of range", "index"); }
 
-// Member names are short: mix them a word at a time.
-size_t Hash(std::string_view key) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
-    uint64_t hash = key.size() * kMultiplier;
-    size_t i = 0;
-    for (; i + 8 <= key.size(); i += 8) {
-        uint64_t word;
-        std::memcpy(&word, key.data() + i, sizeof word);
-        hash = (hash ^ word) * kMultiplier;
-        hash ^= hash >> 29;
-    }
-    uint64_t tail = 0;
-    for (; i < key.size(); ++i) tail = (tail << 8) | static_cast<unsigned char>(key[i]);
-    hash = (hash ^ tail) * kMultiplier;
-    return static_cast<size_t>(hash ^ (hash >> 32));
-}
-
 template <class T>
 std::string NumberText(T value) {
     char buffer[32];
@@ -59,8 +43,9 @@ bool SameNumber(T a, T b) {
 
 struct JsonData::Object {
     std::vector<JsonDataMember> members;
-    // Open-addressing index over the members (position + 1, 0 = free); built on the first
-    // lookup past kLinearLookup members and dropped when a member is removed.
+    // Open-addressing index over the members (position + 1, 0 = free) under the seeded KeyHash, so
+    // no member set can be made to collide; built on the first lookup past kLinearLookup members
+    // and dropped when a member is removed.
     mutable std::vector<uint32_t> slots;
 
     // The position of key among the first `count` members, or -1.
@@ -73,7 +58,7 @@ struct JsonData::Object {
         }
         if (slots.empty()) Rebuild(count);
         const size_t mask = slots.size() - 1;
-        for (size_t h = Hash(key) & mask; slots[h] != 0; h = (h + 1) & mask) {
+        for (size_t h = KeyHash(key) & mask; slots[h] != 0; h = (h + 1) & mask) {
             const uint32_t position = slots[h] - 1;
             if (members[position].key == key) return position;
         }
@@ -88,7 +73,7 @@ struct JsonData::Object {
 
     void Insert(size_t position) const {
         const size_t mask = slots.size() - 1;
-        size_t h = Hash(members[position].key) & mask;
+        size_t h = KeyHash(members[position].key) & mask;
         while (slots[h] != 0) h = (h + 1) & mask;
         slots[h] = static_cast<uint32_t>(position + 1);
     }
@@ -121,7 +106,7 @@ struct JsonData::Object {
         if (position < kLinearLookup) return Find(key, position);
         if (slots.size() < (position + 1) * 2) Rebuild(position);
         const size_t mask = slots.size() - 1;
-        size_t h = Hash(key) & mask;
+        size_t h = KeyHash(key) & mask;
         for (; slots[h] != 0; h = (h + 1) & mask) {
             const uint32_t earlier = slots[h] - 1;
             if (members[earlier].key == key) return earlier;
@@ -282,7 +267,15 @@ int32_t JsonData::GetInt() const {
 
 int64_t JsonData::GetLong() const {
     if (type_ != JsonType::Long) ThrowNotHolding("a long");
+    if (IsUnsigned()) throw InvalidOperationError("JsonData instance holds a long beyond the signed range");
     return Load<int64_t>();
+}
+
+uint64_t JsonData::GetULong() const {
+    if (type_ != JsonType::Long) ThrowNotHolding("a long");
+    const int64_t bits = Load<int64_t>();
+    if (!IsUnsigned() && bits < 0) throw InvalidOperationError("JsonData instance holds a negative long");
+    return static_cast<uint64_t>(bits);
 }
 
 std::string_view JsonData::GetString() const {
@@ -422,7 +415,7 @@ Value JsonData::ToObject() const {
     switch (type_) {
         case JsonType::String: return Value(GetString());
         case JsonType::Int: return Value(GetInt());
-        case JsonType::Long: return Value(GetLong());
+        case JsonType::Long: return IsUnsigned() ? Value(Load<uint64_t>()) : Value(Load<int64_t>());
         case JsonType::Double: return Value(GetDouble());
         case JsonType::Single: return Value(GetSingle());
         case JsonType::Boolean: return Value(GetBoolean());
@@ -455,7 +448,12 @@ void JsonData::ToJson(JsonWriter& writer) const {
             break;
         case JsonType::String: writer.Write(GetString()); break;
         case JsonType::Int: writer.Write(Load<int32_t>()); break;
-        case JsonType::Long: writer.Write(Load<int64_t>()); break;
+        case JsonType::Long:
+            if (IsUnsigned())
+                writer.Write(Load<uint64_t>());
+            else
+                writer.Write(Load<int64_t>());
+            break;
         case JsonType::Double: writer.Write(Load<double>()); break;
         case JsonType::Single: writer.Write(Load<float>()); break;
         case JsonType::Boolean: writer.Write(Load<bool>()); break;
@@ -468,7 +466,7 @@ std::string JsonData::ToString() const {
         case JsonType::Array: return "JsonData array";
         case JsonType::String: return std::string(GetString());
         case JsonType::Int: return NumberText(Load<int32_t>());
-        case JsonType::Long: return NumberText(Load<int64_t>());
+        case JsonType::Long: return IsUnsigned() ? NumberText(Load<uint64_t>()) : NumberText(Load<int64_t>());
         case JsonType::Double: return NumberText(Load<double>());
         case JsonType::Single: return NumberText(Load<float>());
         case JsonType::Boolean: return Load<bool>() ? "True" : "False";
@@ -494,7 +492,7 @@ bool JsonData::Equals(const JsonData& x) const {
                               [](const JsonData& a, const JsonData& b) { return a.Equals(b); });
         case JsonType::String: return GetString() == x.GetString();
         case JsonType::Int: return Load<int32_t>() == x.Load<int32_t>();
-        case JsonType::Long: return Load<int64_t>() == x.Load<int64_t>();
+        case JsonType::Long: return Load<int64_t>() == x.Load<int64_t>() && IsUnsigned() == x.IsUnsigned();
         case JsonType::Double: return SameNumber(Load<double>(), x.Load<double>());
         case JsonType::Single: return SameNumber(Load<float>(), x.Load<float>());
         case JsonType::Boolean: return Load<bool>() == x.Load<bool>();

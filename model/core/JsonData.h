@@ -25,6 +25,12 @@ public:
     explicit JsonData(float value) noexcept : type_(JsonType::Single) { Store(value); }
     JsonData(int32_t value) noexcept : type_(JsonType::Int) { Store(value); }
     JsonData(int64_t value) noexcept : type_(JsonType::Long) { Store(value); }
+    // A value beyond the signed range is a Long with the unsigned mark: kept exactly, written back
+    // as its digits, never equal to the signed Long of the same bits.
+    explicit JsonData(uint64_t value) noexcept
+        : string_size_(value > kLongMax ? kUnsignedLong : 0), type_(JsonType::Long) {
+        Store(value);
+    }
     JsonData(std::string_view value) { InitString(value); }
     JsonData(const std::string& value) { InitString(value); }
     JsonData(const char* value) {  // null stays null
@@ -54,6 +60,8 @@ public:
     bool IsObject() const { return type_ == JsonType::Object; }
     bool IsString() const { return type_ == JsonType::String; }
     bool IsSingle() const { return type_ == JsonType::Single; }
+    // A Long beyond the signed 64-bit range (read from a number up to 18446744073709551615).
+    bool IsUnsigned() const { return type_ == JsonType::Long && string_size_ == kUnsignedLong; }
     JsonType GetJsonType() const { return type_; }
     // Turns the value into an empty value of that kind.
     void SetJsonType(JsonType type);
@@ -63,7 +71,10 @@ public:
     double GetDouble() const;
     float GetSingle() const;
     int32_t GetInt() const;
+    // Throws InvalidOperationError for an unsigned Long, which no int64_t holds.
     int64_t GetLong() const;
+    // Any Long that is not negative, the unsigned ones included.
+    uint64_t GetULong() const;
     std::string_view GetString() const;  // valid while the value is unchanged
 
     // Each changes the kind.
@@ -72,6 +83,7 @@ public:
     void SetSingle(float value) { *this = JsonData(value); }
     void SetInt(int32_t value) { *this = JsonData(value); }
     void SetLong(int64_t value) { *this = JsonData(value); }
+    void SetULong(uint64_t value) { *this = JsonData(value); }
     void SetString(std::string_view value) { *this = JsonData(value); }
 
     // Object access; an empty value used as an object becomes one, another kind throws
@@ -98,7 +110,7 @@ public:
     void Clear();  // empties an object or a list
 
     // The plain value: strings, numbers and booleans; null for objects, arrays and null. This is
-    // the form in which design records keep unknown members.
+    // the form in which design records keep unknown members. An unsigned Long gives a uint64_t.
     Value ToObject() const;
     Value toValueObject() const { return ToObject(); }
 
@@ -106,7 +118,8 @@ public:
     void ToJson(JsonWriter& writer) const;  // None writes null
     // The content as text, or "JsonData array", "JsonData object", "Uninitialized JsonData".
     std::string ToString() const;
-    // Same kind and equal content; objects compare member by member in order.
+    // Same kind and equal content; objects compare member by member in order. An unsigned Long
+    // equals only the same unsigned Long.
     bool Equals(const JsonData& x) const;
 
 private:
@@ -117,6 +130,8 @@ private:
     };
     static constexpr size_t kInlineCapacity = 22;
     static constexpr uint8_t kHeapString = 0xFF;
+    static constexpr uint8_t kUnsignedLong = 1;  // in string_size_ of a Long
+    static constexpr uint64_t kLongMax = 0x7FFFFFFFFFFFFFFF;
 
     template <class T>
     T Load() const {

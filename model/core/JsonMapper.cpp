@@ -1,6 +1,7 @@
 #include "model/core/JsonMapper.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "model/core/Dictionary.h"
@@ -76,9 +77,7 @@ Value TokenValue(const JsonReader& r) {
 JsonData TokenData(const JsonReader& r) {
     switch (r.Token()) {
         case JsonToken::Int: return JsonData(r.IntValue());
-        case JsonToken::Long:
-            // The untyped value has no unsigned kind; the bits are kept.
-            return JsonData(r.LongIsUnsigned() ? static_cast<int64_t>(r.ULongValue()) : r.LongValue());
+        case JsonToken::Long: return r.LongIsUnsigned() ? JsonData(r.ULongValue()) : JsonData(r.LongValue());
         case JsonToken::Single: return JsonData(r.SingleValue());
         case JsonToken::Double: return JsonData(r.DoubleValue());
         case JsonToken::String: return JsonData(r.StringValue());
@@ -138,6 +137,16 @@ bool Import(const Value& v, ValueKind target, Value& out) {
             }
             return false;
         }
+        case ValueKind::Double:
+            // Beyond the single range, either way: a tiny magnitude rounds to a float (1e-50 to 0),
+            // a huge one would be an infinity, which the system never writes, so it stays an error.
+            if (target == ValueKind::Single) {
+                const auto f = static_cast<float>(v.As<double>());
+                if (!std::isfinite(f)) return false;
+                out = Value(f);
+                return true;
+            }
+            return false;
         case ValueKind::Single:
             // Fractions arrive in single precision; a double member widens them.
             if (target == ValueKind::Double) {
@@ -346,7 +355,12 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
 PropertyValue JsonMapper::ReadValue(const TypeInfo& inst_type, std::string_view json) {
     JsonReader reader(json);
     bool arrayEnd = false;
-    return ReadTyped(inst_type, reader, nullptr, false, false, false, arrayEnd);
+    try {
+        return ReadTyped(inst_type, reader, nullptr, false, false, false, arrayEnd);
+    } catch (JsonException& e) {
+        reader.Locate(e);
+        throw;
+    }
 }
 
 PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Names* names, bool isCopyFiled,
@@ -449,6 +463,12 @@ void JsonMapper::ReadObjectBody(JsonReader& reader, Names* names, bool isCopyFil
     if (isSimplifyList && names && !names->names.empty()) {
         reader.SwitchSimpleList(isStringAt(0));
         ReadToken(reader);
+        // "{}": a later record that kept its names and has none, as the named writer leaves an
+        // all-zero record.
+        if (reader.Token() == JsonToken::ObjectEnd) {
+            reader.SwitchSimpleList(false);
+            return;
+        }
         if (reader.Token() != JsonToken::PropertyName) {
             for (size_t i = 0; i < names->names.size(); ++i) {
                 if (i > 0) {
@@ -523,7 +543,12 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
 JsonData JsonMapper::ToWrapper(std::string_view json) {
     JsonReader reader(json);
     bool arrayEnd = false;
-    return ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+    try {
+        return ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+    } catch (JsonException& e) {
+        reader.Locate(e);
+        throw;
+    }
 }
 
 uint32_t& JsonMapper::Hint(std::vector<uint32_t>& hints, size_t depth) {

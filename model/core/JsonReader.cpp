@@ -22,7 +22,11 @@ bool IsScalarStart(int symbol) {
 }
 bool IsValueStart(int symbol) { return IsScalarStart(symbol) || symbol == '[' || symbol == '{'; }
 
-[[noreturn]] void FailSymbol(int symbol) { throw JsonException(Format("Invalid token '{0}' in input string", symbol)); }
+[[noreturn]] void FailSymbol(int symbol) {
+    JsonException e(Format("Invalid token '{0}' in input string", symbol));
+    if (symbol < static_cast<int>(ParserToken::None)) e.SetCharacter(symbol);  // a character, not a symbol
+    throw e;
+}
 
 std::string ReadWhole(std::istream* source) {
     if (source == nullptr) throw ArgumentError("Value cannot be null", "reader");
@@ -74,16 +78,25 @@ JsonReader::JsonReader(std::istream* source) : owned_text_(ReadWhole(source)), l
 bool JsonReader::Step() {
     try {
         return StepTokens();
-    } catch (const JsonException&) {
+    } catch (JsonException& e) {
         end_of_input_ = true;
+        Locate(e);
         throw;
     }
+}
+
+void JsonReader::Locate(JsonException& e) const {
+    if (!e.HasPosition()) e.SetPosition(lexer_.Text(), lexer_.TokenOffset());
 }
 
 bool JsonReader::StepTokens() {
     for (;;) {
         if (!lexer_.NextToken()) {
-            if (state_ != State::Text) throw JsonException("Input doesn't evaluate to proper JSON text");
+            if (state_ != State::Text) {
+                JsonException e("Input doesn't evaluate to proper JSON text");
+                e.SetPosition(lexer_.Text(), lexer_.Text().size());
+                throw e;
+            }
             end_of_input_ = true;
             return false;
         }

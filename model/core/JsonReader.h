@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/core/Errors.h"
 #include "model/core/JsonToken.h"
 #include "model/core/Lexer.h"
 
@@ -91,6 +92,10 @@ public:
     }
     // The value as text for messages: 1.5 -> "1.5", true -> "True", a string as is; empty without a value.
     std::string ValueText() const;
+    // Gives an error that has no position yet the position of the last token.
+    void Locate(JsonException& e) const;
+    // True when only white space and comments follow the last token.
+    bool AtEndOfText() { return lexer_.AtEnd(); }
 
 private:
     // Where the parse stands: what the next input symbol may be.

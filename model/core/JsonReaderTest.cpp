@@ -325,5 +325,36 @@ TEST(JsonReaderTest, ValueAccessorsMatchTheToken) {
     EXPECT_EQ(reader.ValueText(), "");
 }
 
+// Errors of reading carry where they lie; the message stays the system's own text.
+TEST(JsonReaderTest, ErrorsNameTheirPosition) {
+    struct Case {
+        const char* text;
+        const char* message;
+        size_t line, column, offset;
+        int32_t character;
+    };
+    const Case cases[] = {
+        {"[1,\n 2 x]", "Invalid token '120' in input string", 2, 4, 7, 'x'},
+        {"[1,\n  2", "Input doesn't evaluate to proper JSON text", 2, 4, 7, -1},
+        {"\xEF\xBB\xBF[]", "Invalid token '65279' in input string", 1, 1, 0, 0xFEFF},
+        {"{\"a\":1,}", "Invalid token '125' in input string", 1, 8, 7, '}'},
+        {"[1]\n5", "Invalid token '65537' in input string", 2, 1, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JsonReader reader{std::string_view(c.text)};
+        try {
+            while (reader.Read()) {}
+            ADD_FAILURE() << "no error";
+        } catch (const JsonException& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.column(), c.column);
+            EXPECT_EQ(e.offset(), c.offset);
+            EXPECT_EQ(e.character(), c.character);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Zentro::Glimmark::Model

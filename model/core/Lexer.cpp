@@ -94,11 +94,20 @@ const char* FindQuoteOrBackslash(const char* p, const char* end, char quote) {
 
 }  // namespace
 
-Lexer::Lexer(std::string_view text) : pos_(text.data()), end_(text.data() + text.size()) {}
+Lexer::Lexer(std::string_view text)
+    : begin_(text.data()), pos_(text.data()), end_(text.data() + text.size()), token_start_(text.data()) {}
 
 void Lexer::FailAt(const char* p) const {
-    if (p >= end_) throw JsonException("Input doesn't evaluate to proper JSON text");
-    throw JsonException(Format("Invalid token '{0}' in input string", CharCode(p, end_)));
+    if (p >= end_) {
+        JsonException e("Input doesn't evaluate to proper JSON text");
+        e.SetPosition(Text(), Text().size());
+        throw e;
+    }
+    const int code = CharCode(p, end_);
+    JsonException e(Format("Invalid token '{0}' in input string", code));
+    e.SetPosition(Text(), static_cast<size_t>(p - begin_));
+    e.SetCharacter(code);
+    throw e;
 }
 
 // Skips white space and comments. False when an unterminated comment starts at pos_.
@@ -126,6 +135,7 @@ bool Lexer::NextToken() {
     // Compact text has no space between tokens; skip the scan then.
     const bool plain = pos_<end_&& static_cast<unsigned char>(*pos_)> ' ' && *pos_ != '/';
     if (!plain && !SkipSpace()) FailAt(end_);
+    token_start_ = pos_;
     if (pos_ == end_) {
         end_of_input_ = true;
         return false;

@@ -35,6 +35,9 @@ public:
     bool AtEnd();
     // True when the next token is this single character; reads nothing.
     bool NextIs(char symbol) { return SkipSpace() && pos_ < end_ && *pos_ == symbol; }
+    // The whole text, and the byte offset at which the last token began.
+    std::string_view Text() const { return std::string_view(begin_, static_cast<size_t>(end_ - begin_)); }
+    size_t TokenOffset() const { return static_cast<size_t>(token_start_ - begin_); }
 
 private:
     bool SkipSpace();
@@ -44,8 +47,10 @@ private:
     void ReadLiteral(std::string_view word, int symbol);
     [[noreturn]] void FailAt(const char* p) const;
 
+    const char* begin_;
     const char* pos_;
     const char* end_;
+    const char* token_start_;
     std::string_view string_value_;
     std::string string_buffer_;  // holds strings that had escapes; reused
     uint64_t number_magnitude_ = 0;

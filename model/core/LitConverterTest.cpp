@@ -207,6 +207,8 @@ TEST(LitConverterTest, ValueConversionsOnReading) {
         {R"({"count":[1]})", "Type Int32 can't act as an array"},
         {R"({"header":[1]})", "Type UserHeader can't act as an array"},
         {R"({"name":null,"header":null,"ids":null})", ""},
+        {R"({"rate":1e-50})", ""},  // double into float: converted, to 0
+        {R"({"rate":1e40})", "Can't assign value '1e+40' (type Double) to type Single"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -228,11 +230,56 @@ TEST(LitConverterTest, MalformedCompactRecordsFail) {
               "A compact record holds fewer values than its list's first record has names");
     EXPECT_EQ(ErrorOf([] { LitConverter::ToSimplifyObject<Rows>(R"([{"name":"a","count":1},{"b",2,3}])", true); }),
               "A compact record holds more values than its list's first record has names");
-    EXPECT_EQ(ErrorOf([] { LitConverter::ToSimplifyObject<Rows>(R"([{"name":"a","count":1},{}])", true); }),
-              "A compact record holds fewer values than its list's first record has names");
     EXPECT_THROW(LitConverter::ToSimplifyObject<Rows>(R"([{"name":"a","count":1},{"b",2)", true), JsonException);
     EXPECT_THROW(LitConverter::ToObject<Ptr<Row>>(R"({"count":})"), JsonException);
     EXPECT_THROW(LitConverter::ToObject<Ptr<Row>>(R"({"count":1)"), JsonException);
+}
+
+// The named writer leaves an all-zero record as {}; with compact lists on it reads back as a later
+// record that kept its (no) names.
+TEST(LitConverterTest, EmptyLaterRecordReadsInEitherForm) {
+    auto rows = std::make_shared<ObservableCollection<Ptr<Row>>>();
+    auto first = std::make_shared<Row>();
+    first->name("a");
+    first->count(1);
+    rows->Add(first);
+    rows->Add(std::make_shared<Row>());
+    const std::string named = LitConverter::ToSimplifyJson(rows, true, false);
+    EXPECT_EQ(named, R"([{"name":"a","count":1},{}])");
+    EXPECT_EQ(LitConverter::ToSimplifyObject<JsonData>(named, true).ToJson(), named);
+    for (const char* text : {named.c_str(), R"([{"name":"a","count":1},{},{"b",2}])", R"([{"name":"a"},{},{}])"}) {
+        SCOPED_TRACE(text);
+        Rows back = LitConverter::ToSimplifyObject<Rows>(text, true);
+        ASSERT_GE(back->Count(), 2);
+        EXPECT_EQ((*back)[1]->name(), "");
+        EXPECT_EQ((*back)[1]->count(), 0);
+        JsonData untyped = LitConverter::ToSimplifyObject<JsonData>(text, true);
+        EXPECT_EQ(untyped[1].Count(), 0u);
+    }
+    const float rate = LitConverter::ToObject<Ptr<Row>>(R"({"rate":1e-50})")->rate();
+    EXPECT_EQ(rate, 0.0f);
+}
+
+TEST(LitConverterTest, UnsignedLongsKeepTheirDigits) {
+    const char* text = R"({"u":18446744073709551615,"s":-3000000000,"v":9223372036854775808})";
+    JsonData d = LitConverter::ToSimplifyObject<JsonData>(text, true);
+    EXPECT_EQ(d.ToJson(), text);
+    EXPECT_TRUE(d.Find("u")->IsLong());
+    EXPECT_TRUE(d.Find("u")->IsUnsigned());
+    EXPECT_EQ(d.Find("u")->GetULong(), 18446744073709551615u);
+    EXPECT_THROW(d.Find("u")->GetLong(), InvalidOperationError);
+    EXPECT_EQ(d.Find("u")->ToObject(), Value(uint64_t{18446744073709551615u}));
+    EXPECT_FALSE(d.Find("u")->Equals(JsonData(int64_t{-1})));  // the same bits
+    EXPECT_TRUE(d.Find("u")->Equals(JsonData(uint64_t{18446744073709551615u})));
+    EXPECT_EQ(d.Find("s")->GetLong(), -3000000000);
+    EXPECT_EQ(d.Find("v")->GetULong(), 9223372036854775808u);
+    EXPECT_THROW(d.Find("s")->GetULong(), InvalidOperationError);
+    EXPECT_EQ(LitConverter::ToObject(R"([18446744073709551615])").ToJson(), "[18446744073709551615]");
+    // A dictionary value and a design row's unknown member keep it too.
+    auto dic = LitConverter::ToObject<Ptr<Dictionary>>(R"({"big":18446744073709551615})");
+    EXPECT_EQ(LitConverter::ToJson(dic, true), R"({"big":18446744073709551615})");
+    auto row = LitConverter::ToObject<Ptr<Row>>(R"({"count":1,"big":18446744073709551615})");
+    EXPECT_EQ(LitConverter::ToJson(row, true), R"({"count":1,"big":18446744073709551615})");
 }
 
 TEST(LitConverterTest, UntypedReadingExpandsCompactLists) {

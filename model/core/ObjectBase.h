@@ -105,6 +105,7 @@ private:
     friend struct ClassBuilder;
     using Super = void;
     static constexpr bool kAbstract_ = false;
+    static constexpr bool kPlainObject_ = false;
     template <class X_>
     requires(!std::is_same_v<X_, ObjectBase>) friend ObjectBase* NearestRecordProbe_(ObjectBase*,
                                                                                      detail::Excluding<X_>) {

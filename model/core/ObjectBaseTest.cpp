@@ -168,12 +168,27 @@ TEST(ObjectBaseTest, SubscriberSeesNewValueAndCanUnsubscribe) {
 }
 
 TEST(ObjectBaseTest, ScopedSubscriptionOutlivingItsRecordIsHarmless) {
+    auto calls = std::make_shared<int>(0);
+    std::weak_ptr<Hero> gone;
     ObjectBase::PropertyChangedEvent::Scoped scoped;
     {
         auto h = std::make_shared<Hero>();
-        scoped = ObjectBase::PropertyChangedEvent::Scoped(h->PropertyChanged(), [](auto&, auto&) {});
+        gone = h;
+        scoped = ObjectBase::PropertyChangedEvent::Scoped(h->PropertyChanged(), [calls](auto&, auto&) { ++*calls; });
+        h->cardId(3);
+        EXPECT_EQ(*calls, 1);
     }
+    // The record is gone while the handle lives on, and its handler went with the record's event.
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(calls.use_count(), 1);
+    // Releasing the handle then touches nothing (the sanitizer build checks), also twice; a record
+    // made afterwards has no subscriber from it.
     scoped.Reset();
+    scoped.Reset();
+    Hero later;
+    EXPECT_FALSE(later.PropertyChanged().HasSubscribers());
+    later.cardId(4);
+    EXPECT_EQ(*calls, 1);
 }
 
 TEST(ObjectBaseTest, ExtensionDictionaryIsShared) {

@@ -194,6 +194,8 @@ public:
         SimpleMonitor& m_;
     };
     [[nodiscard]] Block BlockReentrancy() { return Block(monitor_); }
+    // Whether a change notification is in progress (the reentrancy block is held).
+    bool IsNotifying() const { return monitor_.Busy(); }
     // Changes during a notification are allowed (they are notified nested).
     void CheckReentrancy() const {}
 

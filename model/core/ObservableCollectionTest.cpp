@@ -124,10 +124,26 @@ TEST(ObservableCollectionTest, EventDataConstructorsCheckTheirArguments) {
 
 TEST(ObservableCollectionTest, ThrowingSubscriberLeavesTheChangeMade) {
     Ints list;
-    list.CollectionChanged.Subscribe([](const Ints&, const Ints::Args&) { throw std::runtime_error("view failed"); });
+    bool heldDuringNotification = false;
+    SubscriptionId failing = list.CollectionChanged.Subscribe([&](const Ints& sender, const Ints::Args&) {
+        heldDuringNotification = sender.IsNotifying();
+        throw std::runtime_error("view failed");
+    });
     EXPECT_THROW(list.Add(1), std::runtime_error);
     EXPECT_EQ(list.Count(), 1);
-    list.CollectionChanged.Subscribe([](const Ints&, const Ints::Args&) {});
+    EXPECT_TRUE(heldDuringNotification);
+    // The exception released the reentrancy block: later changes notify as usual.
+    EXPECT_FALSE(list.IsNotifying());
+    list.CollectionChanged.Unsubscribe(failing);
+    std::vector<Action> seen;
+    list.CollectionChanged.Subscribe([&](const Ints& sender, const Ints::Args& e) {
+        EXPECT_TRUE(sender.IsNotifying());
+        seen.push_back(e.action());
+    });
+    list.Add(2);
+    EXPECT_EQ(seen, std::vector<Action>{Action::Add});
+    EXPECT_FALSE(list.IsNotifying());
+    EXPECT_EQ(list.Count(), 2);
 }
 
 }  // namespace

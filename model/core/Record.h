@@ -95,7 +95,8 @@ struct ClassBuilder {
         static_assert(kAbstract || std::is_abstract_v<Cls> || std::is_default_constructible_v<Cls>,
                       "a record must be default constructible");
         return ClassInfo(std::move(name), BaseOf<typename Cls::Super>(), kAbstract ? nullptr : &Make, &IsKindOf,
-                         std::is_base_of_v<IObjectBase, Cls>, Cls::template DescribeProperties_<ClassBuilder>());
+                         std::is_base_of_v<IObjectBase, Cls>, Cls::template DescribeProperties_<ClassBuilder>(),
+                         Cls::kPlainObject_);
     }
 
     // Entries of the constant table (ended by an empty entry): data, so that a descriptor compiles
@@ -218,6 +219,11 @@ private:                                                                        
                                                                                                                       \
 public:                                                                                                               \
     LIST(GLIM_REC_PROP_ACCESSORS_, GLIM_REC_FIELD_ACCESSORS_, GLIM_REC_GETTER_DECL_)
+
+// In a record that stands for a plain object (an envelope, a table collection), after its
+// GLIM_RECORD: the mapper needs the record base, but the descriptor leaves out the record id `tid`,
+// which such an object does not have on the wire. Its subclasses inherit the rule.
+#define GLIM_PLAIN_OBJECT static constexpr bool kPlainObject_ = true;
 
 // Declares the properties of LIST (see above) on class Cls whose nearest record base is Base. The
 // descriptor is compiled once, where GLIM_DEFINE_RECORD(Cls) stands (the folder's record list).

@@ -21,7 +21,8 @@ uint32_t HashName(std::string_view s) {
 }  // namespace
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)(),
-                     bool (*kindTest)(const ObjectBase&), bool keepsUnknownMembers, std::span<const PropertyEntry> own)
+                     bool (*kindTest)(const ObjectBase&), bool keepsUnknownMembers, std::span<const PropertyEntry> own,
+                     bool plainObject)
     : name_(std::move(name)),
       base_(base),
       factory_(factory),
@@ -38,7 +39,7 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factor
     // A property redeclared by a subclass is listed once, at the subclass's position.
     if (base_)
         for (const PropertyInfo& p : base_->properties_)
-            if (IndexOf(p.name) < 0) properties_.push_back(p);
+            if (IndexOf(p.name) < 0 && !(plainObject && p.name == "tid")) properties_.push_back(p);
     Index();
 }
 

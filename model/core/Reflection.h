@@ -110,9 +110,10 @@ struct PropertyEntry {
 class ClassInfo {
 public:
     // The class `name` with the declared properties `own` (an entry with an empty name is skipped),
-    // then the base's; `kindTest` says whether an object is of the C++ class.
+    // then the base's (without `tid` for a plain object); `kindTest` says whether an object is of the
+    // C++ class.
     ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factory)(), bool (*kindTest)(const ObjectBase&),
-              bool keepsUnknownMembers, std::span<const PropertyEntry> own);
+              bool keepsUnknownMembers, std::span<const PropertyEntry> own, bool plainObject = false);
     ClassInfo(ClassInfo&&) = default;
 
     std::string_view name() const { return name_; }

@@ -6,6 +6,7 @@
 
 #include "model/core/DeepCopyHelper.h"
 #include "model/core/Errors.h"
+#include "model/core/KeyHash.h"
 #include "model/core/ModelBase.h"
 #include "model/data/DesignTables.h"
 
@@ -92,7 +93,7 @@ std::shared_ptr<void> MergeTableRows(const TypeInfo& listType, std::shared_ptr<v
     struct Chain {
         int32_t head = -1, tail = -1;
     };
-    std::unordered_map<int32_t, Chain> byTid;
+    std::unordered_map<int32_t, Chain, KeyHasher> byTid;  // seeded: crafted ids cannot collide
     byTid.reserve(storedCount + incomingCount);
     std::vector<int32_t> next;
     next.reserve(storedCount + incomingCount);

@@ -15,6 +15,7 @@ namespace Zentro::Glimmark::Model {
 class CollectionBase : public ObjectBase {
 #define CollectionBase_PROPERTIES(PROP, FIELD, GETTER)
     GLIM_RECORD(CollectionBase, ObjectBase, CollectionBase_PROPERTIES)
+    GLIM_PLAIN_OBJECT
 
 public:
     // Whether the collection has a property of exactly this name.

@@ -16,6 +16,7 @@
 #include "model/data/LevelCollection.h"
 #include "model/data/PvpCollection.h"
 #include "model/data/ReqBase.h"
+#include "model/data/ReqShopItem.h"
 #include "model/data/SkillCollection.h"
 #include "model/data/SystemCollection.h"
 #include "model/data/TaskBase.h"
@@ -39,6 +40,7 @@ namespace Zentro::Glimmark::Model {
     X(LevelCollection)        \
     X(PvpCollection)          \
     X(ReqBase)                \
+    X(ReqShopItem)            \
     X(SkillCollection)        \
     X(SystemCollection)       \
     X(TaskBase)

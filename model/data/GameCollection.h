@@ -29,6 +29,7 @@ class GameCollection : public ObjectBase {
     PROP(Ptr<DailyCollection>, Daily)                  \
     PROP(Ptr<PvpCollection>, Pvp)
     GLIM_RECORD(GameCollection, ObjectBase, GameCollection_PROPERTIES)
+    GLIM_PLAIN_OBJECT
 
 public:
     GameCollection() { ResetCollection(); }

@@ -19,6 +19,7 @@ class GameDictionary : public ObjectBase {
             ItemCollection_PROPERTIES(PROP, FIELD, GETTER) DailyCollection_PROPERTIES(PROP, FIELD, GETTER) \
                 PvpCollection_PROPERTIES(PROP, FIELD, GETTER)
     GLIM_RECORD(GameDictionary, ObjectBase, GameDictionary_PROPERTIES)
+    GLIM_PLAIN_OBJECT
 };
 
 }  // namespace Zentro::Glimmark::Model

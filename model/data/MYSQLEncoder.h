@@ -12,6 +12,8 @@ public:
     static std::string Md5(std::string_view text);
     // A backslash before each of ' " \ line feed, NUL, backspace, carriage return, tab, form feed.
     static std::string encode(std::string_view text);
+    // The same escape; the entry point the record helpers call.
+    static std::string getSqlString(std::string_view text) { return encode(text); }
 };
 
 }  // namespace Zentro::Glimmark::Model

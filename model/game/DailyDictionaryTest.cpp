@@ -35,6 +35,11 @@ TEST(DailyDictionary, LinksTheFixtureRowsToTheirParents) {
     EXPECT_TRUE(daily.VipPrivileges[0]->PayItems->empty());
     EXPECT_EQ(Tids(daily.VipPrivileges[1]->PayItems), Ids{1});
     EXPECT_EQ(Tids(daily.VipPrivileges[3]->PayItems), Ids{3});
+    // A gift row is an item entry, so the VIP view lists it as one.
+    Ptr<IItemInfo> gift = std::dynamic_pointer_cast<IItemInfo>((*daily.VipPrivileges[3]->PayItems)[0]);
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->itemId(), (*daily.VipPrivileges[3]->PayItems)[0]->itemId());
+    EXPECT_EQ(gift->itemCount(), (*daily.VipPrivileges[3]->PayItems)[0]->itemCount());
 
     EXPECT_EQ(Tids(daily.PayProducts[2]->ProductItems), Ids{2});
     EXPECT_EQ(Tids(daily.TreasureInfos[2]->TreasureItems), (Ids{2, 3}));

@@ -40,7 +40,7 @@ GLIM_RUNTIME_RECORD(TownItem, GDTownItem);
 GLIM_RUNTIME_RECORD(TownAbility, GDTownAbility);
 GLIM_RUNTIME_RECORD(TownQuality, GDTownQuality);
 GLIM_RUNTIME_RECORD(PayInfo, GDPayInfo);
-GLIM_RUNTIME_RECORD(PayItem, GDPayItem);
+GLIM_RUNTIME_RECORD(PayItem, GDPayItem);  // an item entry through its design row
 
 class VipPrivilege : public GDVipPrivilege {
     GLIM_RECORD(VipPrivilege, GDVipPrivilege, GLIM_RUNTIME_PROPERTIES_)

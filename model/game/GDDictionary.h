@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/core/KeyHash.h"
+
 namespace Zentro::Glimmark::Model {
 
 template <class K, class V>
@@ -57,7 +59,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<K, size_t> index_;
+    std::unordered_map<K, size_t, KeyHasher> index_;  // seeded: ids in a reply cannot be made to collide
 };
 
 }  // namespace Zentro::Glimmark::Model

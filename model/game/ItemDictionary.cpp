@@ -100,4 +100,30 @@ Links<ItemValue> ItemDictionary::GetItemValues(int32_t itemId) const {
     return item ? item->ItemValues : nullptr;
 }
 
+Ptr<EnchantEngrgy> ItemDictionary::FindEnchantEngrgy(int32_t itemId) const {
+    const Ptr<ItemInfo> item = ItemInfos[itemId];
+    const int32_t itemType = item ? item->itemTypeId() : 0;
+    const int32_t quality = item ? item->qualityType() : 0;
+    for (const auto& [tid, row] : EnchantEngrgys) {
+        if (!row) continue;
+        // Without a design record only a row that names the item by id applies.
+        if (item ? row->AppliesTo(itemId, itemType, quality) : (row->itemId() > 0 && row->itemId() == itemId))
+            return row;
+    }
+    return nullptr;
+}
+
+int32_t ItemDictionary::EnchantEnergy(int32_t itemId) const {
+    const Ptr<EnchantEngrgy> row = FindEnchantEngrgy(itemId);
+    return row ? row->engrgyCount() : 0;
+}
+
+Ptr<EnchantConfig> ItemDictionary::GetEnchantLevel(int32_t qualityType, int32_t energy) const {
+    Ptr<EnchantConfig> reached;
+    for (const auto& [tid, row] : EnchantConfigs)
+        if (row && row->IsReachedBy(qualityType, energy) && (!reached || row->enchantStar() > reached->enchantStar()))
+            reached = row;
+    return reached;
+}
+
 }  // namespace Zentro::Glimmark::Model

@@ -28,6 +28,16 @@ public:
 
     // The item's stat value rows (shared design data); null for an unknown item.
     Links<ItemValue> GetItemValues(int32_t itemId) const;
+
+    // The first enchant-energy row, in dictionary order, that names the item by id or matches the
+    // type and quality of its design record; null when none does.
+    Ptr<EnchantEngrgy> FindEnchantEngrgy(int32_t itemId) const;
+    // The energy one piece of the item gives when consumed for enchanting; 0 without a row.
+    int32_t EnchantEnergy(int32_t itemId) const;
+    // The enchant star an item of `qualityType` holding `energy` has reached: of that quality's rows
+    // whose totalEngrgy is at most the energy, the one of the highest enchantStar (the first in
+    // dictionary order among equal stars); null when the energy reaches none.
+    Ptr<EnchantConfig> GetEnchantLevel(int32_t qualityType, int32_t energy) const;
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -111,6 +111,30 @@ TEST(ItemDictionary, LinksTheFixtureItemsAndHeroes) {
 
 // ---- small collections
 
+// An item's energy is the first matching row's, in dictionary order; its star the highest whose
+// total energy it holds.
+TEST(ItemDictionary, EnchantEnergyAndLevelAreLookupsOverTheTables) {
+    GameData data;
+    data.RegenGameData(*Testing::FixtureCollection());
+    const ItemDictionary& item = *data.Item();
+    EXPECT_EQ(item.EnchantEnergy(12001), 50);  // named by id in an earlier row than its kind's
+    EXPECT_EQ(item.FindEnchantEngrgy(12001)->tid(), 1);
+    EXPECT_EQ(item.EnchantEnergy(10001), 20);  // by type 1 and quality 1
+    EXPECT_EQ(item.FindEnchantEngrgy(10006), nullptr);
+    EXPECT_EQ(item.EnchantEnergy(10006), 0);
+    EXPECT_EQ(item.FindEnchantEngrgy(99999), nullptr);
+
+    const struct {
+        int32_t quality, energy, star;  // star 0: none reached
+    } cases[] = {{1, 0, 0},   {1, 99, 0},  {1, 100, 1},    {1, 249, 1},
+                 {1, 250, 2}, {1, 450, 3}, {1, 100000, 3}, {2, 450, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.energy);
+        const Ptr<EnchantConfig> level = item.GetEnchantLevel(c.quality, c.energy);
+        EXPECT_EQ(level ? level->enchantStar() : 0, c.star);
+    }
+}
+
 TEST(ItemDictionary, OnlyTheFiveEquipmentPartsLinkToWearers) {
     // Types 1 to 5 are worn; a soul piece (6), a consumable (16), 0 and a negative type are not,
     // whatever their id lists say. The soul item link does not depend on the type.

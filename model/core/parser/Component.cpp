@@ -26,16 +26,16 @@ ComponentType Expression::Type() const {
     return ComponentType::Function;
 }
 
-void Expression::AppendText(std::string& out) const {
-    // A group still holds its commas; a call's parameters are joined by them.
-    bool group = Type() != ComponentType::Function;
-    if (!group) out += functionName_;
-    out += functionName_ == "[" ? '[' : '(';
-    for (size_t i = 0; i < params_.size(); ++i) {
-        if (i > 0 && !group) out += ',';
-        params_[i]->AppendText(out);
+// A group still holds its commas; a call's parameters are joined by them.
+void Expression::AppendPiece(std::string& out, size_t i) const {
+    const bool group = Type() != ComponentType::Function;
+    if (i == 0) {
+        if (!group) out += functionName_;
+        out += functionName_ == "[" ? '[' : '(';
+    } else if (i < params_.size() && !group) {
+        out += ',';
     }
-    out += functionName_ == "[" ? ']' : ')';
+    if (i == params_.size()) out += functionName_ == "[" ? ']' : ')';
 }
 
 }  // namespace Varnocrest::Parser::Implementation

@@ -16,8 +16,8 @@ public:
     // Settles a "%" once the token after it is known.
     void Type(ComponentType type) { type_ = type; }
     bool Constant() const override { return false; }
-    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return {}; }
-    void AppendText(std::string& out) const override { out += text_; }
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return {}; }
+    void AppendPiece(std::string& out, size_t) const override { out += text_; }
     // The text without a copy, for the passes that compare operators.
     const std::string& text() const { return text_; }
 
@@ -34,6 +34,7 @@ class Expression final : public IExpression {
 public:
     Expression(std::string functionName, std::vector<ComponentPtr> params)
         : functionName_(std::move(functionName)), params_(std::move(params)) {}
+    ~Expression() override { ReleaseTree(Children()); }
 
     const std::string& FunctionName() const override { return functionName_; }
     const std::vector<ComponentPtr>& Params() const override { return params_; }
@@ -41,8 +42,9 @@ public:
 
     ComponentType Type() const override;
     bool Constant() const override { return false; }
-    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return {}; }
-    void AppendText(std::string& out) const override;
+    std::span<ComponentPtr> Children() override { return params_; }
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return {}; }
+    void AppendPiece(std::string& out, size_t i) const override;
 
 private:
     std::string functionName_;

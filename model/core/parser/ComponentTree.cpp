@@ -1,6 +1,9 @@
 #include "model/core/parser/ComponentTree.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/core/parser/Component.h"
 #include "model/core/parser/Components.h"
@@ -11,115 +14,129 @@ namespace Varnocrest::Parser::Implementation {
 
 namespace {
 
-struct Subtree {
-    ComponentPtr node;  // null: no node
-    size_t depth = 0;
-
-    // Grows the tree by one level over `node`; gives up once too deep.
-    template <class Node, class... Args>
-    void Wrap(Args&&... args) {
-        node = ++depth > ComponentTree::MaxDepth ? nullptr : std::make_unique<Node>(std::forward<Args>(args)...);
-    }
-};
-
-Subtree Build(std::span<ComponentPtr> tokens);
-
 // Operator tokens are always `Component`s; anything else of an operator kind is no operator.
 const Component* OperatorToken(const ComponentPtr& token, ComponentType type) {
     return token->Type() == type ? dynamic_cast<const Component*>(token.get()) : nullptr;
 }
 
-size_t BinaryLevel(const ComponentPtr& token) {
-    const Component* op = OperatorToken(token, ComponentType::Binary);
-    return op ? OrderOfOperation::Level(op->text()) : OrderOfOperation::NoLevel;
+// The text of a token that OperatorToken accepted.
+const std::string& OperatorText(const ComponentPtr& token) { return static_cast<const Component&>(*token).text(); }
+
+// A group still to build: only working tokens of a group kind are Expressions.
+Expression* UnbuiltGroup(const ComponentPtr& token) {
+    const ComponentType type = token->Type();
+    if (type != ComponentType::Bracket && type != ComponentType::Indexer && type != ComponentType::Function)
+        return nullptr;
+    return dynamic_cast<Expression*>(token.get());
 }
 
-// Splitting at the rightmost operator of `level`, then again in the left part, and so on,
-// is the same as chaining the parts between all of them from the left.
-Subtree BuildChain(std::span<ComponentPtr> tokens, size_t level) {
-    Subtree tree;
-    std::string op;
-    size_t partBegin = 0;
-    for (size_t i = 0; i <= tokens.size(); ++i) {
-        bool split = i < tokens.size() && BinaryLevel(tokens[i]) == level;
-        if (!split && i < tokens.size()) continue;
-        Subtree operand = Build(tokens.subspan(partBegin, i - partBegin));
-        if (!operand.node) return {};
-        if (!tree.node) {
-            tree = std::move(operand);
-        } else {
-            tree.depth = std::max(tree.depth, operand.depth);
-            tree.Wrap<Components::OperatorBinary>(std::move(tree.node), std::move(op), std::move(operand.node));
-            if (!tree.node) return {};
-        }
-        if (split) op = static_cast<const Component&>(*tokens[i]).text();
-        partBegin = i + 1;
+// An operand: a value, a name, or a group that has already been built into a node.
+ComponentPtr Primary(ComponentPtr token) {
+    switch (token->Type()) {
+        case ComponentType::Value: return token;
+        case ComponentType::Variable:
+            if (const auto* name = dynamic_cast<const Component*>(token.get()))
+                return std::make_unique<Components::Variable>(name->text());
+            return token;
+        case ComponentType::Bracket:
+        case ComponentType::Function:
+            // Groups are built before the ranges that hold them; a built one is no Expression.
+            if (UnbuiltGroup(token)) return nullptr;
+            return token;
+        default: return nullptr;
     }
-    return tree;
 }
 
-Subtree BuildGroup(Expression& group) {
+// The range as operands between binary operators, each operand its prefix operators, one primary
+// and its postfix operators ("-5%" is -(5%)). The operators are left-associative, one level each,
+// which is the same tree as splitting at the rightmost operator of the loosest level present.
+ComponentPtr BuildRange(std::span<ComponentPtr> tokens) {
+    struct Pending {
+        size_t level;
+        std::string op;
+    };
+    std::vector<ComponentPtr> operands;
+    std::vector<Pending> operators;
+    auto reduce = [&] {
+        ComponentPtr right = std::move(operands.back());
+        operands.pop_back();
+        ComponentPtr left = std::move(operands.back());
+        operands.back() = std::make_unique<Components::OperatorBinary>(std::move(left), std::move(operators.back().op),
+                                                                       std::move(right));
+        operators.pop_back();
+    };
+    size_t i = 0;
+    const size_t n = tokens.size();
+    for (;;) {
+        const size_t prefix = i;
+        while (i < n && OperatorToken(tokens[i], ComponentType::Unary)) ++i;
+        if (i == n) return nullptr;
+        const size_t primary = i++;
+        ComponentPtr operand = Primary(std::move(tokens[primary]));
+        if (!operand) return nullptr;
+        for (; i < n && OperatorToken(tokens[i], ComponentType::BackUnary); ++i)
+            operand = std::make_unique<Components::OperatorUnary>(OperatorText(tokens[i]), std::move(operand), true);
+        for (size_t k = primary; k-- > prefix;)
+            operand = std::make_unique<Components::OperatorUnary>(OperatorText(tokens[k]), std::move(operand), false);
+        operands.push_back(std::move(operand));
+        if (i == n) break;
+        const Component* op = OperatorToken(tokens[i], ComponentType::Binary);
+        const size_t level = op ? OrderOfOperation::Level(op->text()) : OrderOfOperation::NoLevel;
+        if (level == OrderOfOperation::NoLevel) return nullptr;
+        while (!operators.empty() && operators.back().level >= level) reduce();
+        operators.push_back({level, op->text()});
+        ++i;
+    }
+    while (!operators.empty()) reduce();
+    return std::move(operands.back());
+}
+
+// A "(" group stands for its one range; a call gets one tree per argument, as the grouping left
+// one token per argument.
+ComponentPtr BuildGroup(Expression& group) {
     std::vector<ComponentPtr> params = group.TakeParams();
     if (group.Type() == ComponentType::Bracket) {
         auto isComma = [](const ComponentPtr& p) { return p->Type() == ComponentType::Comma; };
-        if (std::any_of(params.begin(), params.end(), isComma)) return {};
-        Subtree inner = Build(params);
-        if (!inner.node) return {};
+        if (std::any_of(params.begin(), params.end(), isComma)) return nullptr;
+        ComponentPtr inner = BuildRange(params);
+        if (!inner) return nullptr;
         std::vector<ComponentPtr> one;
-        one.push_back(std::move(inner.node));
-        inner.Wrap<Components::Function>("(", nullptr, std::move(one));
-        return inner;
+        one.push_back(std::move(inner));
+        return std::make_unique<Components::Function>("(", nullptr, std::move(one));
     }
-    // One tree per argument: the grouping left one token per argument.
-    Subtree call;
+    if (group.Type() != ComponentType::Function) return nullptr;  // an indexer outside a call
     for (ComponentPtr& param : params) {
-        Subtree argument = Build(std::span(&param, 1));
-        if (!argument.node) return {};
-        param = std::move(argument.node);
-        call.depth = std::max(call.depth, argument.depth);
+        param = BuildRange(std::span(&param, 1));
+        if (!param) return nullptr;
     }
     const std::string& name = group.FunctionName();
-    call.Wrap<Components::Function>(name, Parser::GetFunctions(name), std::move(params));
-    return call;
-}
-
-Subtree BuildLeaf(ComponentPtr token) {
-    switch (token->Type()) {
-        case ComponentType::Value: return {std::move(token), 1};
-        case ComponentType::Variable:
-            if (const auto* name = dynamic_cast<const Component*>(token.get()))
-                return {std::make_unique<Components::Variable>(name->text()), 1};
-            return {std::move(token), 1};
-        case ComponentType::Bracket:
-        case ComponentType::Function:
-            if (auto* group = dynamic_cast<Expression*>(token.get())) return BuildGroup(*group);
-            return {};
-        default: return {};
-    }
-}
-
-Subtree Build(std::span<ComponentPtr> tokens) {
-    if (tokens.empty()) return {};
-    size_t level = OrderOfOperation::NoLevel;
-    for (const ComponentPtr& token : tokens) level = std::min(level, BinaryLevel(token));
-    if (level != OrderOfOperation::NoLevel) return BuildChain(tokens, level);
-
-    // Prefix operators enclose postfix ones: "-5%" is -(5%).
-    size_t first = 0;
-    while (first < tokens.size() && OperatorToken(tokens[first], ComponentType::Unary)) ++first;
-    size_t last = tokens.size();
-    while (last > first && OperatorToken(tokens[last - 1], ComponentType::BackUnary)) --last;
-    if (last - first != 1) return {};
-    Subtree tree = BuildLeaf(std::move(tokens[first]));
-    for (size_t i = last; i < tokens.size() && tree.node; ++i)
-        tree.Wrap<Components::OperatorUnary>(tokens[i]->Text(), std::move(tree.node), true);
-    for (size_t i = first; i-- > 0 && tree.node;)
-        tree.Wrap<Components::OperatorUnary>(tokens[i]->Text(), std::move(tree.node), false);
-    return tree;
+    return std::make_unique<Components::Function>(name, Parser::GetFunctions(name), std::move(params));
 }
 
 }  // namespace
 
-ComponentPtr ComponentTree::MakeComponentTree(std::span<ComponentPtr> tokens) { return Build(tokens).node; }
+ComponentPtr ComponentTree::MakeComponentTree(std::span<ComponentPtr> tokens) {
+    if (tokens.empty()) return nullptr;
+    // Every group below the range, children before their parents; each is then replaced in its
+    // slot by the node built from it.
+    std::vector<ComponentPtr*> groups;
+    std::vector<ComponentPtr*> pending;
+    for (ComponentPtr& token : tokens)
+        if (UnbuiltGroup(token)) pending.push_back(&token);
+    while (!pending.empty()) {
+        ComponentPtr* slot = pending.back();
+        pending.pop_back();
+        groups.push_back(slot);
+        for (ComponentPtr& param : (*slot)->Children())
+            if (UnbuiltGroup(param)) pending.push_back(&param);
+    }
+    for (size_t k = groups.size(); k-- > 0;) {
+        ComponentPtr* slot = groups[k];
+        ComponentPtr node = BuildGroup(static_cast<Expression&>(**slot));
+        if (!node) return nullptr;
+        *slot = std::move(node);
+    }
+    return BuildRange(tokens);
+}
 
 }  // namespace Varnocrest::Parser::Implementation

@@ -9,13 +9,6 @@ namespace Varnocrest::Parser::Components {
 
 namespace {
 
-void Fold(ComponentPtr& node) {
-    if (node->Constant())
-        node = std::make_unique<EvaluatedBlock>(node->Evaluate({}));
-    else
-        node->EvaluateConstants();
-}
-
 ParserValue ApplyUnary(std::string_view op, const ParserValue& operand) {
     if (op == "!") {
         if (const bool* truth = std::get_if<bool>(&operand)) return !*truth;
@@ -77,7 +70,7 @@ ParserValue ApplyBinary(std::string_view op, const ParserValue& left, const Pars
 
 }  // namespace
 
-void TextValue::AppendText(std::string& out) const {
+void TextValue::AppendPiece(std::string& out, size_t) const {
     out += '"';
     for (char c : value_) {
         if (c == '"') out += '"';
@@ -86,57 +79,37 @@ void TextValue::AppendText(std::string& out) const {
     out += '"';
 }
 
-ParserValue Variable::Evaluate(const VariableResolver& resolve) const {
+ParserValue Variable::Combine(std::span<const ParserValue>, const VariableResolver& resolve) const {
     if (!resolve) return {};
     return resolve(varName_);
 }
 
-void Variable::AppendVariables(std::vector<std::string>& out) const {
+void Variable::AppendOwnVariables(std::vector<std::string>& out) const {
     if (std::find(out.begin(), out.end(), varName_) == out.end()) out.push_back(varName_);
 }
 
 OperatorUnary::OperatorUnary(std::string op, ComponentPtr right, bool back)
-    : op_(std::move(op)), right_(std::move(right)), back_(back), constant_(right_->Constant()) {}
+    : op_(std::move(op)), right_{std::move(right)}, back_(back), constant_(right_[0]->Constant()) {}
 
-ParserValue OperatorUnary::Evaluate(const VariableResolver& resolve) const {
-    return ApplyUnary(op_, right_->Evaluate(resolve));
+ParserValue OperatorUnary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
+    return ApplyUnary(op_, values[0]);
 }
 
-void OperatorUnary::EvaluateConstants() { Fold(right_); }
-
-void OperatorUnary::AppendText(std::string& out) const {
-    if (!back_) out += op_;
-    right_->AppendText(out);
-    if (back_) out += op_;
+void OperatorUnary::AppendPiece(std::string& out, size_t i) const {
+    if ((i == 0) != back_) out += op_;
 }
 
 OperatorBinary::OperatorBinary(ComponentPtr left, std::string op, ComponentPtr right)
-    : left_(std::move(left)),
+    : sides_{std::move(left), std::move(right)},
       op_(std::move(op)),
-      right_(std::move(right)),
-      constant_(left_->Constant() && right_->Constant()) {}
+      constant_(sides_[0]->Constant() && sides_[1]->Constant()) {}
 
-ParserValue OperatorBinary::Evaluate(const VariableResolver& resolve) const {
-    // Both sides always, left first: there is no short cut.
-    ParserValue left = left_->Evaluate(resolve);
-    ParserValue right = right_->Evaluate(resolve);
-    return ApplyBinary(op_, left, right);
+ParserValue OperatorBinary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
+    return ApplyBinary(op_, values[0], values[1]);
 }
 
-void OperatorBinary::EvaluateConstants() {
-    Fold(left_);
-    Fold(right_);
-}
-
-void OperatorBinary::AppendText(std::string& out) const {
-    left_->AppendText(out);
-    out += op_;
-    right_->AppendText(out);
-}
-
-void OperatorBinary::AppendVariables(std::vector<std::string>& out) const {
-    left_->AppendVariables(out);
-    right_->AppendVariables(out);
+void OperatorBinary::AppendPiece(std::string& out, size_t i) const {
+    if (i == 1) out += op_;
 }
 
 Function::Function(std::string fnName, std::shared_ptr<const ParserFunction> method, std::vector<ComponentPtr> params)
@@ -145,35 +118,24 @@ Function::Function(std::string fnName, std::shared_ptr<const ParserFunction> met
       params_(std::move(params)),
       constant_(std::all_of(params_.begin(), params_.end(), [](const ComponentPtr& p) { return p->Constant(); })) {}
 
-ParserValue Function::Evaluate(const VariableResolver& resolve) const {
-    if (fnName_ == "(") return params_.empty() ? ParserValue{} : params_.front()->Evaluate(resolve);
+ParserValue Function::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
+    if (fnName_ == "(") return values.empty() ? ParserValue{} : values.front();
     if (!method_) return {};
-    std::vector<ParserValue> args;
-    args.reserve(params_.size());
-    for (const ComponentPtr& param : params_) args.push_back(param->Evaluate(resolve));
     try {
-        return (*method_)(args);
+        return (*method_)(std::vector<ParserValue>(values.begin(), values.end()));
     } catch (const std::exception&) {
         return {};  // a failing function gives no result, like any other fault of a node
     }
 }
 
-void Function::EvaluateConstants() {
-    for (ComponentPtr& param : params_) Fold(param);
-}
-
-void Function::AppendText(std::string& out) const {
-    if (fnName_ != "(") out += fnName_;
-    out += '(';
-    for (size_t i = 0; i < params_.size(); ++i) {
-        if (i > 0) out += ',';
-        params_[i]->AppendText(out);
+void Function::AppendPiece(std::string& out, size_t i) const {
+    if (i == 0) {
+        if (fnName_ != "(") out += fnName_;
+        out += '(';
+    } else if (i < params_.size()) {
+        out += ',';
     }
-    out += ')';
-}
-
-void Function::AppendVariables(std::vector<std::string>& out) const {
-    for (const ComponentPtr& param : params_) param->AppendVariables(out);
+    if (i == params_.size()) out += ')';
 }
 
 }  // namespace Varnocrest::Parser::Components

@@ -16,8 +16,8 @@ public:
 
     ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
-    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
-    void AppendText(std::string& out) const override { AppendNumber(out, value_); }
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
+    void AppendPiece(std::string& out, size_t) const override { AppendNumber(out, value_); }
 
 private:
     double value_;
@@ -30,8 +30,8 @@ public:
 
     ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
-    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
-    void AppendText(std::string& out) const override;
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
+    void AppendPiece(std::string& out, size_t) const override;
 
 private:
     std::string value_;
@@ -45,8 +45,8 @@ public:
 
     ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
-    ParserValue Evaluate(const VariableResolver& /*resolve*/) const override { return value_; }
-    void AppendText(std::string& out) const override { out += ToText(value_); }
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
+    void AppendPiece(std::string& out, size_t) const override { out += ToText(value_); }
 
 private:
     ParserValue value_;
@@ -59,9 +59,9 @@ public:
 
     ComponentType Type() const override { return ComponentType::Variable; }
     bool Constant() const override { return false; }
-    ParserValue Evaluate(const VariableResolver& resolve) const override;
-    void AppendText(std::string& out) const override { out += varName_; }
-    void AppendVariables(std::vector<std::string>& out) const override;
+    ParserValue Combine(std::span<const ParserValue>, const VariableResolver& resolve) const override;
+    void AppendPiece(std::string& out, size_t) const override { out += varName_; }
+    void AppendOwnVariables(std::vector<std::string>& out) const override;
 
 private:
     std::string varName_;
@@ -71,20 +71,20 @@ private:
 class OperatorUnary final : public IComponent {
 public:
     OperatorUnary(std::string op, ComponentPtr right, bool back);
+    ~OperatorUnary() override { ReleaseTree(Children()); }
     const std::string& Op() const { return op_; }
-    const IComponent& Right() const { return *right_; }
+    const IComponent& Right() const { return *right_[0]; }
     bool Back() const { return back_; }
 
     ComponentType Type() const override { return back_ ? ComponentType::BackUnary : ComponentType::Unary; }
     bool Constant() const override { return constant_; }
-    ParserValue Evaluate(const VariableResolver& resolve) const override;
-    void EvaluateConstants() override;
-    void AppendText(std::string& out) const override;
-    void AppendVariables(std::vector<std::string>& out) const override { right_->AppendVariables(out); }
+    std::span<ComponentPtr> Children() override { return right_; }
+    ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const override;
+    void AppendPiece(std::string& out, size_t i) const override;
 
 private:
     std::string op_;
-    ComponentPtr right_;
+    ComponentPtr right_[1];
     bool back_;
     bool constant_;  // fixed at construction: folding only swaps constant nodes for constant ones
 };
@@ -92,21 +92,21 @@ private:
 class OperatorBinary final : public IComponent {
 public:
     OperatorBinary(ComponentPtr left, std::string op, ComponentPtr right);
-    const IComponent& Left() const { return *left_; }
+    ~OperatorBinary() override { ReleaseTree(Children()); }
+    const IComponent& Left() const { return *sides_[0]; }
     const std::string& Op() const { return op_; }
-    const IComponent& Right() const { return *right_; }
+    const IComponent& Right() const { return *sides_[1]; }
 
     ComponentType Type() const override { return ComponentType::Binary; }
     bool Constant() const override { return constant_; }
-    ParserValue Evaluate(const VariableResolver& resolve) const override;
-    void EvaluateConstants() override;
-    void AppendText(std::string& out) const override;
-    void AppendVariables(std::vector<std::string>& out) const override;
+    // Both sides always, left first: there is no short cut.
+    std::span<ComponentPtr> Children() override { return sides_; }
+    ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const override;
+    void AppendPiece(std::string& out, size_t i) const override;
 
 private:
-    ComponentPtr left_;
+    ComponentPtr sides_[2];
     std::string op_;
-    ComponentPtr right_;
     bool constant_;
 };
 
@@ -114,6 +114,7 @@ private:
 class Function final : public IExpression {
 public:
     Function(std::string fnName, std::shared_ptr<const ParserFunction> method, std::vector<ComponentPtr> params);
+    ~Function() override { ReleaseTree(Children()); }
     const std::string& FnName() const { return fnName_; }
     const std::shared_ptr<const ParserFunction>& Method() const { return method_; }
 
@@ -121,10 +122,9 @@ public:
     const std::vector<ComponentPtr>& Params() const override { return params_; }
     ComponentType Type() const override { return ComponentType::Function; }
     bool Constant() const override { return constant_; }
-    ParserValue Evaluate(const VariableResolver& resolve) const override;
-    void EvaluateConstants() override;
-    void AppendText(std::string& out) const override;
-    void AppendVariables(std::vector<std::string>& out) const override;
+    std::span<ComponentPtr> Children() override { return params_; }
+    ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const override;
+    void AppendPiece(std::string& out, size_t i) const override;
 
 private:
     std::string fnName_;

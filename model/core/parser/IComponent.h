@@ -2,6 +2,7 @@
 // What every token and tree node of a formula offers.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ enum class ComponentType : int32_t {
 class IComponent;
 using ComponentPtr = std::unique_ptr<IComponent>;
 
+// Every pass over a tree (evaluating, folding, the text form, the names, freeing) walks it with an
+// explicit stack, so a formula may be as deep as it is long without exhausting the thread's stack.
 class IComponent {
 public:
     virtual ~IComponent() = default;
@@ -40,14 +43,26 @@ public:
     virtual bool Constant() const = 0;
     // The distinct names used, left to right.
     std::vector<std::string> Variables() const;
-    // `resolve` may be empty when the node is constant.
-    virtual ParserValue Evaluate(const VariableResolver& resolve) const = 0;
+    // `resolve` may be empty when the node is constant. A node with children evaluates its tree.
+    virtual ParserValue Evaluate(const VariableResolver& resolve) const;
     // Replaces constant sub-nodes by their values.
-    virtual void EvaluateConstants() {}
+    void EvaluateConstants();
 
-    // Building blocks of Text and Variables, so deep trees build them in one pass.
-    virtual void AppendText(std::string& out) const = 0;
-    virtual void AppendVariables(std::vector<std::string>& /*out*/) const {}
+    // The nodes below, in order; none for a leaf.
+    virtual std::span<ComponentPtr> Children() { return {}; }
+    std::span<const ComponentPtr> Children() const { return const_cast<IComponent*>(this)->Children(); }
+    // A node with children: its value from theirs, in order. A leaf: its own value.
+    virtual ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const = 0;
+    // The text form, piece by piece: piece i stands before child i, piece n (n the count of
+    // children) after the last; a leaf has the one piece 0.
+    virtual void AppendPiece(std::string& out, size_t i) const = 0;
+    void AppendText(std::string& out) const;
+    virtual void AppendOwnVariables(std::vector<std::string>& /*out*/) const {}
+
+protected:
+    // Frees the nodes below without recursing once per level; composite nodes call it from their
+    // destructors.
+    static void ReleaseTree(std::span<ComponentPtr> children) noexcept;
 };
 
 class IExpression : public IComponent {
@@ -55,17 +70,5 @@ public:
     virtual const std::string& FunctionName() const = 0;
     virtual const std::vector<ComponentPtr>& Params() const = 0;
 };
-
-inline std::string IComponent::Text() const {
-    std::string out;
-    AppendText(out);
-    return out;
-}
-
-inline std::vector<std::string> IComponent::Variables() const {
-    std::vector<std::string> out;
-    AppendVariables(out);
-    return out;
-}
 
 }  // namespace Varnocrest::Parser

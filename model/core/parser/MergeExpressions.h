@@ -10,8 +10,8 @@ namespace Varnocrest::Parser::Implementation {
 
 class MergeExpressions {
 public:
-    // Deeper nesting gives no result, which keeps the later recursive passes shallow.
-    static constexpr size_t MaxNesting = 64;
+    // Deeper nesting gives no result.
+    static constexpr size_t MaxNesting = 4096;
 
     // Each "(" or "[" with its tokens up to the matching closer becomes an `Expression`;
     // nullopt for unmatched or crossed brackets.

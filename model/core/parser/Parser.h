@@ -15,9 +15,9 @@ namespace Varnocrest::Parser {
 
 class Parser {
 public:
-    // Longer texts give no result, as do brackets nested deeper than 64 and trees deeper
-    // than 256: that bounds the time and the stack of any one call.
-    static constexpr size_t MaxFormulaLength = 4096;
+    // Longer texts give no result, as do brackets nested deeper than MergeExpressions::MaxNesting:
+    // that bounds the time and memory of any one call. No pass recurses, so the stack is no bound.
+    static constexpr size_t MaxFormulaLength = 65536;
 
     // The value of a formula without names; throws ParserException when it uses one.
     static ParserValue Evaluate(std::string_view expression);

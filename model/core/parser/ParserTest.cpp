@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,54 @@
 namespace Varnocrest::Parser {
 namespace {
 
+// A readable test name from a formula, so a failing case can be found from the log: letters and
+// digits stay, each other character becomes a word, and the case's index keeps names unique.
+std::string CaseName(std::string_view formula, size_t index) {
+    static const std::map<char, const char*> words = {
+        {'+', "plus"},  {'-', "minus"}, {'*', "times"}, {'/', "over"},   {'^', "pow"},   {'%', "pct"},
+        {'(', "open"},  {')', "close"}, {'[', "idx"},   {']', "end"},    {'<', "lt"},    {'>', "gt"},
+        {'=', "eq"},    {'!', "not"},   {'&', "and"},   {'|', "or"},     {'.', "dot"},   {',', "comma"},
+        {'"', "quote"}, {'?', "q"},     {'#', "hash"},  {'$', "dollar"}, {':', "colon"},
+    };
+    std::string name = std::to_string(index);
+    bool word = true;  // the last piece was a word: the next needs a separator
+    for (size_t i = 0; i < formula.size(); ++i) {
+        const char c = formula[i];
+        if (formula.substr(i, 3) == "\u2030") {
+            name += "_permille";
+            word = true;
+            i += 2;
+            continue;
+        }
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
+            if (word) name += '_';
+            name += c;
+            word = false;
+        } else if (auto it = words.find(c); it != words.end()) {
+            name += '_';
+            name += it->second;
+            word = true;
+        } else if (c != ' ') {
+            name += "_x";  // any other byte
+            word = true;
+        }
+        if (name.size() > 60) break;
+    }
+    return name;
+}
+
 struct NumberCase {
     const char* formula;
     double expected;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.formula << " = " << c.expected; }
+
 class NumberTest : public testing::TestWithParam<NumberCase> {};
+
+std::string NumberName(const testing::TestParamInfo<NumberCase>& info) {
+    return CaseName(info.param.formula, info.index);
+}
 
 TEST_P(NumberTest, Evaluates) {
     ParserValue value = Parser::Evaluate(GetParam().formula);
@@ -36,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Precedence, NumberTest,
                                          NumberCase{"-7 % 3", -1}, NumberCase{"20 / 4 / 5", 1},
                                          NumberCase{"7 * 5 % 3", 14}, NumberCase{"2 * 3 ^ 2", 18},
                                          NumberCase{"10 - 2 + 3", 11}, NumberCase{"30*10+50", 350},
-                                         NumberCase{"(1 + 2) * 3", 9}, NumberCase{"2 * (3 + (4 - 1)) / 3", 4}));
+                                         NumberCase{"(1 + 2) * 3", 9}, NumberCase{"2 * (3 + (4 - 1)) / 3", 4}),
+                         NumberName);
 
 INSTANTIATE_TEST_SUITE_P(SignsAndPercent, NumberTest,
                          testing::Values(NumberCase{"50%", 0.5}, NumberCase{"200\u2030", 0.2}, NumberCase{"2 * 50%", 1},
@@ -44,19 +88,27 @@ INSTANTIATE_TEST_SUITE_P(SignsAndPercent, NumberTest,
                                          NumberCase{"-2 ^ 2", 4}, NumberCase{"2 * -3", -6}, NumberCase{"2 * -(3)", -6},
                                          NumberCase{"- + 5", -5}, NumberCase{"+5", 5}, NumberCase{"-5%", -0.05},
                                          NumberCase{"-(50)%", -0.5}, NumberCase{"5 - -3", 8}, NumberCase{".5", 0.5},
-                                         NumberCase{"3.", 3}));
+                                         NumberCase{"3.", 3}),
+                         NumberName);
 
 INSTANTIATE_TEST_SUITE_P(ConstantsAndTexts, NumberTest,
                          testing::Values(NumberCase{"pi", std::numbers::pi}, NumberCase{"2 * E", 2 * std::numbers::e},
                                          NumberCase{"\"3\" + 1", 4}, NumberCase{"\" 1.5e1 \" * 2", 30},
-                                         NumberCase{"1 / 0", INFINITY}, NumberCase{"-1 / 0", -INFINITY}));
+                                         NumberCase{"1 / 0", INFINITY}, NumberCase{"-1 / 0", -INFINITY}),
+                         NumberName);
 
 struct TruthCase {
     const char* formula;
     bool expected;
 };
 
+void PrintTo(const TruthCase& c, std::ostream* os) { *os << c.formula << " = " << (c.expected ? "true" : "false"); }
+
 class TruthTest : public testing::TestWithParam<TruthCase> {};
+
+std::string TruthName(const testing::TestParamInfo<TruthCase>& info) {
+    return CaseName(info.param.formula, info.index);
+}
 
 TEST_P(TruthTest, Evaluates) {
     ParserValue value = Parser::Evaluate(GetParam().formula);
@@ -73,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Logic, TruthTest,
                                          TruthCase{"TRUE", true}, TruthCase{"2 >= 2", true}, TruthCase{"2 <= 1", false},
                                          TruthCase{"2 > 1", true}, TruthCase{"\"a\" < \"b\"", true},
                                          TruthCase{"false < true", true}, TruthCase{"1 == true", false},
-                                         TruthCase{"\"1\" == 1", false}, TruthCase{"1 != true", true}));
+                                         TruthCase{"\"1\" == 1", false}, TruthCase{"1 != true", true}),
+                         TruthName);
 
 TEST(ParserTest, TextConstantUndoublesQuotes) {
     EXPECT_EQ(Parser::Evaluate(R"("say ""hi""")"), ParserValue(std::string(R"(say "hi")")));
@@ -88,25 +141,30 @@ TEST(ParserTest, ZeroByZeroIsNaN) {
 
 class NoResultTest : public testing::TestWithParam<std::string> {};
 
+std::string NoResultName(const testing::TestParamInfo<std::string>& info) { return CaseName(info.param, info.index); }
+
 TEST_P(NoResultTest, HasNoResult) { EXPECT_TRUE(std::holds_alternative<std::monostate>(Parser::Evaluate(GetParam()))); }
 
 INSTANTIATE_TEST_SUITE_P(Structure, NoResultTest,
                          testing::Values("2 3", "5 -", "(1, 1)", "(1,2)", "1 = 1", "1 & 2", "1 ? 2", "", "  ", "()",
                                          "(1", "1)", "(1]", "[1]", "2 * [1]", "-", "+", "!", "- -", "5 !!", "* 2",
-                                         "50%-3", "(5)(6)", "(Sqrt(4))", "1e"));
+                                         "50%-3", "(5)(6)", "(Sqrt(4))", "1e"),
+                         NoResultName);
 
 INSTANTIATE_TEST_SUITE_P(Characters, NoResultTest,
-                         testing::Values("1 # 2", "\u03a9", "1 + caf\u00e9", "1\x01", "1 \xff"));
+                         testing::Values("1 # 2", "\u03a9", "1 + caf\u00e9", "1\x01", "1 \xff"), NoResultName);
 
 INSTANTIATE_TEST_SUITE_P(WrongKinds, NoResultTest,
                          testing::Values("1 + true", "\"abc\" * 2", "!5", "-true", "true && 1", "true < 1", "1 | 0",
-                                         "(1 < 2)%"));
+                                         "(1 < 2)%"),
+                         NoResultName);
 
 // Bounds that keep any one call small: the text length and the bracket nesting.
 INSTANTIATE_TEST_SUITE_P(Bounds, NoResultTest,
-                         testing::Values(std::string(4096, '1') + "+",
-                                         std::string(65, '(') + "1" + std::string(65, ')'),
-                                         std::string(65, '[') + std::string(65, ']')));
+                         testing::Values(std::string(Parser::MaxFormulaLength, '1') + "+",
+                                         std::string(4097, '(') + "1" + std::string(4097, ')'),
+                                         std::string(4097, '[') + std::string(4097, ']')),
+                         NoResultName);
 
 TEST(ParserTest, UnreadableTextsAreErrors) {
     struct Case {
@@ -149,26 +207,50 @@ std::string Repeat(std::string_view first, std::string_view piece, size_t length
     return text;
 }
 
-TEST(ParserTest, ChainsUpToTheDepthBoundEvaluate) {
-    std::string sum = Repeat("1", "+1", 2 * Implementation::ComponentTree::MaxDepth - 1);
-    EXPECT_EQ(Parser::Evaluate(sum), ParserValue(256.0));
-    EXPECT_EQ(Parser::Evaluate(sum + "+1"), ParserValue());
-
-    std::string nested = std::string(64, '(') + "5" + std::string(64, ')');
-    EXPECT_EQ(Parser::Evaluate(nested), ParserValue(5.0));
+// Long but ordinary formulas evaluate: no pass recurses once per operator or bracket.
+TEST(ParserTest, LongChainsAndDeepBracketsEvaluate) {
+    EXPECT_EQ(Parser::Evaluate(Repeat("1", "+1", 2 * 10000 - 1)), ParserValue(10000.0));
+    EXPECT_EQ(Parser::Evaluate(Repeat("1", "+1", 2 * 10000 - 1) + "+1"), ParserValue(10001.0));
+    EXPECT_EQ(Parser::Evaluate(Repeat("100", "-1", 2 * 1000 + 3)), ParserValue(-900.0));
+    EXPECT_EQ(Parser::Evaluate(std::string(1000, '(') + "5" + std::string(1000, ')')), ParserValue(5.0));
+    EXPECT_EQ(Parser::Evaluate(std::string(4096, '(') + "5" + std::string(4096, ')')), ParserValue(5.0));
     // Pairs of signs cancel before any tree is built.
     EXPECT_EQ(Parser::Evaluate(std::string(Parser::MaxFormulaLength - 1, '-') + "5"), ParserValue(-5.0));
+    // Brackets inside a long chain, and a chain inside deep brackets.
+    std::string mixed = std::string(1000, '(') + Repeat("2", "*1", 2001) + std::string(1000, ')');
+    for (int i = 0; i < 1000; ++i) mixed += "+(1)";
+    EXPECT_EQ(Parser::Evaluate(mixed), ParserValue(1002.0));
 }
 
-// Formulas at the length bound whose trees would be thousands deep: no result, no stack overflow.
-TEST(ParserTest, EnormousChainsHaveNoResult) {
+// Formulas at the length bound whose trees are tens of thousands deep: each evaluates, folds,
+// prints and frees without exhausting the stack.
+TEST(ParserTest, FormulasAtTheLengthBoundEvaluate) {
     const size_t max = Parser::MaxFormulaLength;
     auto one = [](std::string_view) { return ParserValue(1.0); };
-    for (const std::string& formula :
-         {Repeat("1", "+1", max), Repeat("x", "*x", max), Repeat("2", "^2", max), Repeat("", "-!", max - 1) + "x",
-          "(8)" + std::string(max - 3, '%'), Repeat("", "f(", max / 3 * 2) + std::string(max / 3, ')')}) {
-        ASSERT_LE(formula.size(), max);
-        EXPECT_EQ(Parser::Evaluate(formula, one), ParserValue()) << formula.substr(0, 8);
+    auto yes = [](std::string_view) { return ParserValue(true); };
+    struct Case {
+        std::string formula;
+        ParserValue expected;
+        bool truth;  // names are true rather than 1
+    };
+    const Case cases[] = {
+        {Repeat("1", "+1", max), ParserValue(32768.0), false},
+        {Repeat("x", "*x", max), ParserValue(1.0), false},
+        {Repeat("2", "^2", max), ParserValue(INFINITY), false},
+        {Repeat("", "!", max - 2) + "x", ParserValue(true), true},  // an even count of "!" cancels
+        {Repeat("", "-!", max - 1) + "x", ParserValue(), true},     // "-" of a truth value
+        {"(8)" + std::string(max - 3, '%'), ParserValue(0.0), false},
+        {Repeat("", "f(", max / 3 * 2) + std::string(max / 3, ')'), ParserValue(), false},  // no function
+        {Repeat("x", "+-x", max), ParserValue(-21844.0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula.substr(0, 12));
+        ASSERT_LE(c.formula.size(), max);
+        EXPECT_EQ(Parser::Evaluate(c.formula, c.truth ? VariableResolver(yes) : VariableResolver(one)), c.expected);
+        ComponentPtr tree = Parser::GetComponentTree(c.formula);
+        if (!tree) continue;
+        EXPECT_FALSE(tree->Text().empty());
+        EXPECT_LE(tree->Variables().size(), 1u);
     }
 }
 
