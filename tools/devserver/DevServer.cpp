@@ -116,6 +116,9 @@ void DevServer::Route(httplib::Server& server, const std::string& name, Side sid
     server.set_payload_max_length(size_t{8} * 1024 * 1024);
     // Stopping waits for idle kept-alive connections; keep that wait short.
     server.set_keep_alive_timeout(1);
+    // A reply goes out in two writes (head, body); without this the second waits for the client's
+    // delayed acknowledgement, some 40 ms per request.
+    server.set_tcp_nodelay(true);
     server.Post(R"(/api/(.+))", [this, name, side](const httplib::Request& req, httplib::Response& res) {
         HandleOperation(side, name, req, res);
     });

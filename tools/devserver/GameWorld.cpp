@@ -15,6 +15,7 @@
 #include "model/core/LitConverter.h"
 #include "model/data/ErrorReport.h"
 #include "model/data/GameVersion.h"
+#include "model/data/ReqShopItem.h"
 #include "model/game/LevelRecords.h"
 #include "model/game/SystemRecords.h"
 #include "model/session/BattleInfo.h"
@@ -129,6 +130,7 @@ std::optional<Side> GameWorld::SideOf(const std::string& op) {
         {"Pvp/begin_pvp_battle", Side::Game},
         {"Pvp/end_pvp_battle", Side::Game},
         {"Point/buy_user_engery", Side::Game},
+        {"Shop/buy_shop_item", Side::Game},
     };
     auto it = sides.find(op);
     return it == sides.end() ? std::nullopt : std::optional(it->second);
@@ -214,6 +216,7 @@ std::optional<std::string> GameWorld::Handle(Side side, const std::string& op, c
         if (op == "Pvp/get_pvp_info") return PvpInfo(*p);
         if (op == "Pvp/begin_pvp_battle") return BeginPvpBattle(*p, request);
         if (op == "Pvp/end_pvp_battle") return EndPvpBattle(*p, request);
+        if (op == "Shop/buy_shop_item") return BuyShopItem(*p, request);
         return BuyEnergy(*p);
     } catch (const BadRequest& e) {
         return DataFailure(RespBase::ParamError, e.message);
@@ -691,6 +694,61 @@ std::string GameWorld::BuyEnergy(Player& p) {
     bought->actionId(kEnergyAction);
     bought->sourceValue(1);
     reply->modData()->BuyInfos(std::make_shared<List<Ptr<BuyInfo>>>(1, bought));
+    return Write(reply);
+}
+
+// A purchase of goods from a shop: the design's shop rows name the goods, their count and price.
+std::string GameWorld::BuyShopItem(Player& p, const WireRequest& request) {
+    auto asked = PayloadOf<ReqShopItem>(request);
+    Ptr<GDShopItem> row;
+    if (design_->ShopItems()) {
+        for (const auto& s : *design_->ShopItems()) {
+            if (s->shopType() != asked->shopType()) continue;
+            std::string ids = "," + s->items() + ",";
+            if (ids.find("," + std::to_string(asked->itemId()) + ",") != std::string::npos) row = s;
+        }
+    }
+    if (!row || asked->itemId() <= 0) return DataFailure(RespBase::ParamError, "No such goods");
+    auto user = p.acc->UserInfo();
+    auto delta = Delta(p.userId);
+    const int32_t price = row->price();
+    switch (row->priceType()) {
+        case 1:
+            if (user->coin() < price) return DesignFailure(402);
+            user->coin(user->coin() - price);
+            delta->coin(-price);
+            break;
+        case 2:
+            if (user->crystal() < price) return DesignFailure(403);
+            user->crystal(user->crystal() - price);
+            delta->crystal(-price);
+            break;
+        case 3:
+            if (user->honor() < price) return DesignFailure(407);
+            user->honor(user->honor() - price);
+            delta->honor(-price);
+            break;
+        default: return DataFailure(RespBase::ServerError, "The goods have no price");
+    }
+    Ptr<UserItem> held;
+    for (const auto& i : *p.acc->UserItems())
+        if (i->itemId() == asked->itemId()) held = i;
+    if (!held) {
+        held = std::make_shared<UserItem>();
+        held->tid(p.acc->UserItems()->Count() + 1);
+        held->userId(p.userId);
+        held->itemId(asked->itemId());
+        p.acc->UserItems()->Add(held);
+    }
+    held->itemCount(held->itemCount() + row->itemCount());
+    auto bought = std::make_shared<UserItem>();
+    bought->tid(held->tid());
+    bought->modType(1);
+    bought->itemId(asked->itemId());
+    bought->itemCount(row->itemCount());
+    auto reply = ListReply(std::make_shared<List<Ptr<UserItem>>>(1, bought));
+    reply->modData()->UserInfo(delta);
+    reply->modData()->UserItems(std::make_shared<List<Ptr<UserItem>>>(1, bought));
     return Write(reply);
 }
 

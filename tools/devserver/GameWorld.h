@@ -95,6 +95,7 @@ private:
     std::string BeginPvpBattle(Player& p, const WireRequest& request);
     std::string EndPvpBattle(Player& p, const WireRequest& request);
     std::string BuyEnergy(Player& p);
+    std::string BuyShopItem(Player& p, const WireRequest& request);
 
     Model::Ptr<Model::GameDictionary> design_;
     Clock clock_;

@@ -1,0 +1,366 @@
+#include "dataengine/HttpBase.h"
+
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <unordered_map>
+
+#include "dataengine/HttpRetry.h"
+#include "dataengine/ITimerManage.h"
+#include "dataengine/LogHelper.h"
+#include "model/account/AccData.h"
+#include "model/account/ProviderManage.h"
+#include "model/core/DateTimeHelper.h"
+#include "model/data/MYSQLEncoder.h"
+#include "model/data/ReqBase.h"
+#include "platform/engine/EngineLog.h"
+#include "platform/net/HttpClient.h"
+
+namespace Zentro::Glimmark::DataEngine {
+
+using Model::ErrorPathType;
+using Model::Ptr;
+using Model::RespBase;
+
+struct HttpBase::RoadState {
+    int64_t reqOffset = 0;
+    int64_t time = 0;
+    bool isFailReq = false;
+    int32_t failCount = 0;
+    bool isDealView = true;
+    std::shared_ptr<Model::IPopView> popView;
+
+    void ClosePopView() {
+        if (auto v = std::exchange(popView, nullptr)) v->Close();
+    }
+};
+
+namespace {
+
+int64_t Now() { return Model::DateTimeHelper::ParseNow(); }
+Model::IViewSystem* Bridge() { return Model::ProviderManage::SharedInstance()->ViewSystem(); }
+Model::IDataManage* Data() { return Model::ProviderManage::SharedInstance()->DataManage(); }
+int32_t CurrentUserId() { return ParamHelper::UserIdSource ? ParamHelper::UserIdSource() : 0; }
+
+// ---- base addresses: written on the main thread during start-up and login, read when a request
+// is built; a lock keeps a read from seeing half a string.
+std::mutex& UrlMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& CenterUrl() {
+    static std::string url = "http://127.0.0.1:9500/api/";
+    return url;
+}
+std::string& AccountUrl() {
+    static std::string url = "http://127.0.0.1:9510/api/";
+    return url;
+}
+bool SetUrl(std::string& target, const std::string& url) {
+    if (!Platform::HttpClient::IsUsableAddress(url)) {
+        Platform::EngineLog::Warning("A server address that is not http or https is ignored: " + url);
+        return false;
+    }
+    std::lock_guard lock(UrlMutex());
+    target = url;
+    return true;
+}
+
+// ---- the duplicate guard
+struct DuplicateTable {
+    std::mutex mutex;
+    std::unordered_map<std::string, int64_t> last;  // key -> time of its last accepted send
+    std::deque<std::pair<int64_t, std::string>> order;
+
+    // Drops the entries that no later send can match any more.
+    void Prune(int64_t time) {
+        while (!order.empty()) {
+            auto& [at, key] = order.front();
+            if (time - at < HttpBase::DuplicateWindowMs && at <= time) break;
+            auto it = last.find(key);
+            if (it != last.end() && it->second == at) last.erase(it);
+            order.pop_front();
+        }
+    }
+};
+DuplicateTable& Duplicates() {
+    static DuplicateTable t;
+    return t;
+}
+
+// The texts of transport failures, shown as they stand whatever the language.
+const char* NetText(int32_t kind) {
+    switch (kind) {
+        case 2: return "当前网络不可用，请重试";
+        case 6: return "网络请求超时，请重试";
+        case 7: return "服务器处理失败，请重试";
+        case 11: return "网络请求失败，请重试";
+        default: return "网络连接失败，请重试";
+    }
+}
+
+int32_t FailureKind(int32_t webState, const std::optional<std::string>& msg) {
+    if (!msg || msg->empty()) return webState;
+    if (msg->find("500") != std::string::npos) return 7;
+    if (msg->find("404") != std::string::npos) return 11;
+    if (msg->find("Host unreachable") != std::string::npos) return 2;
+    return webState;
+}
+
+bool IsTestUser() {
+    Model::IDataManage* dm = Data();
+    Model::AccData* acc = dm ? dm->AccInfo() : nullptr;
+    return acc && acc->UserInfo() && acc->UserInfo()->userGroup() == static_cast<int32_t>(Model::UserGroupType::ugTest);
+}
+
+// Sets isUpdateTimer for the steps that write a reply's values, and clears it on every way out.
+class TimerPause {
+public:
+    TimerPause() : timers_(ITimerManage::Current()) {
+        if (timers_) timers_->isUpdateTimer(true);
+    }
+    ~TimerPause() {
+        if (timers_) timers_->isUpdateTimer(false);
+    }
+    TimerPause(const TimerPause&) = delete;
+    TimerPause& operator=(const TimerPause&) = delete;
+
+private:
+    ITimerManage* timers_;
+};
+
+using State = std::shared_ptr<HttpBase::RoadState>;
+using CallPtr = std::shared_ptr<const HttpBase::Call>;
+
+void doHttpFail(const State& s, const Ptr<RespBase>& result, const CallPtr& c, bool isTimeOut, int32_t failCount) {
+    if (result && result->state() == static_cast<int32_t>(ErrorPathType::eptReloginError))
+        Model::ProviderManage::SharedInstance()->IsAccountValid(false);
+    if (!s->isDealView) return;
+    const Ptr<Model::ErrorPath>& path = result->errorPath();
+    std::string text = path ? path->errDesc() : std::string();
+    Log::LogHelper::Debug("fail url:{0}，code:{1},msg:{2},serverMsg:{3},error:{4}", c->url, result->state(),
+                          result->desc(), text, result->error());
+    s->ClosePopView();
+    if (path) {
+        std::shared_ptr<Model::IRetryHandler> handler;
+        if (path->msgType() == static_cast<int32_t>(Model::MessageBoxType::mbtRetry))
+            handler = std::make_shared<HttpRetry>(s->reqOffset, *c, isTimeOut, failCount);
+        if (Model::IViewSystem* bridge = Bridge()) {
+            if (!result->desc().empty()) text = result->desc();
+            result->failView(bridge->ShowMsgView(static_cast<Model::MessageBoxType>(path->msgType()), text,
+                                                 path->errPath(), handler));
+        }
+    }
+    // Also without an error path: a login chain or a battle end must hear of the failure.
+    if (c->failed) c->failed(result);
+}
+
+// A 406 made by the client, carrying what was sent and received.
+Ptr<RespBase> DataFailure(const HttpBase::Call& c, const std::optional<std::string>& text,
+                          const std::optional<std::string>& error) {
+    Ptr<RespBase> r = c.make();
+    HttpBase::FillFailure(*r, ErrorPathType::eptDataError, false, std::nullopt, error);
+    r->url(c.url);
+    r->body(c.body.value_or(""));
+    r->resp(text.value_or(""));
+    return r;
+}
+
+void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string>& msg) {
+    Ptr<RespBase> result;
+    try {
+        result = c->parse(msg.value_or(""), c->isSimpleJson);
+    } catch (const std::exception&) {
+        result = nullptr;
+    }
+    if (!result) {
+        doHttpFail(s, DataFailure(*c, msg, std::nullopt), c, false, 0);
+        return;
+    }
+    result->url(c->url);
+    result->body(c->body.value_or(""));
+    result->resp(msg.value_or(""));
+    if (!result->isSuccess()) {
+        doHttpFail(s, result, c, false, 0);
+        return;
+    }
+    if (HttpBase::RecordRequired(c->url) && !c->hasRecord(*result)) {
+        doHttpFail(s, DataFailure(*c, msg, std::string("The reply holds no record")), c, false, 0);
+        return;
+    }
+
+    s->ClosePopView();
+    s->reqOffset = Now() - s->reqOffset;
+    result->SetRequestOffset(s->reqOffset);
+    Log::LogHelper::Debug("success request:{0},time:{1}ms", c->url, s->reqOffset);
+    try {
+        TimerPause pause;
+        if (c->internal) c->internal(result);
+        const Ptr<Model::ModData>& delta = result->modData();
+        Model::IDataManage* dm = Data();
+        if (delta && dm && dm->AccInfo()) delta->MargeAccData(CurrentUserId(), dm->AccInfo());
+        const Ptr<Model::UserTimer> timer = delta ? delta->UserTimer() : nullptr;
+        if (timer && timer->checkResetTime()) {
+            if (ITimerManage* timers = ITimerManage::Current())
+                timers->ResetUserTick(result->time(), timer->energyTime(), timer->skillPtTime(), timer->breadTime());
+        }
+    } catch (const std::exception& e) {
+        Platform::EngineLog::Exception(e);
+        Log::LogHelper::Error("step failed url:{0},error:{1}", c->url, e.what());
+        doHttpFail(s, DataFailure(*c, msg, std::string(e.what())), c, false, 0);
+        return;
+    }
+    if (!c->completed) return;
+    try {
+        c->completed(result);
+    } catch (const std::exception& e) {
+        Platform::EngineLog::Exception(e);
+    }
+}
+
+void OnTransportFailure(const State& s, const CallPtr& c, int32_t webState, const std::optional<std::string>& msg) {
+    Log::LogHelper::Debug("url:{0},time:{1}ms", c->url, Now() - s->time);
+    int32_t kind = FailureKind(webState, msg);
+    Ptr<RespBase> result = c->make();
+    HttpBase::FillFailure(*result, ErrorPathType::eptNetError, true, msg, std::nullopt);
+    result->url(c->url);
+    result->body(c->body.value_or(""));
+    if (!(IsTestUser() && msg && !msg->empty())) result->desc(NetText(kind));
+    doHttpFail(s, result, c, kind == 6, s->failCount + 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- HttpBase
+
+HttpBase::HttpBase() : s_(std::make_shared<RoadState>()), userId_(CurrentUserId()) {}
+
+std::string HttpBase::CenterBaseUrl() {
+    std::lock_guard lock(UrlMutex());
+    return CenterUrl();
+}
+bool HttpBase::CenterBaseUrl(const std::string& url) { return SetUrl(CenterUrl(), url); }
+std::string HttpBase::AccountBaseUrl() {
+    std::lock_guard lock(UrlMutex());
+    return AccountUrl();
+}
+bool HttpBase::AccountBaseUrl(const std::string& url) { return SetUrl(AccountUrl(), url); }
+
+int64_t HttpBase::_time() const { return s_->time; }
+bool HttpBase::_isFailReq() const { return s_->isFailReq; }
+void HttpBase::_isFailReq(bool value) { s_->isFailReq = value; }
+int32_t HttpBase::failCount() const { return s_->failCount; }
+void HttpBase::failCount(int32_t value) { s_->failCount = value; }
+bool HttpBase::IsDealView() const { return s_->isDealView; }
+void HttpBase::IsDealView(bool value) { s_->isDealView = value; }
+std::shared_ptr<Model::IPopView> HttpBase::_popView() const { return s_->popView; }
+
+void HttpBase::BeginRequest(int64_t offset) { s_->reqOffset = offset; }
+void HttpBase::EndRequest() { s_->reqOffset = Now() - s_->reqOffset; }
+int64_t HttpBase::GetRequestOffset() const { return s_->reqOffset; }
+
+bool HttpBase::CheckRequest(const std::string& url, const std::string& body, int64_t time) {
+    std::string key = Model::MYSQLEncoder::Md5(url + body);
+    DuplicateTable& t = Duplicates();
+    std::lock_guard lock(t.mutex);
+    t.Prune(time);
+    auto [it, added] = t.last.try_emplace(key, time);
+    if (!added) {
+        if (time - it->second < DuplicateWindowMs && time >= it->second) return false;
+        it->second = time;
+    }
+    t.order.emplace_back(time, std::move(key));
+    return true;
+}
+
+size_t HttpBase::DuplicateTableSize() {
+    DuplicateTable& t = Duplicates();
+    std::lock_guard lock(t.mutex);
+    return t.last.size();
+}
+
+void HttpBase::ClearDuplicateTable() {
+    DuplicateTable& t = Duplicates();
+    std::lock_guard lock(t.mutex);
+    t.last.clear();
+    t.order.clear();
+}
+
+bool HttpBase::RecordRequired(std::string_view url) {
+    static constexpr std::string_view paths[] = {
+        "/GameData/system_url",       "/Account/login",
+        "/Account/login_user_server", "/GameData/get_data_version",
+        "/Account/get_acc_data",      "/BattleLevel/begin_level_battle",
+        "/Pvp/begin_pvp_battle",      "/Expedition/get_expedition_battle_info",
+    };
+    for (std::string_view p : paths)
+        if (url.ends_with(p)) return true;
+    return false;
+}
+
+std::optional<std::string> HttpBase::RegenBodyToken(const std::optional<std::string>& body, bool isTimeOut) {
+    if (!body || body->empty()) return std::nullopt;
+    try {
+        return Model::ReqBase::RewriteForResend(*body, Now(), isTimeOut);
+    } catch (const std::exception&) {
+        return body;  // sent again as it was, with its old time and token
+    }
+}
+
+void HttpBase::FillFailure(RespBase& r, ErrorPathType errorType, bool retry, const std::optional<std::string>& msg,
+                           const std::optional<std::string>& error) {
+    r.desc(msg.value_or(""));
+    r.error(error.value_or(""));
+    r.state(static_cast<int32_t>(errorType));
+    auto path = std::make_shared<Model::ErrorPath>();
+    path->tid(static_cast<int32_t>(errorType));
+    path->msgType(static_cast<int32_t>(retry ? Model::MessageBoxType::mbtRetry : Model::MessageBoxType::mbtSure));
+    r.errorPath(path);
+}
+
+void HttpBase::Send(Call call) {
+    RoadState& s = *s_;
+    s.time = Now();
+    const std::string body = call.body.value_or("");
+    if (!call.isRetry && !CheckRequest(call.url, body, s.time)) return;  // dropped without a sign
+
+    AsyncWebClient wc(call.timeOut);
+    if (call.isFile) {
+        if (call.fileHander) wc.completedEvent().Subscribe(call.fileHander);
+        wc.downLoadFile(call.url, body);
+        return;
+    }
+    if (!s.isFailReq || s.reqOffset <= 0) BeginRequest(s.time);
+    if (call.isRetry && s.failCount > 0) wc.setFailCount(s.failCount);
+    // Before the post, so a reply can never arrive before its connecting view was asked for.
+    if (s.isDealView) {
+        if (Model::IViewSystem* bridge = Bridge()) s.popView = bridge->ShowConnectingView();
+    }
+    const std::string url = call.url;
+    auto c = std::make_shared<const Call>(std::move(call));
+    wc.completedEvent().Subscribe(
+        [state = s_, c](bool ok, int32_t webState, const std::optional<std::string>& msg, const std::any&) {
+            if (ok) {
+                OnSuccess(state, c, msg);
+            } else {
+                OnTransportFailure(state, c, webState, msg);
+            }
+        });
+    wc.postData(url, body);
+}
+
+// ---------------------------------------------------------------- HttpRetry
+
+void HttpRetry::Retry() {
+    HttpBase http;
+    http._isFailReq(true);
+    http.BeginRequest(time_);
+    http.failCount(failCount_);
+    HttpBase::Call c = call_;
+    if (!c.isFile) c.body = HttpBase::RegenBodyToken(c.body, isTimeOut_);
+    c.timeOut = 0;
+    c.isRetry = true;
+    http.Send(std::move(c));
+}
+
+}  // namespace Zentro::Glimmark::DataEngine

@@ -1,0 +1,123 @@
+#include "dataengine/testing/MemoryPersistence.h"
+
+#include <openssl/evp.h>
+#include <stdlib.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "model/data/MYSQLEncoder.h"
+
+namespace Zentro::Glimmark::DataEngine::Testing {
+
+MemoryPersistence::MemoryPersistence() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glim-store-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder for the store");
+    folder_ = pattern;
+    ownsFolder_ = true;
+}
+
+MemoryPersistence::MemoryPersistence(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+}
+
+MemoryPersistence::~MemoryPersistence() {
+    if (!ownsFolder_) return;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+}
+
+int32_t MemoryPersistence::SaveCount() const {
+    std::lock_guard lock(mutex_);
+    return saves_;
+}
+
+void MemoryPersistence::DeleteFileByKey(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    files_.erase(key);
+}
+
+void MemoryPersistence::SaveKeyValue(const std::string& key, const Model::Value& value, bool) {
+    std::lock_guard lock(mutex_);
+    ++saves_;
+    files_[key] = Model::StoredDictionary{{key, value.IsNull() ? std::string() : value.ToString()}};
+}
+
+void MemoryPersistence::SaveDictionaryValue(const std::string& key, const Model::StoredDictionary& dic, bool) {
+    std::lock_guard lock(mutex_);
+    ++saves_;
+    files_[key] = dic;
+}
+
+std::optional<Model::StoredDictionary> MemoryPersistence::GetDictionaryValue(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(key);
+    if (it == files_.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> MemoryPersistence::GetStringValue(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto file = files_.find(key);
+    if (file == files_.end()) return std::nullopt;
+    auto item = file->second.find(key);
+    if (item == file->second.end()) return std::nullopt;
+    return item->second;
+}
+
+Model::Value MemoryPersistence::GetValue(const std::string& key) {
+    std::optional<std::string> text = GetStringValue(key);
+    return text ? Model::Value(*text) : Model::Value::Null();
+}
+
+int32_t MemoryPersistence::GetIntValue(const std::string& key) {
+    std::optional<std::string> text = GetStringValue(key);
+    int32_t n = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), n).ec != std::errc()) return 0;
+    return n;
+}
+
+float MemoryPersistence::GetSingleValue(const std::string& key) {
+    std::optional<std::string> text = GetStringValue(key);
+    if (!text) return 0;
+    try {
+        return std::stof(*text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::optional<std::string> MemoryPersistence::EncodeString(const std::string& value) {
+    if (value.empty()) return std::nullopt;
+    std::string out(4 * ((value.size() + 2) / 3), '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::optional<std::string> MemoryPersistence::DecodeString(const std::string& value) {
+    if (value.empty() || value.size() % 4 != 0) return std::nullopt;
+    std::string out(value.size() / 4 * 3, '\0');
+    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
+    if (n < 0) return std::nullopt;
+    size_t pad = 0;
+    while (pad < 2 && value[value.size() - 1 - pad] == '=') ++pad;
+    out.resize(static_cast<size_t>(n) - pad);
+    return out;
+}
+
+std::optional<std::string> MemoryPersistence::getFileNameByUrl(const std::string& url) {
+    if (url.empty()) return std::nullopt;
+    return (folder_ / Model::MYSQLEncoder::Md5(url)).string();
+}
+
+bool MemoryPersistence::checkFileByUrl(const std::string& url) {
+    std::optional<std::string> path = getFileNameByUrl(url);
+    if (!path) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(*path, ec) && std::filesystem::file_size(*path, ec) > 0 && !ec;
+}
+
+}  // namespace Zentro::Glimmark::DataEngine::Testing
