@@ -1,0 +1,374 @@
+#include "dataengine/DataManage.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+
+#include "dataengine/HttpUserBase.h"
+#include "dataengine/ParamHelper.h"
+#include "model/account/ProviderManage.h"
+#include "model/core/DateTimeHelper.h"
+#include "model/core/DeepCopyHelper.h"
+#include "model/core/LitConverter.h"
+#include "model/game/GameDataUtils.h"
+#include "model/game/SpecialIds.h"
+#include "platform/engine/EngineLog.h"
+
+namespace Zentro::Glimmark::DataEngine {
+
+using Model::ErrorPathType;
+using Model::JsonData;
+using Model::List;
+using Model::Ptr;
+using Model::UserHeaderInfo;
+
+namespace {
+
+Model::ProviderManage* Provider() { return Model::ProviderManage::SharedInstance(); }
+
+// The store key under which an unreadable custom-values text is kept for recovery.
+constexpr const char* UnreadableCustomSuffix = ".unreadable";
+
+int32_t ClampToInt(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+DataManage& DataManage::SharedInstance() {
+    static DataManage* instance = new DataManage();  // lives to the end of the process
+    return *instance;
+}
+
+DataManage::DataManage()
+    : accInfo_(std::make_shared<Model::AccData>()),
+      gameInfo_(std::make_shared<Model::GameData>()),
+      gameCollection_(std::make_shared<Model::GameCollection>()),
+      gameConfig_(std::make_shared<Model::GameConst>()) {
+    // No player record until the first account load: the rules tell "not loaded" by its absence.
+    accInfo_->UserInfo(nullptr);
+    Provider()->DataManage(this);
+    Provider()->ErrorPathFinder(this);
+    ParamHelper::UserIdSource = [this] { return UserId(); };
+}
+
+DataManage::~DataManage() {
+    Model::ProviderManage* pm = Provider();
+    if (pm->DataManage() == this) {
+        pm->DataManage(nullptr);
+        ParamHelper::UserIdSource = nullptr;
+    }
+    if (pm->ErrorPathFinder() == this) pm->ErrorPathFinder(nullptr);
+}
+
+std::optional<bool> DataManage::IsAccountValid() const { return Provider()->IsAccountValid(); }
+
+// ---- start
+
+void DataManage::StartManager(std::shared_ptr<Model::IDataPersistence> iData, int32_t osType,
+                              const std::optional<std::string>& lan, const std::optional<std::string>& channel,
+                              const std::optional<std::string>& package) {
+    if (iData) persistence_ = std::move(iData);
+    int64_t did = GetCusomValue<int64_t>(ClientDeviceIdKey, true);
+    if (did <= 0) {
+        did = Model::DateTimeHelper::ParseNow();
+        SetCustomValue(ClientDeviceIdKey, JsonData(did), true);
+    }
+    ParamHelper::ClientOsType = osType;
+    ParamHelper::ClientDeviceId = did;
+    ParamHelper::ClientChannel = channel;
+    ParamHelper::ClientLan = lan;
+    ParamHelper::ClientPackage = package;
+}
+
+// ---- custom values
+
+std::string DataManage::GetCustomUserKey(const std::string& key) const { return std::to_string(UserId()) + "__" + key; }
+
+void DataManage::checkLoadCustom() {
+    if (customData_) return;
+    customData_ = JsonData::FromMembers({});
+    if (!persistence_) return;
+    std::optional<std::string> text;
+    try {
+        text = persistence_->GetStringValue(CustomDataKey);
+        if (!text || text->empty()) return;
+        JsonData stored = Model::LitConverter::ToObject(*text);
+        if (!stored.IsObject()) throw Model::JsonException("the custom values are not a JSON object");
+        customData_ = std::move(stored);
+    } catch (const std::exception& e) {
+        // Kept aside before the next save replaces it, so a guest's device id can be recovered; the
+        // error reaches the error report through the engine log.
+        if (text) {
+            try {
+                persistence_->SaveKeyValue(std::string(CustomDataKey) + UnreadableCustomSuffix, Model::Value(*text),
+                                           IsDataZip.load());
+            } catch (const std::exception&) {}
+        }
+        Platform::EngineLog::Error(std::string("The stored custom values cannot be read: ") + e.what());
+        customData_ = JsonData::FromMembers({});
+    }
+}
+
+const JsonData* DataManage::FindCustom(const std::string& key, bool ignoreUser) {
+    if (key.empty()) return nullptr;
+    checkLoadCustom();
+    const JsonData* v = customData_->Find(ignoreUser ? key : GetCustomUserKey(key));
+    return v && v->GetJsonType() != Model::JsonType::None ? v : nullptr;
+}
+
+void DataManage::SetCustomValue(const std::string& key, const JsonData& value, bool ignoreUser) {
+    if (key.empty()) return;
+    checkLoadCustom();
+    const std::string k = ignoreUser ? key : GetCustomUserKey(key);
+    if (value.GetJsonType() == Model::JsonType::None) {
+        if (!customData_->Remove(k)) return;
+    } else {
+        customData_->Set(k, value);
+    }
+    SaveCustom();
+}
+
+void DataManage::SaveCustom() {
+    if (!persistence_) return;
+    persistence_->SaveKeyValue(CustomDataKey, Model::Value(customData_->ToJson()), IsDataZip.load());
+}
+
+// ---- the account
+
+void DataManage::UpdateAccData(const Model::ModData* modData) {
+    if (!modData) return;
+    const_cast<Model::ModData*>(modData)->MargeAccData(UserId(), accInfo_.get());
+}
+
+void DataManage::UpdateAccInfo(const Model::AccData* updateData) {
+    if (!updateData) return;
+    accInfo_->UpdateAccInfo(updateData);
+}
+
+void DataManage::ClearCache() { accInfo_->ClearData(); }
+
+// ---- error paths
+
+Ptr<Model::ErrorPath> DataManage::GetErrorPath(int32_t errorCode) {
+    const auto& system = gameInfo_->System();
+    return system ? system->ErrorPaths[errorCode] : nullptr;
+}
+
+bool DataManage::ShowErrorPath(ErrorPathType errorPathType, const std::optional<std::string>& msg) {
+    const Ptr<Model::ErrorPath> path = GetErrorPath(static_cast<int32_t>(errorPathType));
+    Model::IViewSystem* views = Provider()->ViewSystem();
+    if (path && views)
+        views->ShowMsgView(static_cast<Model::MessageBoxType>(path->msgType()), msg ? *msg : path->errDesc(),
+                           path->errPath(), nullptr);
+    return true;
+}
+
+// ---- the purchase rule
+
+Ptr<Model::BuyActionInfo> DataManage::CelBuyAction(Model::ActionType at, int32_t sourceId, int32_t count) {
+    auto info = std::make_shared<Model::BuyActionInfo>();
+    info->actionId(static_cast<int32_t>(at));
+    info->sourceId(sourceId);
+
+    const Model::UserDetail* user = Player();
+    const auto& daily = gameInfo_->Daily();
+    if (!user || !daily) {
+        info->SetErrorCode(ErrorPathType::eptServerDataError);
+        return info;
+    }
+    int32_t done = 0;
+    if (const auto& counters = accInfo_->BuyInfos())
+        for (const Ptr<Model::BuyInfo>& b : *counters)
+            if (b && b->actionId() == static_cast<int32_t>(at) && b->sourceId() == sourceId) {
+                done = b->sourceValue();
+                break;
+            }
+
+    const Ptr<Model::VipPrivilege> vipRow = daily->VipPrivileges[user->vip()];
+    if (!vipRow) {
+        info->SetErrorCode(ErrorPathType::eptServerDataError);
+        return info;
+    }
+    int32_t topVip = std::numeric_limits<int32_t>::min();
+    for (const auto& [key, row] : daily->VipPrivileges)
+        if (row) topVip = std::max(topVip, row->vip());
+
+    info->sourceValue(std::max(done, 0));
+    info->maxValue(vipRow->GetMaxCount(at));
+
+    const Ptr<Model::BuyConfig> priceRow = daily->BuyConfigs[static_cast<int32_t>(at)];
+    if (!priceRow) {
+        info->SetErrorCode(ErrorPathType::eptServerDataError);
+        return info;
+    }
+    const int64_t total = int64_t{info->sourceValue()} + count;
+    if (total > info->maxValue()) {
+        info->SetErrorCode(user->vip() < topVip ? ErrorPathType::eptShortVip : ErrorPathType::eptShortTime);
+        return info;
+    }
+    info->priceType(priceRow->priceType());
+    // Summed in 64 bits, then held in the int price: a dear sum saturates instead of wrapping.
+    const int64_t price = count >= 1 ? priceRow->TotalPrice(done, count) : 0;
+    info->price(ClampToInt(price));
+    info->nextPrice(priceRow->PriceOf(ClampToInt(total + 1)));
+
+    struct Balance {
+        Model::PriceType type;
+        int64_t (*of)(const Model::UserDetail&);
+        ErrorPathType shortError;
+    };
+    static constexpr Balance balances[] = {
+        {Model::PriceType::ptCoin, [](const Model::UserDetail& u) { return u.coin(); }, ErrorPathType::eptShortCoin},
+        {Model::PriceType::ptCrystal, [](const Model::UserDetail& u) -> int64_t { return u.crystal(); },
+         ErrorPathType::eptShortCrystal},
+        {Model::PriceType::ptHonor, [](const Model::UserDetail& u) -> int64_t { return u.honor(); },
+         ErrorPathType::eptShortHonor},
+        {Model::PriceType::ptExpedition, [](const Model::UserDetail& u) -> int64_t { return u.expedition(); },
+         ErrorPathType::eptShortExpedition},
+        {Model::PriceType::ptBread, [](const Model::UserDetail& u) -> int64_t { return u.bread(); },
+         ErrorPathType::eptShortBread},
+        {Model::PriceType::ptVacant, [](const Model::UserDetail& u) -> int64_t { return u.vacant(); },
+         ErrorPathType::eptShortVacant},
+    };
+    for (const Balance& b : balances)
+        if (static_cast<int32_t>(b.type) == info->priceType() && b.of(*user) < price) {
+            info->SetErrorCode(b.shortError);
+            break;
+        }
+    return info;
+}
+
+// ---- events and red dots
+
+void DataManage::DoTaskCompleted(const TaskList& tasks) { HttpUserBase::TaskCompleted().Raise(this, tasks); }
+
+void DataManage::doPointChanged() { pointChanged_.Raise(this, points_); }
+
+void DataManage::SetNewPoint(int32_t functionId) {
+    if (points_ && std::find(points_->begin(), points_->end(), functionId) == points_->end())
+        points_->push_back(functionId);
+    doPointChanged();
+}
+
+void DataManage::RemovePoint(int32_t functionId) {
+    if (points_) std::erase(*points_, functionId);
+    doPointChanged();
+}
+
+// ---- avatars
+
+std::optional<std::string> DataManage::HeaderFile(const Model::HeaderInfo& row) const {
+    return persistence_ ? persistence_->getFileNameByUrl(row.imgUrl()) : std::nullopt;
+}
+
+Ptr<UserHeaderInfo> DataManage::getHeaderInfo(int32_t headerId) {
+    if (headerId <= 0) return nullptr;
+    auto info = std::make_shared<UserHeaderInfo>();
+    info->headerId(headerId);
+    if (headerId < Model::SpecialIds::HeaderId) {
+        info->isCardHeader(true);
+        return info;
+    }
+    const auto& system = gameInfo_->System();
+    const Ptr<Model::HeaderInfo> row = system ? system->HeaderInfos[headerId] : nullptr;
+    if (!row) return nullptr;
+    info->headerFile(HeaderFile(*row).value_or(""));
+    info->headerInfo(row);
+    info->isCardHeader(false);
+    return info;
+}
+
+Ptr<UserHeaderInfo> DataManage::getCurrentHeader() {
+    const Model::UserDetail* user = Player();
+    return user ? getHeaderInfo(user->gameHeader()) : nullptr;
+}
+
+List<Ptr<UserHeaderInfo>> DataManage::getUserHeaders() {
+    List<Ptr<UserHeaderInfo>> result;
+    const Model::UserDetail* user = Player();
+    if (!user) return result;
+    auto cardHeader = [&](int32_t headerId) {
+        auto h = std::make_shared<UserHeaderInfo>();
+        h->headerId(headerId);
+        h->userId(user->tid());
+        h->isCardHeader(true);
+        result.push_back(h);
+    };
+    cardHeader(Model::SpecialIds::DefaultUserId);
+    const auto& system = gameInfo_->System();
+    if (system)
+        for (const auto& [id, row] : system->HeaderInfos)
+            if (row && row->reachType() == 0) cardHeader(row->tid());
+    if (system && accInfo_->UserHeaders())
+        for (const Ptr<Model::UserHeader>& owned : *accInfo_->UserHeaders()) {
+            const Ptr<Model::HeaderInfo> row = owned ? system->HeaderInfos[owned->headerId()] : nullptr;
+            if (!row) continue;
+            auto h = std::make_shared<UserHeaderInfo>();
+            Model::DeepCopyHelper::Copy(h.get(), owned.get());
+            h->headerFile(HeaderFile(*row).value_or(""));
+            h->headerInfo(row);
+            h->isCardHeader(false);
+            result.push_back(h);
+        }
+    if (accInfo_->UserCards())
+        for (const Ptr<Model::UserCard>& card : *accInfo_->UserCards())
+            if (card && card->qualityId() >= gameConfig_->MinHeaderQuality()) cardHeader(card->cardId());
+    return result;
+}
+
+// ---- function locks, free energy, settings, levels, stories
+
+bool DataManage::checkFunctionOpen(Model::FunctionType ft) {
+    const Model::UserDetail* user = Player();
+    const auto& system = gameInfo_->System();
+    const Ptr<Model::FunctionPath> row = system ? system->FunctionPaths[static_cast<int32_t>(ft)] : nullptr;
+    if (!user || !row) return false;
+    if (ft == Model::FunctionType::ftGnomeShop) return user->isGnomeShop() == 1;
+    if (ft == Model::FunctionType::ftVacantShop) return user->isVacantShop() == 1;
+    return user->userLevel() >= row->reqLv();
+}
+
+int32_t DataManage::getFunctionOpenLv(Model::FunctionType ft) {
+    const auto& system = gameInfo_->System();
+    const Ptr<Model::FunctionPath> row = system ? system->FunctionPaths[static_cast<int32_t>(ft)] : nullptr;
+    return row ? row->reqLv() : 0;
+}
+
+List<int32_t> DataManage::GetFreeEnergys() {
+    List<int32_t> hours;
+    const Model::UserDetail* user = Player();
+    const auto& daily = gameInfo_->Daily();
+    if (!user || !daily) return hours;
+    for (const auto& [id, task] : daily->DailyTasks)
+        if (task && task->reachType() == 1 && task->reqLv() <= user->userLevel())
+            hours.push_back(task->intervalBegin());
+    return hours;
+}
+
+std::optional<std::string> DataManage::GetUserConfig(const std::string& key) {
+    if (!Player() || !accInfo_->AccountConfigs()) return std::nullopt;
+    for (const Ptr<Model::AccountConfig>& row : *accInfo_->AccountConfigs())
+        if (row && row->ckey() == key) return row->cvalue();
+    return std::nullopt;
+}
+
+bool DataManage::CheckSubLevelValid(int32_t subLevelId) {
+    const Model::UserDetail* user = Player();
+    if (!user) return false;
+    if (subLevelId == Model::GameDataUtils::getFirstSubLevelId(Model::LevelType::lltNormal)) return true;
+    switch (Model::GameDataUtils::getLevelTypeById(subLevelId)) {
+        case Model::LevelType::lltNightmare: return subLevelId <= user->maxNightId();
+        case Model::LevelType::lltNormal: return subLevelId <= user->maxNormalId();
+        default: return false;
+    }
+}
+
+bool DataManage::CheckStoryFinished(int32_t storyId) {
+    if (!Player()) return false;
+    const auto& stories = accInfo_->finishStorys();
+    return stories && std::find(stories->begin(), stories->end(), storyId) != stories->end();
+}
+
+}  // namespace Zentro::Glimmark::DataEngine
