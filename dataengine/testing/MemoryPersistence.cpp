@@ -1,12 +1,12 @@
 #include "dataengine/testing/MemoryPersistence.h"
 
-#include <openssl/evp.h>
 #include <stdlib.h>
 
 #include <charconv>
 #include <stdexcept>
 
 #include "model/data/MYSQLEncoder.h"
+#include "platform/codec/Base64.h"
 
 namespace Zentro::Glimmark::DataEngine::Testing {
 
@@ -89,23 +89,12 @@ float MemoryPersistence::GetSingleValue(const std::string& key) {
 
 std::optional<std::string> MemoryPersistence::EncodeString(const std::string& value) {
     if (value.empty()) return std::nullopt;
-    std::string out(4 * ((value.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
+    return Platform::Base64Encode(value);
 }
 
 std::optional<std::string> MemoryPersistence::DecodeString(const std::string& value) {
-    if (value.empty() || value.size() % 4 != 0) return std::nullopt;
-    std::string out(value.size() / 4 * 3, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(value.data()), static_cast<int>(value.size()));
-    if (n < 0) return std::nullopt;
-    size_t pad = 0;
-    while (pad < 2 && value[value.size() - 1 - pad] == '=') ++pad;
-    out.resize(static_cast<size_t>(n) - pad);
-    return out;
+    if (value.empty()) return std::nullopt;
+    return Platform::Base64Decode(value);
 }
 
 std::optional<std::string> MemoryPersistence::getFileNameByUrl(const std::string& url) {
