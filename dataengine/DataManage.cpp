@@ -4,6 +4,8 @@
 #include <exception>
 #include <limits>
 
+#include "dataengine/HttpAccountData.h"
+#include "dataengine/HttpGameData.h"
 #include "dataengine/HttpUserBase.h"
 #include "dataengine/ParamHelper.h"
 #include "model/account/ProviderManage.h"
@@ -39,6 +41,11 @@ int32_t ClampToInt(int64_t v) {
 DataManage& DataManage::SharedInstance() {
     static DataManage* instance = new DataManage();  // lives to the end of the process
     return *instance;
+}
+
+DataManage& DataManage::Current() {
+    if (auto* registered = dynamic_cast<DataManage*>(Provider()->DataManage())) return *registered;
+    return SharedInstance();
 }
 
 DataManage::DataManage()
@@ -132,7 +139,14 @@ void DataManage::SetCustomValue(const std::string& key, const JsonData& value, b
 
 void DataManage::SaveCustom() {
     if (!persistence_) return;
-    persistence_->SaveKeyValue(CustomDataKey, Model::Value(customData_->ToJson()), IsDataZip.load());
+    // Custom values are also set inside reply steps: a failed save must not fail the reply. The
+    // values stay in memory for the run.
+    try {
+        persistence_->SaveKeyValue(CustomDataKey, Model::Value(customData_->ToJson()), IsDataZip.load());
+    } catch (const std::exception& e) {
+        Platform::EngineLog::Warning(std::string("The custom values cannot be saved: ") + e.what());
+        ReportException(e);
+    }
 }
 
 // ---- the account
@@ -369,6 +383,64 @@ bool DataManage::CheckStoryFinished(int32_t storyId) {
     if (!Player()) return false;
     const auto& stories = accInfo_->finishStorys();
     return stories && std::find(stories->begin(), stories->end(), storyId) != stories->end();
+}
+
+// ---- requests
+
+void DataManage::LoadUrl(RespHandler completedEvent, RespHandler failedEvent) {
+    auto done = [this, completedEvent](const Ptr<HttpGameData::UrlReply>& r) {
+        if (r->isSuccess()) {
+            // CenterBaseUrl refuses an empty or non-http(s) address and keeps the previous one.
+            if (r->obj() && r->obj()->HasUrl() && !HttpBase::CenterBaseUrl(r->obj()->url()))
+                Platform::EngineLog::Warning("The system address is not an http(s) address: " + r->obj()->url());
+            systemUrl(r->obj());
+        }
+        if (completedEvent) completedEvent(r);
+    };
+    HttpGameData::Create()->LoadSystemUrl(done, std::move(failedEvent));
+}
+
+void DataManage::LoadLocalData() { HttpGameData::Create()->LoadLocalDataExt(); }
+
+void DataManage::SyncUserPoints() {
+    HttpAccountData http;
+    http.IsDealView(false);
+    http.GetUserPoint(
+        [this](const Ptr<HttpAccountData::PointReply>& r) {
+            if (!r->isSuccess()) return;
+            points_ = r->list() ? r->list() : std::make_shared<List<int32_t>>();
+            doPointChanged();
+        },
+        nullptr);
+}
+
+void DataManage::ReportException(const std::exception& ex) { HttpGameData::Create()->ReportError(ex); }
+
+void DataManage::SetUserConfig(const std::string& key, const std::optional<std::string>& value,
+                               RespHandler completedEvent) {
+    if (!accInfo_->AccountConfigs())
+        accInfo_->AccountConfigs(std::make_shared<Model::ObservableCollection<Ptr<Model::AccountConfig>>>());
+    auto& rows = *accInfo_->AccountConfigs();
+    Ptr<Model::AccountConfig> existing;
+    for (const Ptr<Model::AccountConfig>& row : rows)
+        if (row && row->ckey() == key) {
+            existing = row;
+            break;
+        }
+    HttpAccountData http;
+    http.SetAccountConfig(key, value.value_or(""), std::move(completedEvent), nullptr);
+    if (existing) {
+        if (!value || value->empty()) {
+            rows.Remove(existing);
+        } else {
+            existing->cvalue(*value);
+        }
+        return;
+    }
+    auto row = std::make_shared<Model::AccountConfig>();
+    row->ckey(key);
+    row->cvalue(value.value_or(""));
+    rows.Add(row);
 }
 
 }  // namespace Zentro::Glimmark::DataEngine

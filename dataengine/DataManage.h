@@ -7,6 +7,8 @@
 // rule that reads it answers its empty value.
 #include <atomic>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@
 #include "model/account/IDataPersistence.h"
 #include "model/account/IErrorPathFinder.h"
 #include "model/account/ModData.h"
+#include "model/account/RespBase.h"
 #include "model/account/SystemUrl.h"
 #include "model/account/UserHeaderInfo.h"
 #include "model/core/JsonData.h"
@@ -41,6 +44,9 @@ public:
 
     // The one instance, created on first use.
     static DataManage& SharedInstance();
+    // The manager registered with ProviderManage when it is one of these (a test's own), else the
+    // shared instance. The API classes reach the manager through this.
+    static DataManage& Current();
 
     // Registers itself with ProviderManage as the data service and the error-path finder, and as the
     // source of the user id of every request body; a destroyed manager (in tests) unregisters.
@@ -76,6 +82,21 @@ public:
     void StartManager(std::shared_ptr<Model::IDataPersistence> iData, int32_t osType,
                       const std::optional<std::string>& lan, const std::optional<std::string>& channel,
                       const std::optional<std::string>& package);
+
+    // ---- requests
+    using RespHandler = std::function<void(const Model::Ptr<Model::RespBase>&)>;
+    // "GameData/system_url": a reply's address becomes the centre's base only when it is an http or
+    // https address; otherwise the previous one stays. The record is kept either way.
+    void LoadUrl(RespHandler completedEvent, RespHandler failedEvent);
+    // The design dictionaries from the local cache alone, for a battle without a server.
+    void LoadLocalData();
+    // A silent red-dot sync: the reply's list replaces the points and PointChanged is raised.
+    void SyncUserPoints();
+    // A silent error report to the account centre (guarded, once per fingerprint, rate-limited).
+    void ReportException(const std::exception& ex);
+    // Saves the setting on the server and changes the local list at once, without waiting.
+    void SetUserConfig(const std::string& key, const std::optional<std::string>& value,
+                       RespHandler completedEvent = nullptr);
 
     // ---- custom values: bool, 32-bit, 64-bit or text. ignoreUser files the value globally, else
     // under the current user id. A stored value of another kind reads as the default.

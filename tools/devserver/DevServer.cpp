@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include "dataengine/DataText.h"
@@ -143,7 +144,48 @@ void DevServer::Route(httplib::Server& server, const std::string& name, Side sid
     });
     server.Post("/control/clear", [this](const httplib::Request&, httplib::Response& res) {
         faults_.Clear();
+        world_->SetDesignVersion(1, false);
+        world_->SetSystemUrl(std::nullopt);
         res.set_content("ok", "text/plain");
+    });
+    // "<version>" or "<version> reload": what the version check answers from now on.
+    server.Post("/control/design", [this](const httplib::Request& req, httplib::Response& res) {
+        try {
+            size_t used = 0;
+            int32_t version = std::stoi(req.body, &used);
+            world_->SetDesignVersion(version, req.body.find("reload", used) != std::string::npos);
+            res.set_content("ok", "text/plain");
+        } catch (const std::exception&) {
+            res.status = 400;
+            res.set_content("a design version is a number, optionally followed by \"reload\"", "text/plain");
+        }
+    });
+    // The address that system_url answers with; an empty body restores the centre's own.
+    server.Post("/control/system-url", [this](const httplib::Request& req, httplib::Response& res) {
+        world_->SetSystemUrl(req.body.empty() ? std::nullopt : std::optional<std::string>(req.body));
+        res.set_content("ok", "text/plain");
+    });
+    server.Post("/control/system-url-empty", [this](const httplib::Request&, httplib::Response& res) {
+        world_->SetSystemUrl(std::string());
+        res.set_content("ok", "text/plain");
+    });
+    // "<userId> <functionId>...": the red dots of that player.
+    server.Post("/control/points", [this](const httplib::Request& req, httplib::Response& res) {
+        std::istringstream in(req.body);
+        int32_t userId = 0;
+        std::vector<int32_t> ids;
+        in >> userId;
+        for (int32_t id; in >> id;) ids.push_back(id);
+        if (!world_->SetPoints(userId, std::move(ids))) {
+            res.status = 400;
+            res.set_content("no such player", "text/plain");
+            return;
+        }
+        res.set_content("ok", "text/plain");
+    });
+    // The check code last sent to a phone, as a text message would carry it.
+    server.Post("/control/check-code", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(world_->CheckCodeOf(req.body), "text/plain");
     });
     server.Get("/control/log",
                [this](const httplib::Request&, httplib::Response& res) { res.set_content(LogText(), kJson); });

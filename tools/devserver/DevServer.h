@@ -3,8 +3,12 @@
 // with a request log, an optional capture of every raw request, fault injection per operation and
 // a control endpoint ("/control/..." on both ports).
 //
-// Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear",
-// GET "/control/log" (the request log as a JSON array), GET "/control/ping".
+// Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear" (also
+// back to design version 1 and the centre's own system address), POST "/control/design" with
+// "<version>[ reload]", POST "/control/system-url" with an address (empty: the centre's own) or
+// "/control/system-url-empty", POST "/control/points" with "<userId> <functionId>...", POST
+// "/control/check-code" with a phone (answers the code last
+// sent), GET "/control/log" (the request log as a JSON array), GET "/control/ping".
 // Pictures: GET "/pictures/<name>" answers a few kilobytes made from the name.
 #include <atomic>
 #include <condition_variable>

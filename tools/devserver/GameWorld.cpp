@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <exception>
 
+#include "model/account/AccountConfig.h"
+#include "model/account/AppVersion.h"
+#include "model/account/ComItem.h"
 #include "model/account/LoginInfo.h"
 #include "model/account/RespCommonList.h"
 #include "model/account/RespCommonObject.h"
 #include "model/account/RespGameCollection.h"
 #include "model/account/RespUserData.h"
 #include "model/account/ServerInfo.h"
+#include "model/account/SystemInfo.h"
 #include "model/account/SystemUrl.h"
 #include "model/account/UserData.h"
 #include "model/account/UserTown.h"
@@ -20,6 +24,7 @@
 #include "model/game/SystemRecords.h"
 #include "model/session/BattleInfo.h"
 #include "model/session/BattleLevel.h"
+#include "model/session/BattleRecord.h"
 #include "model/session/BattleResult.h"
 #include "model/session/LevelSession.h"
 #include "model/session/PvpBattleInfo.h"
@@ -33,7 +38,6 @@ using namespace Model;
 namespace {
 
 constexpr int32_t kServerId = 1;
-constexpr int32_t kDesignVersion = 1;
 constexpr int32_t kArenaBattles = 5;
 constexpr int32_t kLevelBattles = 5;
 constexpr int32_t kRivalId = 999;
@@ -118,6 +122,19 @@ std::optional<Side> GameWorld::SideOf(const std::string& op) {
         {"Account/register_push_token", Side::Center},
         {"GameData/check_report_error", Side::Center},
         {"GameData/report_error", Side::Center},
+        {"Account/register_user_name", Side::Center},
+        {"Account/gen_account_name", Side::Center},
+        {"Account/create_user_data", Side::Center},
+        {"Account/send_check_code", Side::Center},
+        {"Account/bind_user_phone", Side::Center},
+        {"Account/reset_user_pwd", Side::Center},
+        {"Account/reset_nick_name", Side::Center},
+        {"common/get_common_list", Side::Center},
+        {"system/system_update", Side::Center},
+        {"system/system_info", Side::Center},
+        {"GameData/download_battle_record", Side::Center},
+        {"GameData/upload_battle_record", Side::Center},
+        {"Account/save_account_config", Side::Game},
         {"Account/get_acc_data", Side::Game},
         {"Town/get_town_task_list", Side::Game},
         {"Account/get_user_detail", Side::Game},
@@ -201,6 +218,18 @@ std::optional<std::string> GameWorld::Handle(Side side, const std::string& op, c
             if (op == "GameData/get_update_data") return UpdateData();
             if (op == "Account/register_push_token") return RegisterPushToken(request);
             if (op == "GameData/check_report_error") return CheckReportError(request);
+            if (op == "Account/register_user_name") return RegisterUserName(request);
+            if (op == "Account/gen_account_name") return GenAccountName();
+            if (op == "Account/create_user_data") return CreateUserData(request);
+            if (op == "Account/send_check_code") return SendCheckCode(request);
+            if (op == "Account/bind_user_phone") return BindUserPhone(request);
+            if (op == "Account/reset_user_pwd") return ResetUserPwd(request);
+            if (op == "Account/reset_nick_name") return ResetNickName(request);
+            if (op == "common/get_common_list") return CommonList(request);
+            if (op == "system/system_update") return SystemUpdate();
+            if (op == "system/system_info") return SystemInfo();
+            if (op == "GameData/download_battle_record") return DownloadBattleRecord(request);
+            if (op == "GameData/upload_battle_record") return UploadBattleRecord(request);
             return ReportError(request);
         }
         Player* p = PlayerOf(request);
@@ -208,7 +237,8 @@ std::optional<std::string> GameWorld::Handle(Side side, const std::string& op, c
         if (op == "Account/get_acc_data") return AccountData(*p);
         if (op == "Town/get_town_task_list") return TownTasks(*p);
         if (op == "Account/get_user_detail") return UserDetail(*p);
-        if (op == "Account/get_user_point") return UserPoints();
+        if (op == "Account/get_user_point") return UserPoints(*p);
+        if (op == "Account/save_account_config") return SaveAccountConfig(*p, request);
         if (op == "system/system_time") return SystemTime();
         if (op == "BattleLevel/get_battle_level") return BattleLevels(*p);
         if (op == "BattleLevel/begin_level_battle") return BeginLevelBattle(*p, request);
@@ -280,9 +310,34 @@ GameWorld::Player& GameWorld::NewPlayer(int32_t accountId) {
 
 // ---------------------------------------------------------------- account centre
 
+void GameWorld::SetDesignVersion(int32_t version, bool reload) {
+    std::lock_guard lock(mutex_);
+    designVersion_ = version;
+    designReload_ = reload;
+}
+
+void GameWorld::SetSystemUrl(std::optional<std::string> url) {
+    std::lock_guard lock(mutex_);
+    systemUrl_ = std::move(url);
+}
+
+bool GameWorld::SetPoints(int32_t userId, std::vector<int32_t> functionIds) {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(userId);
+    if (it == players_.end()) return false;
+    it->second.points = std::move(functionIds);
+    return true;
+}
+
+std::string GameWorld::CheckCodeOf(const std::string& phone) {
+    std::lock_guard lock(mutex_);
+    auto it = checkCodes_.find(phone);
+    return it == checkCodes_.end() ? std::string() : it->second;
+}
+
 std::string GameWorld::SystemUrl() {
     auto url = std::make_shared<Model::SystemUrl>();
-    url->url(centerBase_);
+    url->url(systemUrl_.value_or(centerBase_));
     return Write(ObjectReply(url));
 }
 
@@ -365,16 +420,17 @@ std::string GameWorld::LoginUserServer(const WireRequest& request) {
 
 std::string GameWorld::DataVersion() {
     auto v = std::make_shared<RespGameVersion>();
-    v->versionId(kDesignVersion);
-    v->versionName(std::to_string(kDesignVersion));
+    v->versionId(designVersion_);
+    v->versionName(std::to_string(designVersion_));
+    if (designReload_) v->isReload(1);
     return Write(ObjectReply(v));
 }
 
 std::string GameWorld::UpdateData() {
     auto reply = std::make_shared<RespGameCollection>();
     auto v = std::make_shared<GameVersion>();
-    v->versionId(kDesignVersion);
-    v->versionName(std::to_string(kDesignVersion));
+    v->versionId(designVersion_);
+    v->versionName(std::to_string(designVersion_));
     reply->version(v);
     reply->dic(design_);
     return Write(reply);
@@ -401,6 +457,146 @@ std::string GameWorld::ReportError(const WireRequest& request) {
     return Generic();
 }
 
+std::string GameWorld::RegisterUserName(const WireRequest& request) {
+    auto asked = PayloadOf<GameUser>(request);
+    if (asked->userName().empty() || asked->pwd().empty())
+        return DataFailure(RespBase::ParamError, "A name and a password are needed");
+    if (passwords_.count(asked->userName())) return DataFailure(RespBase::ParamError, "The name is taken");
+    Ptr<GameUser> account;
+    // A guest account of this device, or the one of that gcid, takes the name; else a new account.
+    for (auto& [id, a] : accounts_) {
+        bool same = !asked->gcid().empty() ? a->gcid() == asked->gcid()
+                                           : a->did() == request.device->did() && a->userName().empty();
+        if (same) {
+            account = a;
+            break;
+        }
+    }
+    if (!account) {
+        account = std::make_shared<GameUser>();
+        account->tid(nextAccount_++);
+        if (!asked->gcid().empty()) account->gcid(asked->gcid());
+        accounts_[account->tid()] = account;
+    }
+    account->userName(asked->userName());
+    passwords_[asked->userName()] = asked->pwd();
+    return Generic();
+}
+
+std::string GameWorld::GenAccountName() {
+    auto names = std::make_shared<List<std::string>>();
+    for (int32_t n = nextAccount_; names->size() < 3; ++n) {
+        std::string name = "hero" + std::to_string(n);
+        if (!passwords_.count(name)) names->push_back(name);
+    }
+    return Write(ListReply(names));
+}
+
+std::string GameWorld::CreateUserData(const WireRequest& request) {
+    auto asked = PayloadOf<UserData>(request);
+    if (!accounts_.count(asked->accountId())) return DataFailure(RespBase::ParamError, "No such account");
+    if (asked->serverId() != kServerId) return DataFailure(RespBase::ParamError, "No such server");
+    if (players_.count(1000 + asked->accountId())) return DataFailure(RespBase::ParamError, "The player exists");
+    Player& p = NewPlayer(asked->accountId());
+    if (!asked->nickName().empty()) p.acc->UserInfo()->nickName(asked->nickName());
+    auto reply = std::make_shared<RespUserData>();
+    auto d = std::make_shared<UserData>();
+    d->tid(p.userId);
+    d->accountId(p.accountId);
+    d->serverId(kServerId);
+    d->nickName(p.acc->UserInfo()->nickName());
+    reply->userData(d);
+    return Write(reply);
+}
+
+std::string GameWorld::SendCheckCode(const WireRequest& request) {
+    auto asked = PayloadOf<GameUser>(request);
+    if (asked->phone().empty()) return DataFailure(RespBase::ParamError, "No phone number");
+    checkCodes_[asked->phone()] = std::to_string(nextCode_++);
+    return Generic();
+}
+
+std::string GameWorld::BindUserPhone(const WireRequest& request) {
+    auto asked = PayloadOf<GameUser>(request);
+    auto code = checkCodes_.find(asked->phone());
+    if (code == checkCodes_.end() || code->second != asked->checkCode())
+        return DataFailure(RespBase::ParamError, "Wrong check code");
+    for (auto& [id, a] : accounts_) {
+        if (a->userName() != asked->userName() || asked->userName().empty()) continue;
+        a->phone(asked->phone());
+        a->isBind(1);
+        checkCodes_.erase(code);
+        return Generic();
+    }
+    return DataFailure(RespBase::ParamError, "No such account");
+}
+
+std::string GameWorld::ResetUserPwd(const WireRequest& request) {
+    auto asked = PayloadOf<GameUser>(request);
+    auto code = checkCodes_.find(asked->phone());
+    if (code == checkCodes_.end() || code->second != asked->checkCode())
+        return DataFailure(RespBase::ParamError, "Wrong check code");
+    if (asked->pwd().empty()) return DataFailure(RespBase::ParamError, "No password");
+    for (auto& [id, a] : accounts_) {
+        if (a->phone() != asked->phone() || a->userName().empty()) continue;
+        passwords_[a->userName()] = asked->pwd();
+        checkCodes_.erase(code);
+        return Generic();
+    }
+    return DataFailure(RespBase::ParamError, "No account holds this phone");
+}
+
+std::string GameWorld::ResetNickName(const WireRequest& request) {
+    auto asked = PayloadOf<UserData>(request);
+    auto it = players_.find(request.device->userId());
+    if (it == players_.end()) return DataFailure(400, "Please log in again");
+    if (asked->nickName().empty()) return DataFailure(RespBase::ParamError, "No nickname");
+    it->second.acc->UserInfo()->nickName(asked->nickName());
+    return Write(ListReply(std::make_shared<List<Ptr<ComItem>>>()));
+}
+
+std::string GameWorld::CommonList(const WireRequest& request) {
+    if (request.className == "ServerInfo") {
+        auto server = std::make_shared<ServerInfo>();
+        server->tid(kServerId);
+        server->serverName("Loopback");
+        server->serverUrl(gameUrl_);
+        return Write(ListReply(std::make_shared<List<Ptr<ServerInfo>>>(1, server)));
+    }
+    if (request.className == "SystemConfig") {
+        auto rows = design_->SystemConfigs() ? design_->SystemConfigs() : std::make_shared<List<Ptr<GDSystemConfig>>>();
+        return Write(ListReply(rows));
+    }
+    return DataFailure(RespBase::ParamError, "No such list: " + request.className);
+}
+
+std::string GameWorld::SystemUpdate() {
+    auto v = std::make_shared<AppVersion>();
+    v->osType(2);
+    v->versionName("1.0.1");
+    return Write(ObjectReply(v));
+}
+
+std::string GameWorld::SystemInfo() {
+    auto info = std::make_shared<Model::SystemInfo>();
+    info->serverVersion("loopback");
+    return Write(ObjectReply(info));
+}
+
+std::string GameWorld::DownloadBattleRecord(const WireRequest& request) {
+    auto asked = PayloadOf<BattleRecord>(request);
+    auto it = battleRecords_.find(asked->tid());
+    if (it == battleRecords_.end()) return DataFailure(RespBase::ParamError, "No such battle record");
+    return Write(ObjectReply(LitConverter::ToObject<Ptr<BattleRecord>>(it->second)));
+}
+
+std::string GameWorld::UploadBattleRecord(const WireRequest& request) {
+    auto record = PayloadOf<BattleRecord>(request);
+    record->tid(nextRecord_++);
+    battleRecords_[record->tid()] = LitConverter::ToJson(record, true);
+    return Write(ObjectReply(record));
+}
+
 // ---------------------------------------------------------------- game server
 
 std::string GameWorld::AccountData(Player& p) { return Write(ObjectReply(p.acc)); }
@@ -409,7 +605,30 @@ std::string GameWorld::TownTasks(Player&) { return Write(ListReply(std::make_sha
 
 std::string GameWorld::UserDetail(Player& p) { return Write(ObjectReply(p.acc->UserInfo())); }
 
-std::string GameWorld::UserPoints() { return Write(ListReply(std::make_shared<List<int32_t>>())); }
+std::string GameWorld::UserPoints(Player& p) {
+    return Write(ListReply(std::make_shared<List<int32_t>>(p.points.begin(), p.points.end())));
+}
+
+std::string GameWorld::SaveAccountConfig(Player& p, const WireRequest& request) {
+    auto asked = PayloadOf<AccountConfig>(request);
+    if (asked->ckey().empty()) return DataFailure(RespBase::ParamError, "The setting has no key");
+    auto& rows = *p.acc->AccountConfigs();
+    for (int32_t i = 0; i < rows.Count(); ++i) {
+        if (rows[i]->ckey() != asked->ckey()) continue;
+        if (asked->cvalue().empty()) {
+            rows.RemoveAt(i);
+        } else {
+            rows[i]->cvalue(asked->cvalue());
+        }
+        return Generic();
+    }
+    auto row = std::make_shared<AccountConfig>();
+    row->userId(p.userId);
+    row->ckey(asked->ckey());
+    row->cvalue(asked->cvalue());
+    rows.Add(row);
+    return Generic();
+}
 
 std::string GameWorld::SystemTime() { return Generic(); }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/account/AccData.h"
 #include "model/account/GameUser.h"
@@ -40,6 +41,14 @@ public:
     void SetAddresses(std::string centerBase, std::string gameUrl);
     // A player who logs in by name and the password's digest.
     void AddNamedAccount(const std::string& userName, const std::string& pwdDigest);
+    // The design version that the version check answers with, and whether it orders a reload.
+    void SetDesignVersion(int32_t version, bool reload);
+    // The address that "GameData/system_url" hands out; null restores the centre's own.
+    void SetSystemUrl(std::optional<std::string> url);
+    // The red dots that "Account/get_user_point" answers for that player; false without the player.
+    bool SetPoints(int32_t userId, std::vector<int32_t> functionIds);
+    // The check code that "Account/send_check_code" last sent to `phone`; empty when none.
+    std::string CheckCodeOf(const std::string& phone);
 
     // The reply text; null when `op` belongs to the other server.
     std::optional<std::string> Handle(Side side, const std::string& op, const WireRequest& request);
@@ -62,6 +71,7 @@ private:
         int32_t pvpWins = 0;
         int32_t energyBought = 0;
         std::string pushToken;
+        std::vector<int32_t> points;  // function ids with news
     };
     struct LevelBattle {
         int32_t userId = 0;
@@ -83,10 +93,23 @@ private:
     std::string RegisterPushToken(const WireRequest& request);
     std::string CheckReportError(const WireRequest& request);
     std::string ReportError(const WireRequest& request);
+    std::string RegisterUserName(const WireRequest& request);
+    std::string GenAccountName();
+    std::string CreateUserData(const WireRequest& request);
+    std::string SendCheckCode(const WireRequest& request);
+    std::string BindUserPhone(const WireRequest& request);
+    std::string ResetUserPwd(const WireRequest& request);
+    std::string ResetNickName(const WireRequest& request);
+    std::string CommonList(const WireRequest& request);
+    std::string SystemUpdate();
+    std::string SystemInfo();
+    std::string DownloadBattleRecord(const WireRequest& request);
+    std::string UploadBattleRecord(const WireRequest& request);
+    std::string SaveAccountConfig(Player& p, const WireRequest& request);
     std::string AccountData(Player& p);
     std::string TownTasks(Player& p);
     std::string UserDetail(Player& p);
-    std::string UserPoints();
+    std::string UserPoints(Player& p);
     std::string SystemTime();
     std::string BattleLevels(Player& p);
     std::string BeginLevelBattle(Player& p, const WireRequest& request);
@@ -108,6 +131,13 @@ private:
     std::map<std::string, LevelBattle> levelBattles_;
     std::map<std::string, Model::Ptr<Model::PvpSession>> pvpBattles_;
     std::set<std::string> reports_;
+    std::map<std::string, std::string> checkCodes_;  // phone -> code last sent
+    std::map<int32_t, std::string> battleRecords_;   // tid -> the record's text
+    int32_t nextRecord_ = 1;
+    int32_t nextCode_ = 4711;
+    int32_t designVersion_ = 1;
+    bool designReload_ = false;
+    std::optional<std::string> systemUrl_;
     int32_t nextAccount_ = 1;
     int32_t nextSession_ = 1;
 };
