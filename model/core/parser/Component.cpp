@@ -14,15 +14,15 @@ constexpr std::array<std::string_view, 14> kTypeNames = {
 }  // namespace
 
 std::string Component::ToString() const {
-    std::string out(kTypeNames[static_cast<size_t>(type_)]);
+    std::string out(kTypeNames[static_cast<size_t>(Type())]);
     out += '\t';
     out += text_;
     return out;
 }
 
-ComponentType Expression::Type() const {
-    if (functionName_ == "(") return ComponentType::Bracket;
-    if (functionName_ == "[") return ComponentType::Indexer;
+ComponentType Expression::TypeOf(const std::string& functionName) {
+    if (functionName == "(") return ComponentType::Bracket;
+    if (functionName == "[") return ComponentType::Indexer;
     return ComponentType::Function;
 }
 

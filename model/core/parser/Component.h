@@ -10,11 +10,11 @@ namespace Varnocrest::Parser::Implementation {
 
 class Component final : public IComponent {
 public:
-    Component(ComponentType type, std::string text) : type_(type), text_(std::move(text)) {}
+    Component(ComponentType type, std::string text) : IComponent(type), text_(std::move(text)) {}
 
-    ComponentType Type() const override { return type_; }
+    using IComponent::Type;
     // Settles a "%" once the token after it is known.
-    void Type(ComponentType type) { type_ = type; }
+    void Type(ComponentType type) { SetType(type); }
     bool Constant() const override { return false; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return {}; }
     void AppendPiece(std::string& out, size_t) const override { out += text_; }
@@ -25,7 +25,6 @@ public:
     std::string ToString() const;
 
 private:
-    ComponentType type_;
     std::string text_;
 };
 
@@ -33,20 +32,21 @@ private:
 class Expression final : public IExpression {
 public:
     Expression(std::string functionName, std::vector<ComponentPtr> params)
-        : functionName_(std::move(functionName)), params_(std::move(params)) {}
+        : IExpression(TypeOf(functionName)), functionName_(std::move(functionName)), params_(std::move(params)) {}
     ~Expression() override { ReleaseTree(Children()); }
 
     const std::string& FunctionName() const override { return functionName_; }
     const std::vector<ComponentPtr>& Params() const override { return params_; }
     std::vector<ComponentPtr> TakeParams() { return std::move(params_); }
 
-    ComponentType Type() const override;
     bool Constant() const override { return false; }
     std::span<ComponentPtr> Children() override { return params_; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return {}; }
     void AppendPiece(std::string& out, size_t i) const override;
 
 private:
+    static ComponentType TypeOf(const std::string& functionName);
+
     std::string functionName_;
     std::vector<ComponentPtr> params_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace Varnocrest::Parser::Implementation {
 namespace {
 
 // Operator tokens are always `Component`s; anything else of an operator kind is no operator.
+// An exact type test rather than a cast: it is asked of every operator token.
 const Component* OperatorToken(const ComponentPtr& token, ComponentType type) {
-    return token->Type() == type ? dynamic_cast<const Component*>(token.get()) : nullptr;
+    const IComponent& node = *token;
+    if (node.Type() != type || typeid(node) != typeid(Component)) return nullptr;
+    return static_cast<const Component*>(&node);
 }
 
 // The text of a token that OperatorToken accepted.
@@ -35,6 +39,8 @@ ComponentPtr Primary(ComponentPtr token) {
     switch (token->Type()) {
         case ComponentType::Value: return token;
         case ComponentType::Variable:
+            // The tokenizer makes the node itself; a name token from elsewhere is converted.
+            if (const IComponent& node = *token; typeid(node) == typeid(Components::Variable)) return token;
             if (const auto* name = dynamic_cast<const Component*>(token.get()))
                 return std::make_unique<Components::Variable>(name->text());
             return token;
@@ -53,7 +59,7 @@ ComponentPtr Primary(ComponentPtr token) {
 ComponentPtr BuildRange(std::span<ComponentPtr> tokens) {
     struct Pending {
         size_t level;
-        std::string op;
+        const std::string* op;  // in its token, which lives until the range is built
     };
     std::vector<ComponentPtr> operands;
     std::vector<Pending> operators;
@@ -61,8 +67,8 @@ ComponentPtr BuildRange(std::span<ComponentPtr> tokens) {
         ComponentPtr right = std::move(operands.back());
         operands.pop_back();
         ComponentPtr left = std::move(operands.back());
-        operands.back() = std::make_unique<Components::OperatorBinary>(std::move(left), std::move(operators.back().op),
-                                                                       std::move(right));
+        operands.back() =
+            std::make_unique<Components::OperatorBinary>(std::move(left), *operators.back().op, std::move(right));
         operators.pop_back();
     };
     size_t i = 0;
@@ -84,7 +90,7 @@ ComponentPtr BuildRange(std::span<ComponentPtr> tokens) {
         const size_t level = op ? OrderOfOperation::Level(op->text()) : OrderOfOperation::NoLevel;
         if (level == OrderOfOperation::NoLevel) return nullptr;
         while (!operators.empty() && operators.back().level >= level) reduce();
-        operators.push_back({level, op->text()});
+        operators.push_back({level, &op->text()});
         ++i;
     }
     while (!operators.empty()) reduce();

@@ -5,6 +5,8 @@
 #include <exception>
 #include <type_traits>
 
+#include "model/core/parser/OrderOfOperation.h"
+
 namespace Varnocrest::Parser::Components {
 
 namespace {
@@ -42,28 +44,42 @@ ParserValue Compare(std::string_view op, const ParserValue& left, const ParserVa
         left);
 }
 
-ParserValue ApplyBinary(std::string_view op, const ParserValue& left, const ParserValue& right) {
-    if (op == "==") return left == right;
-    if (op == "!=") return !(left == right);
-    if (op == "&&" || op == "||" || op == "|") {
-        const bool* a = std::get_if<bool>(&left);
-        const bool* b = std::get_if<bool>(&right);
-        if (!a || !b) return {};
-        if (op == "&&") return *a && *b;
-        if (op == "||") return *a || *b;
-        return *a != *b;
+// `level` is the operator's place in OrderOfOperation::BinaryOrder, so no text is compared per node.
+ParserValue ApplyBinary(size_t level, std::string_view op, const ParserValue& left, const ParserValue& right) {
+    switch (level) {
+        case 3: return left == right;     // ==
+        case 4: return !(left == right);  // !=
+        case 0:                           // |
+        case 1:                           // ||
+        case 2: {                         // &&
+            const bool* a = std::get_if<bool>(&left);
+            const bool* b = std::get_if<bool>(&right);
+            if (!a || !b) return {};
+            if (level == 2) return *a && *b;
+            if (level == 1) return *a || *b;
+            return *a != *b;
+        }
+        case 5:
+        case 6:
+        case 7:
+        case 8: return Compare(op, left, right);
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14: break;
+        default: return {};
     }
-    if (op == "<" || op == "<=" || op == ">" || op == ">=") return Compare(op, left, right);
-    if (op.size() != 1 || std::string_view("+-*/^%").find(op[0]) == std::string_view::npos) return {};
     double a = ToNumber(left);
     double b = ToNumber(right);
     if (std::isnan(a) || std::isnan(b)) return {};
-    switch (op[0]) {
-        case '+': return a + b;
-        case '-': return a - b;
-        case '*': return a * b;
-        case '/': return a / b;
-        case '^': return std::pow(a, b);
+    switch (level) {
+        case 9: return a + b;
+        case 10: return a - b;
+        case 11: return a * b;
+        case 12: return std::pow(a, b);
+        case 13: return a / b;
         default: return std::fmod(a, b);
     }
 }
@@ -89,7 +105,11 @@ void Variable::AppendOwnVariables(std::vector<std::string>& out) const {
 }
 
 OperatorUnary::OperatorUnary(std::string op, ComponentPtr right, bool back)
-    : op_(std::move(op)), right_{std::move(right)}, back_(back), constant_(right_[0]->Constant()) {}
+    : IComponent(back ? ComponentType::BackUnary : ComponentType::Unary),
+      op_(std::move(op)),
+      right_{std::move(right)},
+      back_(back),
+      constant_(right_[0]->Constant()) {}
 
 ParserValue OperatorUnary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
     return ApplyUnary(op_, values[0]);
@@ -100,12 +120,14 @@ void OperatorUnary::AppendPiece(std::string& out, size_t i) const {
 }
 
 OperatorBinary::OperatorBinary(ComponentPtr left, std::string op, ComponentPtr right)
-    : sides_{std::move(left), std::move(right)},
+    : IComponent(ComponentType::Binary),
+      sides_{std::move(left), std::move(right)},
       op_(std::move(op)),
+      level_(Implementation::OrderOfOperation::Level(op_)),
       constant_(sides_[0]->Constant() && sides_[1]->Constant()) {}
 
 ParserValue OperatorBinary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
-    return ApplyBinary(op_, values[0], values[1]);
+    return ApplyBinary(level_, op_, values[0], values[1]);
 }
 
 void OperatorBinary::AppendPiece(std::string& out, size_t i) const {
@@ -113,7 +135,8 @@ void OperatorBinary::AppendPiece(std::string& out, size_t i) const {
 }
 
 Function::Function(std::string fnName, std::shared_ptr<const ParserFunction> method, std::vector<ComponentPtr> params)
-    : fnName_(std::move(fnName)),
+    : IExpression(ComponentType::Function),
+      fnName_(std::move(fnName)),
       method_(std::move(method)),
       params_(std::move(params)),
       constant_(std::all_of(params_.begin(), params_.end(), [](const ComponentPtr& p) { return p->Constant(); })) {}

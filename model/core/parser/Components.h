@@ -10,11 +10,10 @@ namespace Varnocrest::Parser::Components {
 
 class NumericalValue final : public IComponent {
 public:
-    explicit NumericalValue(double value) : value_(value) {}
+    explicit NumericalValue(double value) : IComponent(ComponentType::Value), value_(value) {}
     double Value() const { return value_; }
     void Value(double value) { value_ = value; }
 
-    ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
     void AppendPiece(std::string& out, size_t) const override { AppendNumber(out, value_); }
@@ -25,10 +24,9 @@ private:
 
 class TextValue final : public IComponent {
 public:
-    explicit TextValue(std::string value) : value_(std::move(value)) {}
+    explicit TextValue(std::string value) : IComponent(ComponentType::Value), value_(std::move(value)) {}
     const std::string& Value() const { return value_; }
 
-    ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
     void AppendPiece(std::string& out, size_t) const override;
@@ -40,10 +38,9 @@ private:
 // A folded constant, or a truth value of the text.
 class EvaluatedBlock final : public IComponent {
 public:
-    explicit EvaluatedBlock(ParserValue value) : value_(std::move(value)) {}
+    explicit EvaluatedBlock(ParserValue value) : IComponent(ComponentType::Value), value_(std::move(value)) {}
     const ParserValue& Value() const { return value_; }
 
-    ComponentType Type() const override { return ComponentType::Value; }
     bool Constant() const override { return true; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver&) const override { return value_; }
     void AppendPiece(std::string& out, size_t) const override { out += ToText(value_); }
@@ -54,10 +51,9 @@ private:
 
 class Variable final : public IComponent {
 public:
-    explicit Variable(std::string varName) : varName_(std::move(varName)) {}
+    explicit Variable(std::string varName) : IComponent(ComponentType::Variable), varName_(std::move(varName)) {}
     const std::string& varName() const { return varName_; }
 
-    ComponentType Type() const override { return ComponentType::Variable; }
     bool Constant() const override { return false; }
     ParserValue Combine(std::span<const ParserValue>, const VariableResolver& resolve) const override;
     void AppendPiece(std::string& out, size_t) const override { out += varName_; }
@@ -76,7 +72,6 @@ public:
     const IComponent& Right() const { return *right_[0]; }
     bool Back() const { return back_; }
 
-    ComponentType Type() const override { return back_ ? ComponentType::BackUnary : ComponentType::Unary; }
     bool Constant() const override { return constant_; }
     std::span<ComponentPtr> Children() override { return right_; }
     ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const override;
@@ -97,7 +92,6 @@ public:
     const std::string& Op() const { return op_; }
     const IComponent& Right() const { return *sides_[1]; }
 
-    ComponentType Type() const override { return ComponentType::Binary; }
     bool Constant() const override { return constant_; }
     // Both sides always, left first: there is no short cut.
     std::span<ComponentPtr> Children() override { return sides_; }
@@ -107,6 +101,7 @@ public:
 private:
     ComponentPtr sides_[2];
     std::string op_;
+    size_t level_;  // in OrderOfOperation::BinaryOrder
     bool constant_;
 };
 
@@ -120,7 +115,6 @@ public:
 
     const std::string& FunctionName() const override { return fnName_; }
     const std::vector<ComponentPtr>& Params() const override { return params_; }
-    ComponentType Type() const override { return ComponentType::Function; }
     bool Constant() const override { return constant_; }
     std::span<ComponentPtr> Children() override { return params_; }
     ParserValue Combine(std::span<const ParserValue> values, const VariableResolver& resolve) const override;

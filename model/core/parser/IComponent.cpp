@@ -45,11 +45,15 @@ void IComponent::EvaluateConstants() {
         IComponent* node = pending.back();
         pending.pop_back();
         for (ComponentPtr& child : node->Children()) {
-            if (child->Constant()) {
-                child = std::make_unique<Components::EvaluatedBlock>(child->Evaluate({}));
-            } else {
+            if (!child->Constant()) {
                 pending.push_back(child.get());
+                continue;
             }
+            // A number or a folded value is its own value already: a block would only copy it.
+            // (A text is not: its text form differs from a block's.)
+            const bool value = child->Type() == ComponentType::Value && child->Children().empty();
+            if (value && !dynamic_cast<const Components::TextValue*>(child.get())) continue;
+            child = std::make_unique<Components::EvaluatedBlock>(child->Evaluate({}));
         }
     }
 }

@@ -36,7 +36,8 @@ class IComponent {
 public:
     virtual ~IComponent() = default;
 
-    virtual ComponentType Type() const = 0;
+    // Kept in the node rather than asked of it: every pass reads it for every token.
+    ComponentType Type() const { return type_; }
     // The formula text the node stands for.
     std::string Text() const;
     // True when no name is needed to evaluate.
@@ -60,13 +61,20 @@ public:
     virtual void AppendOwnVariables(std::vector<std::string>& /*out*/) const {}
 
 protected:
+    explicit IComponent(ComponentType type) : type_(type) {}
+    void SetType(ComponentType type) { type_ = type; }
+
     // Frees the nodes below without recursing once per level; composite nodes call it from their
     // destructors.
     static void ReleaseTree(std::span<ComponentPtr> children) noexcept;
+
+private:
+    ComponentType type_;
 };
 
 class IExpression : public IComponent {
 public:
+    using IComponent::IComponent;
     virtual const std::string& FunctionName() const = 0;
     virtual const std::vector<ComponentPtr>& Params() const = 0;
 };

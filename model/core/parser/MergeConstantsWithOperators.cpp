@@ -22,11 +22,16 @@ Components::NumericalValue* AsNumber(const ComponentPtr& token) {
 std::optional<std::vector<ComponentPtr>> MergeConstantsWithOperators::MergeConstants(std::vector<ComponentPtr> tokens) {
     if (!tokens.empty() && tokens.back()->Type() == ComponentType::Unary) return std::nullopt;
     // From here on a unary token always has a token after it.
-    std::vector<ComponentPtr> out;
-    out.reserve(tokens.size());
+    // Compacted in place: a token is written at or before where it was read, and every read
+    // looks ahead of the write position.
+    size_t out = 0;
     const size_t n = tokens.size();
     for (size_t i = 0; i < n; ++i) {
         ComponentPtr& token = tokens[i];
+        if (token->Type() != ComponentType::Unary && token->Type() != ComponentType::BackUnary) {
+            tokens[out++] = std::move(token);
+            continue;
+        }
         if (Is(token, ComponentType::Unary, "+")) continue;
         if (Is(token, ComponentType::Unary, "-")) {
             if (Is(tokens[i + 1], ComponentType::Unary, "-")) {
@@ -38,7 +43,7 @@ std::optional<std::vector<ComponentPtr>> MergeConstantsWithOperators::MergeConst
             if (next < n) {
                 if (Components::NumericalValue* number = AsNumber(tokens[next])) {
                     number->Value(-number->Value());
-                    out.push_back(std::move(tokens[next]));
+                    tokens[out++] = std::move(tokens[next]);
                     i = next;
                     continue;
                 }
@@ -48,16 +53,17 @@ std::optional<std::vector<ComponentPtr>> MergeConstantsWithOperators::MergeConst
                 ++i;
                 continue;
             }
-        } else if (token->Type() == ComponentType::BackUnary && !out.empty()) {
-            if (Components::NumericalValue* number = AsNumber(out.back())) {
+        } else if (token->Type() == ComponentType::BackUnary && out > 0) {
+            if (Components::NumericalValue* number = AsNumber(tokens[out - 1])) {
                 bool percent = Is(token, ComponentType::BackUnary, "%");
                 number->Value(number->Value() / (percent ? 100 : 1000));
                 continue;
             }
         }
-        out.push_back(std::move(token));
+        tokens[out++] = std::move(token);
     }
-    return out;
+    tokens.resize(out);
+    return tokens;
 }
 
 }  // namespace Varnocrest::Parser::Implementation

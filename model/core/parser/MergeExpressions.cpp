@@ -65,8 +65,8 @@ std::optional<std::vector<ComponentPtr>> MergeExpressions::MergeBrackets(std::ve
 }
 
 std::optional<std::vector<ComponentPtr>> MergeExpressions::MergeFunctions(std::vector<ComponentPtr> tokens) {
-    std::vector<ComponentPtr> out;
-    out.reserve(tokens.size());
+    // Compacted in place, as a call takes the place of its name.
+    size_t out = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
         ComponentType type = tokens[i]->Type();
         bool groupFollows = i + 1 < tokens.size() && (tokens[i + 1]->Type() == ComponentType::Bracket ||
@@ -75,20 +75,21 @@ std::optional<std::vector<ComponentPtr>> MergeExpressions::MergeFunctions(std::v
             auto& group = static_cast<Expression&>(*tokens[i + 1]);
             std::vector<ComponentPtr> params = WrapParts(group.TakeParams(), false);
             if (group.Type() == ComponentType::Bracket) {
-                out.push_back(std::make_unique<Expression>(tokens[i]->Text(), std::move(params)));
+                tokens[out++] = std::make_unique<Expression>(tokens[i]->Text(), std::move(params));
             } else {
                 params.insert(params.begin(), std::move(tokens[i]));
-                out.push_back(std::make_unique<Expression>("$INDEX", std::move(params)));
+                tokens[out++] = std::make_unique<Expression>("$INDEX", std::move(params));
             }
             ++i;
         } else if (type == ComponentType::Indexer) {
             return std::nullopt;
         } else {
-            out.push_back(std::move(tokens[i]));
+            tokens[out++] = std::move(tokens[i]);
         }
     }
-    if (!Validator::CheckOperators(out)) return std::nullopt;
-    return out;
+    tokens.resize(out);
+    if (!Validator::CheckOperators(tokens)) return std::nullopt;
+    return tokens;
 }
 
 }  // namespace Varnocrest::Parser::Implementation

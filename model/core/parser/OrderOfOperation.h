@@ -15,11 +15,36 @@ struct OrderOfOperation {
     static constexpr size_t NoLevel = BinaryOrder.size();
 
     // The operator's index in BinaryOrder, NoLevel for an operator no tree accepts ("=", "&" ...).
+    // By the characters rather than a search: every operator token and node asks it.
     static constexpr size_t Level(std::string_view op) {
-        for (size_t level = 0; level < BinaryOrder.size(); ++level)
-            if (BinaryOrder[level] == op) return level;
+        if (op.size() == 1) {
+            switch (op[0]) {
+                case '|': return 0;
+                case '<': return 5;
+                case '>': return 7;
+                case '+': return 9;
+                case '-': return 10;
+                case '*': return 11;
+                case '^': return 12;
+                case '/': return 13;
+                case '%': return 14;
+                default: return NoLevel;
+            }
+        }
+        if (op == "||") return 1;
+        if (op == "&&") return 2;
+        if (op == "==") return 3;
+        if (op == "!=") return 4;
+        if (op == "<=") return 6;
+        if (op == ">=") return 8;
         return NoLevel;
     }
 };
+
+static_assert([] {
+    for (size_t level = 0; level < OrderOfOperation::BinaryOrder.size(); ++level)
+        if (OrderOfOperation::Level(OrderOfOperation::BinaryOrder[level]) != level) return false;
+    return true;
+}());
 
 }  // namespace Varnocrest::Parser::Implementation

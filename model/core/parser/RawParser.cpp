@@ -80,7 +80,8 @@ ComponentPtr ReadName(std::string_view input, size_t& i) {
     if (EqualsIgnoreCase(name, "e")) return std::make_unique<Components::NumericalValue>(std::numbers::e);
     if (EqualsIgnoreCase(name, "true")) return std::make_unique<Components::EvaluatedBlock>(true);
     if (EqualsIgnoreCase(name, "false")) return std::make_unique<Components::EvaluatedBlock>(false);
-    return std::make_unique<Component>(ComponentType::Variable, std::string(name));
+    // Already the tree's node, so the tree need not build a second one per name.
+    return std::make_unique<Components::Variable>(std::string(name));
 }
 
 ComponentPtr ReadOperator(std::string_view input, size_t& i, const std::vector<ComponentPtr>& tokens) {
