@@ -84,6 +84,28 @@ std::string CardIds(const AccData& acc) {
     return ids;
 }
 
+// Adds `count` of an item to the player's bag (a new bag row when none holds it) and answers the
+// delta row that says so.
+Ptr<UserItem> GiveItem(AccData& acc, int32_t userId, int32_t itemId, int32_t count) {
+    Ptr<UserItem> held;
+    for (const auto& i : *acc.UserItems())
+        if (i->itemId() == itemId) held = i;
+    if (!held) {
+        held = std::make_shared<UserItem>();
+        held->tid(acc.UserItems()->Count() + 1);
+        held->userId(userId);
+        held->itemId(itemId);
+        acc.UserItems()->Add(held);
+    }
+    held->itemCount(held->itemCount() + count);
+    auto delta = std::make_shared<UserItem>();
+    delta->tid(held->tid());
+    delta->modType(1);
+    delta->itemId(itemId);
+    delta->itemCount(count);
+    return delta;
+}
+
 std::string CardsText(const AccData& acc) {
     std::string text;
     for (const auto& c : *acc.UserCards()) {
@@ -727,23 +749,7 @@ std::string GameWorld::EndLevelBattle(Player& p, const WireRequest& request) {
             } else if (row->itemId() == 18001) {
                 result->gotExp(result->gotExp() + row->itemCount());
             } else if (row->itemId() < 18000) {
-                Ptr<UserItem> held;
-                for (const auto& i : *p.acc->UserItems())
-                    if (i->itemId() == row->itemId()) held = i;
-                if (!held) {
-                    held = std::make_shared<UserItem>();
-                    held->tid(p.acc->UserItems()->Count() + 1);
-                    held->userId(p.userId);
-                    held->itemId(row->itemId());
-                    p.acc->UserItems()->Add(held);
-                }
-                held->itemCount(held->itemCount() + row->itemCount());
-                auto d = std::make_shared<UserItem>();
-                d->tid(held->tid());
-                d->modType(1);
-                d->itemId(row->itemId());
-                d->itemCount(row->itemCount());
-                itemDelta->push_back(d);
+                itemDelta->push_back(GiveItem(*p.acc, p.userId, row->itemId(), row->itemCount()));
             }
         }
     }
@@ -949,22 +955,7 @@ std::string GameWorld::BuyShopItem(Player& p, const WireRequest& request) {
             break;
         default: return DataFailure(RespBase::ServerError, "The goods have no price");
     }
-    Ptr<UserItem> held;
-    for (const auto& i : *p.acc->UserItems())
-        if (i->itemId() == asked->itemId()) held = i;
-    if (!held) {
-        held = std::make_shared<UserItem>();
-        held->tid(p.acc->UserItems()->Count() + 1);
-        held->userId(p.userId);
-        held->itemId(asked->itemId());
-        p.acc->UserItems()->Add(held);
-    }
-    held->itemCount(held->itemCount() + row->itemCount());
-    auto bought = std::make_shared<UserItem>();
-    bought->tid(held->tid());
-    bought->modType(1);
-    bought->itemId(asked->itemId());
-    bought->itemCount(row->itemCount());
+    Ptr<UserItem> bought = GiveItem(*p.acc, p.userId, asked->itemId(), row->itemCount());
     auto reply = ListReply(std::make_shared<List<Ptr<UserItem>>>(1, bought));
     reply->modData()->UserInfo(delta);
     reply->modData()->UserItems(std::make_shared<List<Ptr<UserItem>>>(1, bought));
