@@ -38,11 +38,17 @@ int32_t PriceOfPurchase(std::string_view formula, int32_t ordinal) {
     std::string digits = std::to_string(ordinal);
     std::string text;
     text.reserve(formula.size() + 8);
-    for (char c : formula) {
-        if (c == 'n')
+    // Only the variable n is the ordinal: a letter n inside another name (min, round, nn) stays.
+    const auto inName = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (size_t i = 0; i < formula.size(); ++i) {
+        const bool alone = formula[i] == 'n' && (i == 0 || !inName(formula[i - 1])) &&
+                           (i + 1 == formula.size() || !inName(formula[i + 1]));
+        if (alone)
             text += digits;
         else
-            text += c;
+            text += formula[i];
     }
     try {
         ParserValue value = Varnocrest::Parser::Parser::Evaluate(text);

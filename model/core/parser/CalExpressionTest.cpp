@@ -32,13 +32,27 @@ TEST(CalExpressionIntTest, NonIntegerResultsAreErrors) {
 }
 
 int g_logLines = 0;
+std::string& LastLogLine() {
+    static std::string line;
+    return line;
+}
 void CountLog(std::string_view) { ++g_logLines; }
 
-TEST(PriceOfPurchaseTest, ReplacesEveryLetterN) {
+TEST(PriceOfPurchaseTest, ReplacesTheVariableN) {
     EXPECT_EQ(PriceOfPurchase("n * 10", 3), 30);
     EXPECT_EQ(PriceOfPurchase("30*n+50", 2), 110);
     EXPECT_EQ(PriceOfPurchase("n*n - n", 12), 132);
     EXPECT_EQ(PriceOfPurchase("(n+1)/2", 2), 2);  // 1.5 rounds to even
+}
+
+TEST(PriceOfPurchaseTest, LeavesTheLetterNInsideOtherNames) {
+    SetLogSink([](std::string_view line) { LastLogLine() = std::string(line); });
+    // nn is a name of its own, unknown here: no result, where replacing every n would give 2 + 22.
+    EXPECT_EQ(PriceOfPurchase("n + nn", 2), 0);
+#if defined(GLIM_DEBUG_LOG)
+    EXPECT_NE(LastLogLine().find("2 + nn"), std::string::npos) << LastLogLine();
+#endif
+    SetLogSink(nullptr);
 }
 
 TEST(PriceOfPurchaseTest, FailingFormulaPricesAtZeroAndLogs) {
