@@ -235,9 +235,10 @@ std::optional<DataEngineExtentions::StoryGroup> DataEngineExtentions::GetAutoSto
         if (!line || line->storyType() != static_cast<int32_t>(storyType)) continue;
         if (levelId > 0 && line->levelId() != levelId) continue;
         if (subLevelId > 0 && line->subLevelId() != subLevelId) continue;
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const StoryGroup& g) { return g.storyId == line->storyId(); });
-        if (group == groups.end()) group = groups.insert(groups.end(), StoryGroup{line->storyId(), {}});
+        const int32_t storyId = line->storyId();
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [storyId](const StoryGroup& g) { return g.storyId == storyId; });
+        if (group == groups.end()) group = groups.insert(groups.end(), StoryGroup{storyId, {}});
         group->lines.push_back(line);
     }
     for (StoryGroup& group : groups)
