@@ -71,6 +71,16 @@ auto ListReply(Ptr<List<T>> list) {
     return r;
 }
 
+// The design row with this tid (the last one, should a table hold it twice); null when none has it.
+template <class Row>
+Ptr<Row> RowByTid(const Ptr<List<Ptr<Row>>>& rows, int32_t tid) {
+    Ptr<Row> found;
+    if (rows)
+        for (const auto& r : *rows)
+            if (r->tid() == tid) found = r;
+    return found;
+}
+
 Ptr<UserDetail> Delta(int32_t userId) {
     auto d = std::make_shared<UserDetail>();
     d->tid(userId);
@@ -682,10 +692,7 @@ std::string GameWorld::BattleLevels(Player& p) {
 
 std::string GameWorld::BeginLevelBattle(Player& p, const WireRequest& request) {
     auto asked = PayloadOf<BattleInfo>(request);
-    Ptr<GDSubLevel> sub;
-    if (design_->SubLevels())
-        for (const auto& s : *design_->SubLevels())
-            if (s->tid() == asked->subLevelId()) sub = s;
+    Ptr<GDSubLevel> sub = RowByTid(design_->SubLevels(), asked->subLevelId());
     if (!sub) return DataFailure(RespBase::ParamError, "No such level");
     auto user = p.acc->UserInfo();
     if (user->energy() < sub->energy()) return DesignFailure(404);
@@ -728,9 +735,7 @@ std::string GameWorld::EndLevelBattle(Player& p, const WireRequest& request) {
     result->star(star);
     auto user = p.acc->UserInfo();
     auto delta = Delta(p.userId);
-    if (design_->SubLevels())
-        for (const auto& s : *design_->SubLevels())
-            if (s->tid() == subLevelId) result->gotExp(s->exp());
+    if (Ptr<GDSubLevel> sub = RowByTid(design_->SubLevels(), subLevelId)) result->gotExp(sub->exp());
     auto rewards = std::make_shared<List<Ptr<LevelReward>>>();
     auto itemDelta = std::make_shared<List<Ptr<UserItem>>>();
     if (design_->LevelRewards()) {
@@ -889,10 +894,7 @@ std::string GameWorld::EndPvpBattle(Player& p, const WireRequest& request) {
 }
 
 std::string GameWorld::BuyEnergy(Player& p) {
-    Ptr<GDBuyConfig> config;
-    if (design_->BuyConfigs())
-        for (const auto& c : *design_->BuyConfigs())
-            if (c->tid() == kEnergyAction) config = c;
+    Ptr<GDBuyConfig> config = RowByTid(design_->BuyConfigs(), kEnergyAction);
     if (!config) return DataFailure(RespBase::ServerError, "Energy is not for sale");
     int32_t price = config->PriceOf(p.energyBought + 1);
     auto user = p.acc->UserInfo();
