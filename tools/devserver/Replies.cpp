@@ -1,0 +1,49 @@
+#include "tools/devserver/Replies.h"
+
+namespace Zentro::Glimmark::DevServer {
+
+using namespace Model;
+
+Ptr<UserDetail> Delta(int32_t userId) {
+    auto d = std::make_shared<UserDetail>();
+    d->tid(userId);
+    d->modType(1);
+    return d;
+}
+
+Ptr<UserItem> GiveItem(AccData& acc, int32_t userId, int32_t itemId, int32_t count) {
+    Ptr<UserItem> held;
+    for (const auto& i : *acc.UserItems())
+        if (i->itemId() == itemId) held = i;
+    if (!held) {
+        held = std::make_shared<UserItem>();
+        held->tid(acc.UserItems()->Count() + 1);
+        held->userId(userId);
+        held->itemId(itemId);
+        acc.UserItems()->Add(held);
+    }
+    held->itemCount(held->itemCount() + count);
+    auto delta = std::make_shared<UserItem>();
+    delta->tid(held->tid());
+    delta->modType(1);
+    delta->itemId(itemId);
+    delta->itemCount(count);
+    return delta;
+}
+
+std::string CardIds(const AccData& acc) {
+    std::string ids;
+    for (const auto& c : *acc.UserCards()) ids += (ids.empty() ? "" : ",") + std::to_string(c->cardId());
+    return ids;
+}
+
+std::string CardsText(const AccData& acc) {
+    std::string text;
+    for (const auto& c : *acc.UserCards()) {
+        text += (text.empty() ? "" : ",") + std::to_string(c->cardId()) + "_" + std::to_string(c->cardLv()) + "_" +
+                std::to_string(c->star()) + "_" + std::to_string(c->qualityId());
+    }
+    return text;
+}
+
+}  // namespace Zentro::Glimmark::DevServer

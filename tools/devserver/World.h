@@ -1,0 +1,82 @@
+#pragma once
+// What the loopback account centre and game server know: accounts, players with their account
+// state, level progress, arena records and battle sessions, and the ways every operation writes its
+// reply. Operations run one at a time under the game world's lock, so nothing here locks.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/account/AccData.h"
+#include "model/account/GameUser.h"
+#include "model/account/RespBase.h"
+#include "model/account/ServerInfo.h"
+#include "model/data/GameDictionary.h"
+#include "model/session/PvpSession.h"
+#include "tools/devserver/WireRequest.h"
+
+namespace Zentro::Glimmark::DevServer {
+
+struct Player {
+    int32_t userId = 0;
+    int32_t accountId = 0;
+    Model::Ptr<Model::AccData> acc;
+    std::map<int32_t, int32_t> stars;  // sub-level -> best star
+    std::string battleRecord;          // the last arena destroy record posted
+    int32_t pvpWins = 0;
+    int32_t energyBought = 0;
+    std::string pushToken;
+    std::vector<int32_t> points;  // function ids with news
+};
+
+struct LevelBattle {
+    int32_t userId = 0;
+    int32_t levelId = 0;
+    int32_t subLevelId = 0;
+};
+
+struct World {
+    using Clock = std::function<int64_t()>;
+    static constexpr int32_t kServerId = 1;
+
+    World(Model::Ptr<Model::GameDictionary> design, Clock clock);
+
+    // Replies are the model's reply records written in the compact list form, stamped with the clock.
+    std::string Write(const Model::Ptr<Model::RespBase>& reply) const;
+    // State 1 and nothing else.
+    std::string Generic() const;
+    // A refusal with an error path of the server's own making.
+    std::string DataFailure(int32_t state, const std::string& desc) const;
+    // A refusal with the design table's error path of that id.
+    std::string DesignFailure(int32_t errorPathId) const;
+
+    Player* PlayerOf(const WireRequest& request);
+    Player& NewPlayer(int32_t accountId);
+    // The one game server the centre lists.
+    Model::Ptr<Model::ServerInfo> Server() const;
+
+    Model::Ptr<Model::GameDictionary> design;
+    Clock clock;
+    std::string centerBase;  // ".../api/"
+    std::string gameUrl;     // without "/api/"
+    std::map<int32_t, Model::Ptr<Model::GameUser>> accounts;
+    std::map<std::string, std::string> passwords;  // user name -> digest
+    std::map<int32_t, Player> players;             // by user id
+    std::map<std::string, LevelBattle> levelBattles;
+    std::map<std::string, Model::Ptr<Model::PvpSession>> pvpBattles;
+    std::set<std::string> reports;
+    std::map<std::string, std::string> checkCodes;  // phone -> code last sent
+    std::map<int32_t, std::string> battleRecords;   // tid -> the record's text
+    int32_t nextRecord = 1;
+    int32_t nextCode = 4711;
+    int32_t designVersion = 1;
+    bool designReload = false;
+    std::optional<std::string> systemUrl;
+    int32_t nextAccount = 1;
+    int32_t nextSession = 1;
+};
+
+}  // namespace Zentro::Glimmark::DevServer
