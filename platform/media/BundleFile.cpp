@@ -1,8 +1,8 @@
 #include "platform/media/BundleFile.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace Platform {
 namespace {
@@ -122,13 +122,23 @@ std::optional<BundleFile> BundleFile::Parse(std::vector<uint8_t> bytes, std::str
     return file;
 }
 
-std::optional<BundleFile> BundleFile::Open(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+std::optional<BundleFile> BundleFile::Open(const std::string& path, std::string* error, uint64_t maxBytes) {
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
         Fail(error, "cannot read " + path);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (size > maxBytes) {
+        Fail(error, path + ": " + std::to_string(size) + " bytes, beyond the bundle cap");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(size);
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        Fail(error, "cannot read " + path);
+        return std::nullopt;
+    }
     return Parse(std::move(bytes), error);
 }
 

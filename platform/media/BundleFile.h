@@ -32,10 +32,14 @@ public:
     static constexpr char Magic[4] = {'Z', 'R', 'P', 'B'};
     static constexpr uint32_t Version = 1;
     static constexpr size_t MaxNameLength = 255;
+    // Entry offsets are 32-bit, and a bundle is read whole into memory: a larger file is refused
+    // before it is read.
+    static constexpr uint64_t MaxFileBytes = 512ull << 20;
 
     // Null with `error` filled when the bytes are not a bundle.
     static std::optional<BundleFile> Parse(std::vector<uint8_t> bytes, std::string* error = nullptr);
-    static std::optional<BundleFile> Open(const std::string& path, std::string* error = nullptr);
+    static std::optional<BundleFile> Open(const std::string& path, std::string* error = nullptr,
+                                          uint64_t maxBytes = MaxFileBytes);
 
     const std::vector<BundleEntry>& Entries() const { return entries_; }
     // The first entry of that name.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/engine/EngineLog.h"
 #include "platform/media/AssetBundle.h"
 #include "platform/media/AudioClip.h"
@@ -38,6 +40,22 @@ TEST(Bundle, RoundTripAndHostileTables) {
     bad[12] = 0xFF;  // name length beyond the cap
     bad[13] = 0xFF;
     EXPECT_FALSE(BundleFile::Parse(bad));
+}
+
+TEST(Bundle, OpenRefusesMissingFilesAndFilesBeyondTheCap) {
+    EngineLog::SetEcho(false);
+    const std::string path = ::testing::TempDir() + "/cap.zrp";
+    BundleWriter w;
+    w.AddText("zh-Hans", "Main.Ok=OK");
+    ASSERT_TRUE(w.Write(path));
+    const uint64_t size = std::filesystem::file_size(path);
+    std::string error;
+    EXPECT_TRUE(BundleFile::Open(path, &error, size)) << error;
+    EXPECT_FALSE(BundleFile::Open(path, &error, size - 1));
+    EXPECT_NE(error.find("beyond the bundle cap"), std::string::npos) << error;
+    EXPECT_FALSE(BundleFile::Open(path + ".missing", &error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+    std::filesystem::remove(path);
 }
 
 TEST(Bundle, PicturesBeyondTheCapOrTruncatedDoNotDecode) {
