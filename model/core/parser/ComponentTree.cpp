@@ -1,13 +1,10 @@
 #include "model/core/parser/ComponentTree.h"
 
-#include <algorithm>
-#include <string>
-#include <typeinfo>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-#include "model/core/parser/Component.h"
-#include "model/core/parser/Components.h"
 #include "model/core/parser/OrderOfOperation.h"
 #include "model/core/parser/Parser.h"
 
@@ -15,134 +12,224 @@ namespace Varnocrest::Parser::Implementation {
 
 namespace {
 
-// Operator tokens are always `Component`s; anything else of an operator kind is no operator.
-// An exact type test rather than a cast: it is asked of every operator token.
-const Component* OperatorToken(const ComponentPtr& token, ComponentType type) {
-    const IComponent& node = *token;
-    if (node.Type() != type || typeid(node) != typeid(Component)) return nullptr;
-    return static_cast<const Component*>(&node);
+bool IsOperator(const Token& token, ComponentType type) {
+    return token.type == type && token.value == TokenValue::None;
 }
 
-// The text of a token that OperatorToken accepted.
-const std::string& OperatorText(const ComponentPtr& token) { return static_cast<const Component&>(*token).text(); }
+// A range still being read: the top level, a "(" group, or the arguments of a call.
+struct Frame {
+    enum class Kind : uint8_t { Top, Bracket, Call };
+    explicit Frame(Kind kind) : kind(kind) {}
 
-// A group still to build: only working tokens of a group kind are Expressions.
-Expression* UnbuiltGroup(const ComponentPtr& token) {
-    const ComponentType type = token->Type();
-    if (type != ComponentType::Bracket && type != ComponentType::Indexer && type != ComponentType::Function)
-        return nullptr;
-    return dynamic_cast<Expression*>(token.get());
+    Kind kind;
+    bool index = false;   // a call of "$INDEX", whose first argument is the name before the "["
+    uint32_t end = 0;     // the closer, or the token count for the top level
+    size_t opBase = 0;    // the pending operators below this range's
+    uint32_t name = 0;    // Call: the name token
+    uint32_t part = 0;    // Call: the first token of the argument being read
+    uint32_t params = 0;  // Call: the arguments built
+    // The operand being read when a group inside it opened: its prefix operators and its primary.
+    uint32_t prefix = 0;
+    uint32_t primary = 0;
+};
+
+struct PendingOperator {
+    uint8_t level;
+    std::string_view text;
+};
+
+// One item (a token, a group, or a name with its group) from `begin` up to `end`.
+bool SingleItem(const std::vector<Token>& list, uint32_t begin, uint32_t end) {
+    if (end - begin == 1) return true;
+    const Token& first = list[begin];
+    if (first.value != TokenValue::None) return false;
+    if (first.type == ComponentType::BracketOpen || first.type == ComponentType::IndexerOpen)
+        return first.index + 1 == end;
+    return first.call && list[begin + 1].index + 1 == end;
 }
 
-// An operand: a value, a name, or a group that has already been built into a node.
-ComponentPtr Primary(ComponentPtr token) {
-    switch (token->Type()) {
-        case ComponentType::Value: return token;
-        case ComponentType::Variable:
-            // The tokenizer makes the node itself; a name token from elsewhere is converted.
-            if (const IComponent& node = *token; typeid(node) == typeid(Components::Variable)) return token;
-            if (const auto* name = dynamic_cast<const Component*>(token.get()))
-                return std::make_unique<Components::Variable>(name->text());
-            return token;
-        case ComponentType::Bracket:
-        case ComponentType::Function:
-            // Groups are built before the ranges that hold them; a built one is no Expression.
-            if (UnbuiltGroup(token)) return nullptr;
-            return token;
-        default: return nullptr;
+class Builder {
+public:
+    Builder(Tokens& tokens, FlatTree& tree) : tokens_(tokens), list_(tokens.list), tree_(tree) { tree_.Clear(); }
+
+    bool Build();
+
+private:
+    // Built in place: the nodes are the bulk of the memory written.
+    FlatNode& Leaf(NodeKind kind, std::string_view text, bool constant) {
+        constants_.push_back(constant);
+        FlatNode& node = tree_.nodes.emplace_back(kind, text);
+        node.constant = constant;
+        return node;
     }
+    void Leaf(NodeKind kind, double number) {
+        constants_.push_back(true);
+        tree_.nodes.emplace_back(kind, number).constant = true;
+    }
+    // A node over the last `children` subtrees; constant when they all are.
+    FlatNode& Node(NodeKind kind, std::string_view text, size_t children) {
+        bool constant = true;
+        for (size_t k = 0; k < children; ++k) {
+            constant = constant && constants_.back();
+            constants_.pop_back();
+        }
+        return Leaf(kind, text, constant);
+    }
+    void Reduce() {
+        Node(NodeKind::Binary, operators_.back().text, 2).level = operators_.back().level;
+        operators_.pop_back();
+    }
+    bool Operand(const Token& token);
+    void Close(Frame& frame);
+
+    Tokens& tokens_;
+    const std::vector<Token>& list_;
+    FlatTree& tree_;
+    std::vector<char> constants_;  // of the subtrees built, the latest last
+    std::vector<PendingOperator> operators_;
+};
+
+// A value, a name, or a node of a caller's that is an operand.
+bool Builder::Operand(const Token& token) {
+    switch (token.value) {
+        case TokenValue::Number: Leaf(NodeKind::Number, token.number()); return true;
+        case TokenValue::Text: Leaf(NodeKind::Text, {}, true).index = token.index; return true;
+        case TokenValue::Truth: Leaf(NodeKind::Truth, token.number()); return true;
+        case TokenValue::Held: {
+            const IComponent& node = *tokens_.held[token.index];
+            const ComponentType type = node.Type();
+            if (type != ComponentType::Value && type != ComponentType::Variable && type != ComponentType::Bracket &&
+                type != ComponentType::Function)
+                return false;
+            Leaf(NodeKind::Held, {}, node.Constant()).index = token.index;
+            return true;
+        }
+        case TokenValue::None:
+            if (token.type != ComponentType::Variable) return false;
+            Leaf(NodeKind::Variable, token.text(), false);
+            return true;
+    }
+    return false;
 }
 
-// The range as operands between binary operators, each operand its prefix operators, one primary
-// and its postfix operators ("-5%" is -(5%)). The operators are left-associative, one level each,
-// which is the same tree as splitting at the rightmost operator of the loosest level present.
-ComponentPtr BuildRange(std::span<ComponentPtr> tokens) {
-    struct Pending {
-        size_t level;
-        const std::string* op;  // in its token, which lives until the range is built
-    };
-    std::vector<ComponentPtr> operands;
-    std::vector<Pending> operators;
-    auto reduce = [&] {
-        ComponentPtr right = std::move(operands.back());
-        operands.pop_back();
-        ComponentPtr left = std::move(operands.back());
-        operands.back() =
-            std::make_unique<Components::OperatorBinary>(std::move(left), *operators.back().op, std::move(right));
-        operators.pop_back();
-    };
-    size_t i = 0;
-    const size_t n = tokens.size();
+// The node of a finished group or call.
+void Builder::Close(Frame& frame) {
+    if (frame.kind == Frame::Kind::Bracket) {
+        Node(NodeKind::Bracket, "(", 1);
+        return;
+    }
+    const std::string_view name = frame.index ? std::string_view("$INDEX") : list_[frame.name].text();
+    const auto function = static_cast<uint32_t>(tree_.functions.size());
+    tree_.functions.push_back(Parser::GetFunctions(name));
+    FlatNode& call = Node(NodeKind::Call, name, frame.params);
+    call.count = frame.params;
+    call.index = function;
+}
+
+bool Builder::Build() {
+    const auto n = static_cast<uint32_t>(list_.size());
+    if (n == 0) return false;
+    std::vector<Frame> frames;
+    frames.emplace_back(Frame::Kind::Top);
+    frames.back().end = n;
+    enum class Step { Start, Operand, After };
+    Step step = Step::Start;
+    uint32_t i = 0;
     for (;;) {
-        const size_t prefix = i;
-        while (i < n && OperatorToken(tokens[i], ComponentType::Unary)) ++i;
-        if (i == n) return nullptr;
-        const size_t primary = i++;
-        ComponentPtr operand = Primary(std::move(tokens[primary]));
-        if (!operand) return nullptr;
-        for (; i < n && OperatorToken(tokens[i], ComponentType::BackUnary); ++i)
-            operand = std::make_unique<Components::OperatorUnary>(OperatorText(tokens[i]), std::move(operand), true);
-        for (size_t k = primary; k-- > prefix;)
-            operand = std::make_unique<Components::OperatorUnary>(OperatorText(tokens[k]), std::move(operand), false);
-        operands.push_back(std::move(operand));
-        if (i == n) break;
-        const Component* op = OperatorToken(tokens[i], ComponentType::Binary);
-        const size_t level = op ? OrderOfOperation::Level(op->text()) : OrderOfOperation::NoLevel;
-        if (level == OrderOfOperation::NoLevel) return nullptr;
-        while (!operators.empty() && operators.back().level >= level) reduce();
-        operators.push_back({level, &op->text()});
+        if (step == Step::Start) {
+            step = Step::Operand;
+            Frame& frame = frames.back();
+            if (frame.kind == Frame::Kind::Call) {
+                // An empty argument is no argument.
+                while (i < frame.end && IsOperator(list_[i], ComponentType::Comma)) ++i;
+                if (i == frame.end) {
+                    Close(frame);
+                    frames.pop_back();
+                    ++i;
+                    step = Step::After;
+                    continue;
+                }
+                frame.part = i;
+            }
+        }
+        if (step == Step::Operand) {
+            Frame& frame = frames.back();
+            frame.prefix = i;
+            while (i < frame.end && IsOperator(list_[i], ComponentType::Unary)) ++i;
+            if (i == frame.end) return false;
+            frame.primary = i;
+            const Token& token = list_[i];
+            if (IsOperator(token, ComponentType::BracketOpen)) {
+                Frame group(Frame::Kind::Bracket);
+                group.end = token.index;
+                group.opBase = operators_.size();
+                frames.push_back(group);
+                ++i;
+                step = Step::Start;
+                continue;
+            }
+            if (IsOperator(token, ComponentType::Variable) && token.call) {
+                Frame call(Frame::Kind::Call);
+                call.index = list_[i + 1].type == ComponentType::IndexerOpen;
+                call.end = list_[i + 1].index;
+                call.opBase = operators_.size();
+                call.name = i;
+                if (call.index) {
+                    Leaf(NodeKind::Variable, token.text(), false);
+                    call.params = 1;
+                }
+                frames.push_back(call);
+                i += 2;
+                step = Step::Start;
+                continue;
+            }
+            // An indexer only follows a name, and a closer or an operator is no operand.
+            if (!Operand(token)) return false;
+            ++i;
+        }
+        // The operand's primary is built: its postfix operators, then its prefix ones ("-5%" is -(5%)).
+        Frame& frame = frames.back();
+        for (; i < frame.end && IsOperator(list_[i], ComponentType::BackUnary); ++i)
+            Node(NodeKind::BackUnary, list_[i].text(), 1);
+        for (uint32_t k = frame.primary; k-- > frame.prefix;) Node(NodeKind::Unary, list_[k].text(), 1);
+        const bool argumentEnds =
+            frame.kind == Frame::Kind::Call && i < frame.end && IsOperator(list_[i], ComponentType::Comma);
+        if (i < frame.end && !argumentEnds) {
+            // Left-associative, one level each: the same tree as splitting at the rightmost
+            // operator of the loosest level present.
+            const size_t level = IsOperator(list_[i], ComponentType::Binary) ? OrderOfOperation::Level(list_[i].text())
+                                                                             : OrderOfOperation::NoLevel;
+            if (level == OrderOfOperation::NoLevel) return false;
+            while (operators_.size() > frame.opBase && operators_.back().level >= level) Reduce();
+            operators_.push_back({static_cast<uint8_t>(level), list_[i].text()});
+            ++i;
+            step = Step::Operand;
+            continue;
+        }
+        while (operators_.size() > frame.opBase) Reduce();
+        if (frame.kind == Frame::Kind::Call) {
+            // An argument of two or more items stands in a "(" group of its own.
+            if (!SingleItem(list_, frame.part, i)) Node(NodeKind::Bracket, "(", 1);
+            ++frame.params;
+            if (argumentEnds) {
+                ++i;
+                step = Step::Start;
+                continue;
+            }
+        }
+        if (frame.kind == Frame::Kind::Top) break;
+        Close(frame);
+        frames.pop_back();
         ++i;
+        step = Step::After;
     }
-    while (!operators.empty()) reduce();
-    return std::move(operands.back());
-}
-
-// A "(" group stands for its one range; a call gets one tree per argument, as the grouping left
-// one token per argument.
-ComponentPtr BuildGroup(Expression& group) {
-    std::vector<ComponentPtr> params = group.TakeParams();
-    if (group.Type() == ComponentType::Bracket) {
-        auto isComma = [](const ComponentPtr& p) { return p->Type() == ComponentType::Comma; };
-        if (std::any_of(params.begin(), params.end(), isComma)) return nullptr;
-        ComponentPtr inner = BuildRange(params);
-        if (!inner) return nullptr;
-        std::vector<ComponentPtr> one;
-        one.push_back(std::move(inner));
-        return std::make_unique<Components::Function>("(", nullptr, std::move(one));
-    }
-    if (group.Type() != ComponentType::Function) return nullptr;  // an indexer outside a call
-    for (ComponentPtr& param : params) {
-        param = BuildRange(std::span(&param, 1));
-        if (!param) return nullptr;
-    }
-    const std::string& name = group.FunctionName();
-    return std::make_unique<Components::Function>(name, Parser::GetFunctions(name), std::move(params));
+    tree_.texts = std::move(tokens_.texts);
+    tree_.held = std::move(tokens_.held);
+    return true;
 }
 
 }  // namespace
 
-ComponentPtr ComponentTree::MakeComponentTree(std::span<ComponentPtr> tokens) {
-    if (tokens.empty()) return nullptr;
-    // Every group below the range, children before their parents; each is then replaced in its
-    // slot by the node built from it.
-    std::vector<ComponentPtr*> groups;
-    std::vector<ComponentPtr*> pending;
-    for (ComponentPtr& token : tokens)
-        if (UnbuiltGroup(token)) pending.push_back(&token);
-    while (!pending.empty()) {
-        ComponentPtr* slot = pending.back();
-        pending.pop_back();
-        groups.push_back(slot);
-        for (ComponentPtr& param : (*slot)->Children())
-            if (UnbuiltGroup(param)) pending.push_back(&param);
-    }
-    for (size_t k = groups.size(); k-- > 0;) {
-        ComponentPtr* slot = groups[k];
-        ComponentPtr node = BuildGroup(static_cast<Expression&>(**slot));
-        if (!node) return nullptr;
-        *slot = std::move(node);
-    }
-    return BuildRange(tokens);
-}
+bool ComponentTree::MakeComponentTree(Tokens& tokens, FlatTree& tree) { return Builder(tokens, tree).Build(); }
 
 }  // namespace Varnocrest::Parser::Implementation

@@ -1,17 +1,17 @@
 #pragma once
-// Builds the tree of a formula from its top-level tokens.
-#include <span>
-
-#include "model/core/parser/IComponent.h"
+// Builds the tree of a formula from its grouped tokens.
+#include "model/core/parser/FlatTree.h"
+#include "model/core/parser/Tokens.h"
 
 namespace Varnocrest::Parser::Implementation {
 
 class ComponentTree {
 public:
-    // Takes the tokens out of the range; null when the range does not form one operand.
-    // Groups are built innermost first and every range in one left-to-right pass with an
-    // operator stack, so neither nesting nor chain length costs stack depth.
-    static ComponentPtr MakeComponentTree(std::span<ComponentPtr> tokens);
+    // Fills `tree` (emptied first), taking the texts and held nodes of the tokens; false when they
+    // do not form one operand.
+    // One left-to-right pass with an operator stack and a stack of open groups, so neither
+    // nesting nor chain length costs stack depth.
+    static bool MakeComponentTree(Tokens& tokens, FlatTree& tree);
 };
 
 }  // namespace Varnocrest::Parser::Implementation

@@ -1,90 +1,11 @@
 #include "model/core/parser/Components.h"
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
-#include <type_traits>
 
+#include "model/core/parser/Operators.h"
 #include "model/core/parser/OrderOfOperation.h"
 
 namespace Varnocrest::Parser::Components {
-
-namespace {
-
-ParserValue ApplyUnary(std::string_view op, const ParserValue& operand) {
-    if (op == "!") {
-        if (const bool* truth = std::get_if<bool>(&operand)) return !*truth;
-        return {};
-    }
-    double number = ToNumber(operand);
-    if (std::isnan(number)) return {};
-    if (op == "-") return -number;
-    if (op == "+") return number;
-    if (op == "%") return number / 100;
-    if (op == "‰") return number / 1000;
-    return {};
-}
-
-// Two numbers, two texts or two truth values; anything else cannot be ordered.
-ParserValue Compare(std::string_view op, const ParserValue& left, const ParserValue& right) {
-    if (left.index() != right.index()) return {};
-    return std::visit(
-        [&](const auto& a) -> ParserValue {
-            using T = std::decay_t<decltype(a)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return {};
-            } else {
-                const T& b = std::get<T>(right);
-                if (op == "<") return a < b;
-                if (op == "<=") return a <= b;
-                if (op == ">") return a > b;
-                return a >= b;
-            }
-        },
-        left);
-}
-
-// `level` is the operator's place in OrderOfOperation::BinaryOrder, so no text is compared per node.
-ParserValue ApplyBinary(size_t level, std::string_view op, const ParserValue& left, const ParserValue& right) {
-    switch (level) {
-        case 3: return left == right;     // ==
-        case 4: return !(left == right);  // !=
-        case 0:                           // |
-        case 1:                           // ||
-        case 2: {                         // &&
-            const bool* a = std::get_if<bool>(&left);
-            const bool* b = std::get_if<bool>(&right);
-            if (!a || !b) return {};
-            if (level == 2) return *a && *b;
-            if (level == 1) return *a || *b;
-            return *a != *b;
-        }
-        case 5:
-        case 6:
-        case 7:
-        case 8: return Compare(op, left, right);
-        case 9:
-        case 10:
-        case 11:
-        case 12:
-        case 13:
-        case 14: break;
-        default: return {};
-    }
-    double a = ToNumber(left);
-    double b = ToNumber(right);
-    if (std::isnan(a) || std::isnan(b)) return {};
-    switch (level) {
-        case 9: return a + b;
-        case 10: return a - b;
-        case 11: return a * b;
-        case 12: return std::pow(a, b);
-        case 13: return a / b;
-        default: return std::fmod(a, b);
-    }
-}
-
-}  // namespace
 
 void TextValue::AppendPiece(std::string& out, size_t) const {
     out += '"';
@@ -112,7 +33,7 @@ OperatorUnary::OperatorUnary(std::string op, ComponentPtr right, bool back)
       constant_(right_[0]->Constant()) {}
 
 ParserValue OperatorUnary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
-    return ApplyUnary(op_, values[0]);
+    return Implementation::ApplyUnary(op_, values[0]);
 }
 
 void OperatorUnary::AppendPiece(std::string& out, size_t i) const {
@@ -127,7 +48,7 @@ OperatorBinary::OperatorBinary(ComponentPtr left, std::string op, ComponentPtr r
       constant_(sides_[0]->Constant() && sides_[1]->Constant()) {}
 
 ParserValue OperatorBinary::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
-    return ApplyBinary(level_, op_, values[0], values[1]);
+    return Implementation::ApplyBinary(level_, op_, values[0], values[1]);
 }
 
 void OperatorBinary::AppendPiece(std::string& out, size_t i) const {
@@ -143,12 +64,7 @@ Function::Function(std::string fnName, std::shared_ptr<const ParserFunction> met
 
 ParserValue Function::Combine(std::span<const ParserValue> values, const VariableResolver&) const {
     if (fnName_ == "(") return values.empty() ? ParserValue{} : values.front();
-    if (!method_) return {};
-    try {
-        return (*method_)(std::vector<ParserValue>(values.begin(), values.end()));
-    } catch (const std::exception&) {
-        return {};  // a failing function gives no result, like any other fault of a node
-    }
+    return Implementation::CallFunction(method_.get(), values);
 }
 
 void Function::AppendPiece(std::string& out, size_t i) const {

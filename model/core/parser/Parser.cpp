@@ -8,6 +8,7 @@
 
 #include "model/core/parser/ComponentTree.h"
 #include "model/core/parser/Components.h"
+#include "model/core/parser/FlatTree.h"
 #include "model/core/parser/MathFunctions.h"
 #include "model/core/parser/MergeConstantsWithOperators.h"
 #include "model/core/parser/MergeExpressions.h"
@@ -17,9 +18,11 @@
 namespace Varnocrest::Parser {
 
 using Implementation::ComponentTree;
+using Implementation::FlatTree;
 using Implementation::MergeConstantsWithOperators;
 using Implementation::MergeExpressions;
 using Implementation::RawParser;
+using Implementation::Tokens;
 using Implementation::Validator;
 
 namespace {
@@ -59,50 +62,111 @@ ParserFunction OfNumbers(double (*function)(double, double)) {
     };
 }
 
+// The tokens grouped into brackets and calls; false when the formula cannot be read.
+bool GroupedTokens(std::string_view input, Tokens& tokens, std::vector<ComponentType>& types) {
+    if (input.size() > Parser::MaxFormulaLength) return false;
+    if (!RawParser::Parse(input, tokens) || !MergeConstantsWithOperators::MergeConstants(tokens)) return false;
+    types.clear();
+    for (const Implementation::Token& token : tokens.list) types.push_back(token.type);
+    if (!Validator::CheckOperators(types)) return false;
+    return MergeExpressions::MergeBrackets(tokens) && MergeExpressions::MergeFunctions(tokens);
+}
+
+// The buffers of one formula, kept by each thread for its next: a long formula then costs no fresh
+// memory per call. A formula evaluated from inside a resolver or a function gets buffers of its own.
+struct Workspace {
+    Tokens tokens;
+    FlatTree tree;
+    std::vector<ComponentType> types;
+    bool busy = false;
+};
+
+class WorkspaceLease {
+public:
+    WorkspaceLease() {
+        thread_local Workspace shared;
+        if (shared.busy) {
+            own_ = std::make_unique<Workspace>();
+            workspace_ = own_.get();
+        } else {
+            workspace_ = &shared;
+        }
+        workspace_->busy = true;
+    }
+    ~WorkspaceLease() {
+        // Only the capacity stays: texts, a caller's nodes and function handles go with the call.
+        workspace_->tokens.Clear();
+        workspace_->tree.Clear();
+        workspace_->busy = false;
+    }
+    WorkspaceLease(const WorkspaceLease&) = delete;
+    WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+
+    // The formula's tree, unfolded (evaluating it gives what folding it first would), or null.
+    const FlatTree* TreeOf(std::string_view expression) {
+        Workspace& w = *workspace_;
+        if (!GroupedTokens(expression, w.tokens, w.types)) return nullptr;
+        return ComponentTree::MakeComponentTree(w.tokens, w.tree) ? &w.tree : nullptr;
+    }
+
+private:
+    std::unique_ptr<Workspace> own_;
+    Workspace* workspace_;
+};
+
+// A wholly constant tree becomes one block holding its value; any other has its constant parts folded.
+ComponentPtr Folded(ComponentPtr tree) {
+    if (tree->Constant()) return std::make_unique<Components::EvaluatedBlock>(tree->Evaluate({}));
+    tree->EvaluateConstants();
+    return tree;
+}
+
 }  // namespace
 
 ParserValue Parser::Evaluate(std::string_view expression) {
-    ComponentPtr tree = GetComponentTree(expression);
+    WorkspaceLease workspace;
+    const FlatTree* tree = workspace.TreeOf(expression);
     if (!tree) return {};
     if (!tree->Constant()) throw ParserException("Expression Contains Variables");
     return tree->Evaluate({});
 }
 
 ParserValue Parser::Evaluate(std::string_view expression, const VariableResolver& resolve) {
-    ComponentPtr tree = GetComponentTree(expression);
+    WorkspaceLease workspace;
+    const FlatTree* tree = workspace.TreeOf(expression);
     if (!tree) return {};
     return tree->Evaluate(resolve);
 }
 
 ComponentPtr Parser::GetComponentTree(std::string_view expression) {
-    std::vector<ComponentPtr> parts;
-    if (!GetComponents(expression, parts)) return nullptr;
-    return GetComponentTree(std::move(parts));
+    Tokens tokens;
+    std::vector<ComponentType> types;
+    FlatTree tree;
+    if (!GroupedTokens(expression, tokens, types) || !ComponentTree::MakeComponentTree(tokens, tree)) return nullptr;
+    return Folded(tree.ToComponent());
 }
 
 bool Parser::GetComponents(std::string_view input, std::vector<ComponentPtr>& parts) {
     parts.clear();
-    if (input.size() > MaxFormulaLength) return false;
-    std::optional<std::vector<ComponentPtr>> tokens = RawParser::Parse(input);
-    if (tokens) tokens = MergeConstantsWithOperators::MergeConstants(std::move(*tokens));
-    if (!tokens || !Validator::CheckOperators(*tokens)) return false;
-    tokens = MergeExpressions::MergeBrackets(std::move(*tokens));
-    if (tokens) tokens = MergeExpressions::MergeFunctions(std::move(*tokens));
-    if (!tokens) return false;
-    parts = std::move(*tokens);
+    Tokens tokens;
+    std::vector<ComponentType> types;
+    if (!GroupedTokens(input, tokens, types)) return false;
+    parts = tokens.ToGroupedComponents();
     return true;
 }
 
 ComponentPtr Parser::GetComponentTree(std::vector<ComponentPtr> components, bool evaluateConstants) {
-    ComponentPtr tree = ComponentTree::MakeComponentTree(components);
-    if (!tree || !evaluateConstants) return tree;
-    if (tree->Constant()) return std::make_unique<Components::EvaluatedBlock>(tree->Evaluate({}));
-    tree->EvaluateConstants();
-    return tree;
+    std::optional<Tokens> tokens = Tokens::FromComponents(components);
+    FlatTree tree;
+    if (!tokens || !ComponentTree::MakeComponentTree(*tokens, tree)) return nullptr;
+    ComponentPtr root = tree.ToComponent();
+    return evaluateConstants ? Folded(std::move(root)) : std::move(root);
 }
 
 std::optional<std::vector<ComponentPtr>> Parser::GetRawComponents(std::string_view input) {
-    return RawParser::Parse(input);
+    Tokens tokens;
+    if (!RawParser::Parse(input, tokens)) return std::nullopt;
+    return tokens.ToComponents();
 }
 
 void Parser::SetFunction(std::string_view name, ParserFunction function) {

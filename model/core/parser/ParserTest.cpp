@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "model/core/Log.h"
@@ -297,7 +299,9 @@ TEST(ParserTest, UnfoldedTreeText) {
     };
     for (const Case& c :
          {Case{"x + 1", "x+1"}, Case{"-x %", "-x%"}, Case{"(x)% * 2", "(x)%*2"}, Case{"x ^ \"a\"\"b\"", "x^\"a\"\"b\""},
-          Case{"f(x, 1 + 2)", "f(x,(1+2))"}, Case{"!true", "!True"}, Case{"0.25", "0.25"}}) {
+          Case{"f(x, 1 + 2)", "f(x,(1+2))"}, Case{"!true", "!True"}, Case{"0.25", "0.25"},
+          Case{"a[1, x]", "$INDEX(a,1,x)"}, Case{"f()", "f()"}, Case{"f(,x,)", "f(x)"},
+          Case{"2 * -x% ^ (y)", "2*-x%^(y)"}, Case{"!(x < 2) || y", "!(x<2)||y"}}) {
         std::vector<ComponentPtr> parts;
         ASSERT_TRUE(Parser::GetComponents(c.formula, parts)) << c.formula;
         ComponentPtr tree = Parser::GetComponentTree(std::move(parts), false);
@@ -343,6 +347,23 @@ TEST(ParserTest, TokenizerSettlesOperatorKinds) {
     EXPECT_EQ(percent.ToString(), "Binary\t%");
 }
 
+// The components of a formula build the same tree as its text, folded or not.
+TEST(ParserTest, TreeFromComponentsEvaluatesLikeTheText) {
+    auto resolve = [](std::string_view name) { return name == "x" ? ParserValue(1.5) : ParserValue(true); };
+    for (const char* formula : {"2 * (x + 1) ^ 2", "-x% * 3", "y && !(x < 1)", "(1 + 2) * x", "\"a\" == \"a\""}) {
+        std::vector<ComponentPtr> parts;
+        ASSERT_TRUE(Parser::GetComponents(formula, parts)) << formula;
+        ComponentPtr tree = Parser::GetComponentTree(std::move(parts));
+        ASSERT_TRUE(tree) << formula;
+        EXPECT_EQ(tree->Evaluate(resolve), Parser::Evaluate(formula, resolve)) << formula;
+    }
+    // Loose tokens are no tree: brackets only come grouped.
+    std::optional<std::vector<ComponentPtr>> raw = Parser::GetRawComponents("(1)");
+    ASSERT_TRUE(raw);
+    EXPECT_FALSE(Parser::GetComponentTree(std::move(*raw)));
+    EXPECT_FALSE(Parser::GetComponentTree(std::vector<ComponentPtr>{}));
+}
+
 TEST(ParserTest, IndexerBecomesIndexCall) {
     std::vector<ComponentPtr> parts;
     ASSERT_TRUE(Parser::GetComponents("a[1 + 1, 2]", parts));
@@ -367,6 +388,35 @@ TEST(FunctionRegisterTest, CustomFunctionsByTrimmedUpperCaseName) {
     EXPECT_EQ(Parser::Evaluate("twice(1 + 2)"), ParserValue(6.0));
     EXPECT_EQ(Parser::Evaluate("Fails(1)"), ParserValue());
     EXPECT_EQ(Parser::Evaluate("Twice(n)", [](std::string_view) { return ParserValue(5.0); }), ParserValue(10.0));
+}
+
+// A function or a resolver may evaluate formulas of its own while the outer one is being evaluated:
+// the inner ones must not reuse the outer one's working memory.
+TEST(FunctionRegisterTest, FormulasEvaluateInsideFunctionsAndResolvers) {
+    Parser::SetFunction("Inner", [](const std::vector<ParserValue>& args) -> ParserValue {
+        return Parser::Evaluate(Repeat(ToText(args.at(0)), "*1", 200) + " * 2");
+    });
+    auto resolve = [](std::string_view name) {
+        return Parser::Evaluate(name == "a" ? "1 + 2" : Repeat("5", "+5", 99));
+    };
+    const std::string outer = Repeat("Inner(3) + a * b", "+1", 116);
+    EXPECT_EQ(Parser::Evaluate(outer, resolve), ParserValue(6.0 + 3 * 250 + 50));
+}
+
+// Each thread has working memory of its own.
+TEST(ParserTest, ThreadsEvaluateAtOnce) {
+    std::vector<std::thread> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 1; t <= 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            const std::string formula = Repeat(std::to_string(t), "+" + std::to_string(t), 400);
+            const double expected = t * static_cast<double>(1 + (formula.size() - 1) / 2);
+            for (int k = 0; k < 200; ++k)
+                if (Parser::Evaluate(formula) != ParserValue(expected)) ++wrong;
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(FunctionRegisterTest, MathFunctions) {

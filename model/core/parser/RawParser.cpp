@@ -4,8 +4,6 @@
 #include <string>
 
 #include "model/core/Log.h"
-#include "model/core/parser/Component.h"
-#include "model/core/parser/Components.h"
 
 namespace Varnocrest::Parser::Implementation {
 
@@ -42,7 +40,7 @@ std::string_view CharacterAt(std::string_view input, size_t i) {
     return input.substr(i, end - i);
 }
 
-ComponentPtr ReadText(std::string_view input, size_t& i) {
+Token ReadText(std::string_view input, size_t& i, std::vector<std::string>& texts) {
     std::string text;
     size_t start = i + 1;
     while (true) {
@@ -55,87 +53,102 @@ ComponentPtr ReadText(std::string_view input, size_t& i) {
             start = quote + 2;
         } else {
             i = quote + 1;
-            return std::make_unique<Components::TextValue>(std::move(text));
+            Token token(ComponentType::Value);
+            token.value = TokenValue::Text;
+            token.index = static_cast<uint32_t>(texts.size());
+            texts.push_back(std::move(text));
+            return token;
         }
     }
 }
 
-ComponentPtr ReadNumber(std::string_view input, size_t& i) {
+Token ReadNumber(std::string_view input, size_t& i) {
     size_t end = i;
     while (end < input.size() && (IsDigit(input[end]) || input[end] == '.')) ++end;
-    std::string text(input.substr(i, end - i));
-    if (text.front() == '.') text.insert(text.begin(), '0');
+    std::string_view digits = input.substr(i, end - i);
     i = end;
-    std::optional<double> value = ParseDecimal(text);
-    if (!value) throw ParserException("Unable to Parse Value:" + text);
-    return std::make_unique<Components::NumericalValue>(*value);
+    // Most numbers of a formula are small integers, which need no general decimal reading: below
+    // 10^15 every one is exact as a double.
+    if (digits.size() <= 15 && digits.find('.') == std::string_view::npos) {
+        double value = 0;
+        for (char c : digits) value = value * 10 + (c - '0');
+        return Token::Of(TokenValue::Number, value);
+    }
+    // A leading point reads as "0." (so "." alone is 0); only then, or for the message, is a copy made.
+    std::string withZero;
+    if (digits.front() == '.') digits = withZero.append("0").append(digits);
+    std::optional<double> value = ParseDecimal(digits);
+    if (!value) throw ParserException("Unable to Parse Value:" + std::string(digits));
+    return Token::Of(TokenValue::Number, *value);
 }
 
-ComponentPtr ReadName(std::string_view input, size_t& i) {
+Token ReadName(std::string_view input, size_t& i) {
     size_t end = i;
     while (end < input.size() && IsNameChar(input[end])) ++end;
     std::string_view name = input.substr(i, end - i);
     i = end;
-    if (EqualsIgnoreCase(name, "pi")) return std::make_unique<Components::NumericalValue>(std::numbers::pi);
-    if (EqualsIgnoreCase(name, "e")) return std::make_unique<Components::NumericalValue>(std::numbers::e);
-    if (EqualsIgnoreCase(name, "true")) return std::make_unique<Components::EvaluatedBlock>(true);
-    if (EqualsIgnoreCase(name, "false")) return std::make_unique<Components::EvaluatedBlock>(false);
-    // Already the tree's node, so the tree need not build a second one per name.
-    return std::make_unique<Components::Variable>(std::string(name));
+    if (EqualsIgnoreCase(name, "pi")) return Token::Of(TokenValue::Number, std::numbers::pi);
+    if (EqualsIgnoreCase(name, "e")) return Token::Of(TokenValue::Number, std::numbers::e);
+    if (EqualsIgnoreCase(name, "true")) return Token::Of(TokenValue::Truth, 1);
+    if (EqualsIgnoreCase(name, "false")) return Token::Of(TokenValue::Truth, 0);
+    return Token(ComponentType::Variable, name);
 }
 
-ComponentPtr ReadOperator(std::string_view input, size_t& i, const std::vector<ComponentPtr>& tokens) {
+Token ReadOperator(std::string_view input, size_t& i, const std::vector<Token>& tokens) {
     if (input.substr(i, kPerMille.size()) == kPerMille) {
         i += kPerMille.size();
-        return std::make_unique<Component>(ComponentType::BackUnary, std::string(kPerMille));
+        return Token(ComponentType::BackUnary, kPerMille);
     }
     std::string_view text = input.substr(i, 1);
+    size_t length = 1;
     if (i + 1 < input.size()) {
         std::string_view pair = input.substr(i, 2);
-        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=")
+        if (pair == "&&" || pair == "||" || pair == "!=" || pair == "<=" || pair == "==" || pair == ">=") {
             text = pair;
-        else if (pair == "<>")
+            length = 2;
+        } else if (pair == "<>") {
             text = "!=";
+            length = 2;
+        }
     }
-    i += text.size();
-    std::string op(text);
+    i += length;
     ComponentType type = ComponentType::Binary;
-    if (op == "!") {
+    if (text == "!") {
         type = ComponentType::Unary;
-    } else if (op == "%") {
+    } else if (text == "%") {
         type = ComponentType::Operator;
-    } else if (op == "+" || op == "-") {
-        bool opensOperand =
-            tokens.empty() || IsOperatorKind(tokens.back()->Type()) || tokens.back()->Type() == ComponentType::Comma ||
-            tokens.back()->Type() == ComponentType::BracketOpen || tokens.back()->Type() == ComponentType::IndexerOpen;
-        if (opensOperand) type = ComponentType::Unary;
+    } else if (text == "+" || text == "-") {
+        const ComponentType last = tokens.empty() ? ComponentType::Comma : tokens.back().type;
+        if (IsOperatorKind(last) || last == ComponentType::Comma || last == ComponentType::BracketOpen ||
+            last == ComponentType::IndexerOpen)
+            type = ComponentType::Unary;
     }
-    return std::make_unique<Component>(type, std::move(op));
+    return Token(type, text);
 }
 
-}  // namespace
-
-void RawParser::SolveBackUnaryOperators(std::vector<ComponentPtr>& tokens, const IComponent* next) {
-    if (tokens.empty() || tokens.back()->Type() != ComponentType::Operator) return;
+// A trailing "%" followed by an operand is the remainder; otherwise (or at the end) the percent sign.
+void SolveBackUnaryOperators(std::vector<Token>& tokens, const Token* next) {
+    if (tokens.empty() || tokens.back().type != ComponentType::Operator) return;
     bool operandFollows = false;
     if (next) {
-        ComponentType type = next->Type();
+        ComponentType type = next->type;
         operandFollows = type == ComponentType::Value || type == ComponentType::Variable ||
                          type == ComponentType::BracketOpen || type == ComponentType::IndexerOpen ||
                          type == ComponentType::Function;
     }
-    // Followed by an operand it is the remainder; otherwise the percent sign.
-    static_cast<Component&>(*tokens.back()).Type(operandFollows ? ComponentType::Binary : ComponentType::BackUnary);
+    tokens.back().type = operandFollows ? ComponentType::Binary : ComponentType::BackUnary;
 }
 
-void RawParser::Add(std::vector<ComponentPtr>& tokens, ComponentPtr token) {
-    SolveBackUnaryOperators(tokens, token.get());
-    tokens.push_back(std::move(token));
+void Add(std::vector<Token>& tokens, const Token& token) {
+    SolveBackUnaryOperators(tokens, &token);
+    tokens.push_back(token);
 }
 
-std::optional<std::vector<ComponentPtr>> RawParser::Parse(std::string_view input) {
-    std::vector<ComponentPtr> tokens;
-    tokens.reserve(input.size());
+}  // namespace
+
+bool RawParser::Parse(std::string_view input, Tokens& result) {
+    result.Clear();
+    std::vector<Token>& tokens = result.list;
     size_t i = 0;
     while (i < input.size()) {
         char c = input[i];
@@ -153,10 +166,10 @@ std::optional<std::vector<ComponentPtr>> RawParser::Parse(std::string_view input
             default: break;
         }
         if (punctuation != ComponentType::Value) {
-            Add(tokens, std::make_unique<Component>(punctuation, std::string(1, c)));
+            Add(tokens, Token(punctuation, input.substr(i, 1)));
             ++i;
         } else if (c == '"') {
-            Add(tokens, ReadText(input, i));
+            Add(tokens, ReadText(input, i, result.texts));
         } else if (IsDigit(c) || c == '.') {
             Add(tokens, ReadNumber(input, i));
         } else if (kOperatorChars.find(c) != std::string_view::npos || input.substr(i, kPerMille.size()) == kPerMille) {
@@ -165,11 +178,11 @@ std::optional<std::vector<ComponentPtr>> RawParser::Parse(std::string_view input
             Add(tokens, ReadName(input, i));
         } else {
             Zentro::Glimmark::Model::Log("Unsupported Character In Text: {0}", CharacterAt(input, i));
-            return std::nullopt;
+            return false;
         }
     }
     SolveBackUnaryOperators(tokens, nullptr);
-    return tokens;
+    return true;
 }
 
 }  // namespace Varnocrest::Parser::Implementation

@@ -28,13 +28,13 @@ bool Validator::CanEndOperand(ComponentType type) {
     }
 }
 
-bool Validator::CheckOperators(const std::vector<ComponentPtr>& tokens) {
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        ComponentType type = tokens[i]->Type();
+bool Validator::CheckOperators(std::span<const ComponentType> types) {
+    for (size_t i = 0; i < types.size(); ++i) {
+        ComponentType type = types[i];
         bool needsRight = type == ComponentType::Unary || type == ComponentType::Binary;
         bool needsLeft = type == ComponentType::BackUnary || type == ComponentType::Binary;
-        if (needsRight && (i + 1 == tokens.size() || !CanStartOperand(tokens[i + 1]->Type()))) return false;
-        if (needsLeft && (i == 0 || !CanEndOperand(tokens[i - 1]->Type()))) return false;
+        if (needsRight && (i + 1 == types.size() || !CanStartOperand(types[i + 1]))) return false;
+        if (needsLeft && (i == 0 || !CanEndOperand(types[i - 1]))) return false;
     }
     return true;
 }

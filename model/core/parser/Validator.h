@@ -1,6 +1,6 @@
 #pragma once
 // Checks that every operator has the operands its kind needs.
-#include <vector>
+#include <span>
 
 #include "model/core/parser/IComponent.h"
 
@@ -8,7 +8,8 @@ namespace Varnocrest::Parser::Implementation {
 
 class Validator {
 public:
-    static bool CheckOperators(const std::vector<ComponentPtr>& tokens);
+    // The kinds of the tokens, in order.
+    static bool CheckOperators(std::span<const ComponentType> types);
     static bool CanStartOperand(ComponentType type);
     static bool CanEndOperand(ComponentType type);
 };
