@@ -1,6 +1,6 @@
 #pragma once
 // Lookups by id, owned counts and the small on-device game rules over the data manager's design
-// data and account. Nothing is cached: every call reads DataManage::SharedInstance() afresh, and the
+// data and account. Nothing is cached: every call reads DataManage::Current() afresh, and the
 // records handed out are the held ones, not copies.
 //
 // Receivers passed by reference must exist (a null one is the caller's error); id-taking lookups

@@ -6,7 +6,7 @@
 
 namespace Zentro::Glimmark::DataEngine::ExtentionsAccess {
 
-inline DataManage& Manager() { return DataManage::SharedInstance(); }
+inline DataManage& Manager() { return DataManage::Current(); }
 inline Model::GameData& Game() { return *Manager().GameInfo(); }
 inline Model::AccData& Account() { return *Manager().AccInfo(); }
 

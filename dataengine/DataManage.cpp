@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "dataengine/HttpAccountData.h"
+#include "dataengine/HttpGameCenter.h"
 #include "dataengine/HttpGameData.h"
 #include "dataengine/HttpUserBase.h"
+#include "dataengine/HttpUserTown.h"
 #include "dataengine/ParamHelper.h"
 #include "model/account/ProviderManage.h"
 #include "model/core/DateTimeHelper.h"
@@ -398,6 +400,69 @@ void DataManage::LoadUrl(RespHandler completedEvent, RespHandler failedEvent) {
         if (completedEvent) completedEvent(r);
     };
     HttpGameData::Create()->LoadSystemUrl(done, std::move(failedEvent));
+}
+
+// ---- the login and loading sequence
+
+void DataManage::Progress(const ProcessChangedEventHandler& processEvent, int32_t process) const {
+    if (processEvent) processEvent(this, ProcessChangedEventArgs(100, process));
+}
+
+void DataManage::LoginUserServer(const Ptr<Model::GameUser>& gameUser, const Ptr<Model::ServerInfo>& sinfo,
+                                 RespHandler completedEvent, ProcessChangedEventHandler processEvent,
+                                 RespHandler failedEvent) {
+    HttpGameCenter center;
+    Progress(processEvent, 0);
+    auto onServer = [this, completedEvent, processEvent, failedEvent](const Ptr<HttpGameCenter::ServerReply>& r) {
+        if (!r || !r->isSuccess()) {
+            if (completedEvent) completedEvent(r);
+            return;
+        }
+        const Ptr<Model::RespUserData>& joined = r->obj();
+        // A reply without the player record leaves the user id as it was.
+        if (joined && joined->userData()) UserId(joined->userData()->tid());
+        LoadHttpData(joined ? joined->userData() : nullptr, joined ? joined->server() : nullptr, completedEvent,
+                     processEvent, failedEvent);
+    };
+    center.loginUserServer(gameUser ? gameUser->tid() : 0, sinfo ? sinfo->tid() : 0, onServer, failedEvent);
+}
+
+void DataManage::LoadHttpData(const Ptr<Model::UserData>& userData, const Ptr<Model::ServerInfo>& sinfo,
+                              RespHandler completedEvent, ProcessChangedEventHandler processEvent,
+                              RespHandler failedEvent) {
+    std::shared_ptr<HttpGameData> gameData = HttpGameData::Create();
+    if (sinfo && !sinfo->serverUrl().empty() && !HttpBase::AccountBaseUrl(sinfo->serverUrl() + "/api/"))
+        Platform::EngineLog::Warning("The game server address is not an http(s) address: " + sinfo->serverUrl());
+    if (userData) UserId(userData->tid());
+    Progress(processEvent, 5);
+    auto onDesign = [this, completedEvent, processEvent, failedEvent](const Ptr<Model::RespBase>& r) {
+        if (!r || !r->isSuccess()) {
+            if (completedEvent) completedEvent(r);
+            return;
+        }
+        Progress(processEvent, 80);
+        LoadAccountData(completedEvent, processEvent, failedEvent);
+    };
+    gameData->LoadUpdateData(onDesign, processEvent, failedEvent);
+}
+
+void DataManage::LoadAccountData(RespHandler completedEvent, ProcessChangedEventHandler processEvent,
+                                 RespHandler failedEvent) {
+    HttpAccountData account;
+    auto town = std::make_shared<HttpUserTown>();
+    auto onAccount = [this, town, completedEvent, processEvent, failedEvent](const Ptr<HttpAccountData::AccReply>& r) {
+        Progress(processEvent, 95);
+        if (!r || !r->isSuccess()) {
+            if (completedEvent) completedEvent(r);
+            return;
+        }
+        auto onTowns = [this, completedEvent, processEvent](const Ptr<HttpUserTown::TownListReply>& towns) {
+            Progress(processEvent, 100);
+            if (completedEvent) completedEvent(towns);
+        };
+        town->GetTownTaskList(onTowns, failedEvent);
+    };
+    account.GetAccData(onAccount, failedEvent);
 }
 
 void DataManage::LoadLocalData() { HttpGameData::Create()->LoadLocalDataExt(); }

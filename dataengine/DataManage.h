@@ -14,14 +14,18 @@
 #include <string>
 
 #include "dataengine/DataBase.h"
+#include "dataengine/ProcessChangedEventArgs.h"
 #include "model/account/AccData.h"
 #include "model/account/BuyActionInfo.h"
+#include "model/account/GameUser.h"
 #include "model/account/IDataManage.h"
 #include "model/account/IDataPersistence.h"
 #include "model/account/IErrorPathFinder.h"
 #include "model/account/ModData.h"
 #include "model/account/RespBase.h"
+#include "model/account/ServerInfo.h"
 #include "model/account/SystemUrl.h"
+#include "model/account/UserData.h"
 #include "model/account/UserHeaderInfo.h"
 #include "model/core/JsonData.h"
 #include "model/data/Enumerations.h"
@@ -88,6 +92,16 @@ public:
     // "GameData/system_url": a reply's address becomes the centre's base only when it is an http or
     // https address; otherwise the previous one stays. The record is kept either way.
     void LoadUrl(RespHandler completedEvent, RespHandler failedEvent);
+    // ---- the login and loading sequence. completedEvent gets the town-task list reply on success,
+    // else the reply at which the chain stopped; failedEvent every failed reply as the road
+    // delivers it (a retry that succeeds continues the chain). processEvent may be null.
+    void LoginUserServer(const Model::Ptr<Model::GameUser>& gameUser, const Model::Ptr<Model::ServerInfo>& sinfo,
+                         RespHandler completedEvent, ProcessChangedEventHandler processEvent, RespHandler failedEvent);
+    // From the server switch on: the game address, the user id, the design data, the account.
+    void LoadHttpData(const Model::Ptr<Model::UserData>& userData, const Model::Ptr<Model::ServerInfo>& sinfo,
+                      RespHandler completedEvent, ProcessChangedEventHandler processEvent, RespHandler failedEvent);
+    // The account, then the town tasks.
+    void LoadAccountData(RespHandler completedEvent, ProcessChangedEventHandler processEvent, RespHandler failedEvent);
     // The design dictionaries from the local cache alone, for a battle without a server.
     void LoadLocalData();
     // A silent red-dot sync: the reply's list replaces the points and PointChanged is raised.
@@ -152,6 +166,7 @@ private:
     Model::UserDetail* Player() const { return accInfo_->UserInfo().get(); }
     const Model::JsonData* FindCustom(const std::string& key, bool ignoreUser);
     void SaveCustom();
+    void Progress(const ProcessChangedEventHandler& processEvent, int32_t process) const;
     std::optional<std::string> HeaderFile(const Model::HeaderInfo& row) const;
 
     PointChangedEventHandler pointChanged_;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dataengine/DataUtils.h"
+#include "dataengine/HeroRoadFixture.h"
 #include "dataengine/HttpAccountData.h"
 #include "dataengine/HttpDownImage.h"
 #include "dataengine/HttpSystemData.h"
@@ -356,6 +357,83 @@ TEST_F(HttpAccountDataTest, PicturesStopAtTheFirstFailure) {
     EXPECT_TRUE(one->isSuccess());
     EXPECT_TRUE(one->desc().empty());
     EXPECT_TRUE(std::filesystem::exists(one->resp()));
+}
+
+class HttpAccountGameTest : public HeroRoadTest {};
+
+TEST_F(HttpAccountGameTest, HeroAndBagListsReplaceTheHeldOnes) {
+    auto stale = std::make_shared<UserItem>(manager->UserId(), 10005, 7);
+    manager->AccInfo()->UserItems()->Add(stale);
+    Card(1)->cardLv(9);
+    Gm("item 12002 2");
+
+    Ptr<HttpAccountData::ItemsReply> items;
+    HttpAccountData().GetUserItems([&](const auto& r) { items = r; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return items != nullptr; }));
+    EXPECT_EQ(Own(10005), 0);
+    EXPECT_EQ(Own(12002), 2);
+    EXPECT_EQ(Own(12001), 3);
+
+    Ptr<HttpAccountData::CardsReply> cards;
+    HttpAccountData().GetUserCards([&](const auto& r) { cards = r; }, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return cards != nullptr; }));
+    ASSERT_TRUE(cards->list() && cards->list()->Count() == 1);
+    EXPECT_EQ(Card(1)->cardLv(), 1);
+}
+
+TEST_F(HttpAccountGameTest, GiftCodesStaffCommandsAvatarsAndSharesAnswerWithState) {
+    using Send = std::function<void(HttpCompletedEventHandler<RespBase>, HttpCompletedEventHandler<RespBase>)>;
+    auto asList = [](HttpCompletedEventHandler<RespBase> d) { return [d](const auto& r) { d(r); }; };
+    struct Case {
+        const char* name;
+        Send send;
+        const char* op;
+        const char* key;  // the payload member that carries the argument
+        std::string value;
+        int32_t state;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"gift code", [&](auto d, auto f) { HttpAccountData().GotRedeemCode("WELCOME", asList(d), f); },
+         "Account/got_redeem_code", "nameStr", "WELCOME", 1,
+         [&] {
+             EXPECT_EQ(Own(12002), 2);
+             EXPECT_EQ(Player().coin(), 1100);
+         }},
+        {"gift code again", [&](auto d, auto f) { HttpAccountData().GotRedeemCode("WELCOME", asList(d), f); },
+         "Account/got_redeem_code", "nameStr", "WELCOME", 410, [&] { EXPECT_EQ(Own(12002), 2); }},
+        {"unknown gift code", [&](auto d, auto f) { HttpAccountData().GotRedeemCode("NOPE", asList(d), f); },
+         "Account/got_redeem_code", "nameStr", "NOPE", 301, [] {}},
+        {"staff command", [](auto d, auto f) { HttpAccountData().ExecGmCmd("userlv 3", d, f); }, "Account/exec_gm_cmd",
+         "nameStr", "userlv 3", 1, [&] { EXPECT_EQ(Player().userLevel(), 3); }},
+        {"unknown staff command", [](auto d, auto f) { HttpAccountData().ExecGmCmd("fly", d, f); },
+         "Account/exec_gm_cmd", "nameStr", "fly", 300, [] {}},
+        {"open avatar", [&](auto d, auto f) { HttpAccountData().ResetUserHeader(70001, asList(d), f); },
+         "Account/reset_user_header", "gameHeader", "70001", 1, [&] { EXPECT_EQ(Player().gameHeader(), 70001); }},
+        {"avatar not earned", [&](auto d, auto f) { HttpAccountData().ResetUserHeader(70002, asList(d), f); },
+         "Account/reset_user_header", "gameHeader", "70002", 300, [&] { EXPECT_EQ(Player().gameHeader(), 70001); }},
+        {"first share", [](auto d, auto f) { HttpAccountData().ShareGame(d, f); }, "Account/share_game", nullptr, "", 1,
+         [&] {
+             EXPECT_EQ(Player().isShared(), 1);
+             EXPECT_EQ(Player().crystal(), 120);
+         }},
+        {"later share", [](auto d, auto f) { HttpAccountData().ShareBattle(d, f); }, "Account/share_battle", nullptr,
+         "", 1, [&] { EXPECT_EQ(Player().crystal(), 120); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reply = Run<RespBase>(c.send);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->state(), c.state);
+        JsonData sent = LastPayload(c.op);
+        if (c.key) {
+            const JsonData* v = sent.Find(c.key);
+            ASSERT_TRUE(v);
+            EXPECT_EQ(v->IsString() ? std::string(v->GetString()) : std::to_string(Number(sent, c.key)), c.value);
+            EXPECT_EQ(sent.Count(), 1u);
+        }
+        c.check();
+    }
 }
 
 }  // namespace

@@ -55,9 +55,7 @@ std::shared_ptr<HttpGameData> HttpGameData::Create() { return std::shared_ptr<Ht
 
 void HttpGameData::Progress(const ProcessChangedEventHandler& processEvent, int32_t process) const {
     if (!processEvent) return;
-    ProcessChangedEventArgs args;
-    args.process = process;
-    processEvent(this, args);
+    processEvent(this, ProcessChangedEventArgs(100, process));
 }
 
 // ---------------------------------------------------------------- system address

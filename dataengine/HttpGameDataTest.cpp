@@ -50,8 +50,8 @@ class HttpGameDataTest : public ManagerRoadTest {
 protected:
     void SetUp() override {
         ManagerRoadTest::SetUp();
-        // The fixture's avatar names an outside address: stored beforehand, so no test reaches out.
-        std::ofstream(store->getFileNameByUrl("http://example.com/h/70001.png").value()) << "picture";
+        // Stored beforehand: the fixture's picture addresses lead nowhere.
+        std::ofstream(store->getFileNameByUrl("http://127.0.0.1:1/pictures/h/70001.png").value()) << "picture";
     }
 
     struct Sync {
@@ -65,7 +65,7 @@ protected:
         Sync s;
         HttpGameData::Create()->LoadUpdateData(
             [&s](const Ptr<RespBase>& r) { s.completed = r; },
-            [&s](const void*, const ProcessChangedEventArgs& a) { s.progress.push_back(a.process); },
+            [&s](const void*, const ProcessChangedEventArgs& a) { s.progress.push_back(a.Process()); },
             [&s](const Ptr<RespBase>& r) { s.failed = r; });
         EXPECT_TRUE(PumpUntil([&s] { return s.Done(); }));
         return s;

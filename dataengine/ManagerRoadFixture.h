@@ -1,6 +1,7 @@
 #pragma once
 // The road's fixture with a real data manager in place of the fake one, over an in-memory store, and
 // a guest logged in through the account-centre operations.
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,13 @@ protected:
     }
     static void Control(const std::string& what, const std::string& body) {
         ASSERT_TRUE(Fetch(CenterRoot() + "control/" + what, body).ok()) << what;
+    }
+
+    // The design's pictures, stored so that a sync fetches none: their addresses lead nowhere.
+    void StorePictures() {
+        for (const char* url : {"http://127.0.0.1:1/pictures/h/70001.png", "http://127.0.0.1:1/pictures/h/70002.png",
+                                "http://127.0.0.1:1/pictures/loading.png"})
+            std::ofstream(store->getFileNameByUrl(url).value()) << "picture";
     }
 
     // A guest login and the entry to server 1 through HttpGameCenter; the manager then holds the

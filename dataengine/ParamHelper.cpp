@@ -47,6 +47,12 @@ std::string ParamHelper::getObjectParam(const Ptr<Model::ObjectBase>& obj, bool)
     return Write(req);
 }
 
+std::string ParamHelper::getPayloadParam(const std::string& json) {
+    auto req = Envelope();
+    req->data(DataText::Encode(json));
+    return Write(req);
+}
+
 std::string ParamHelper::getClassParam(const std::string& className, bool) {
     auto req = Envelope();
     req->className(className);

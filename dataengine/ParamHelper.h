@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/core/LitConverter.h"
 #include "model/core/ObjectBase.h"
 #include "model/data/DeviceModel.h"
 
@@ -29,10 +30,20 @@ public:
     static std::string getBaseParam(int32_t sourceId, bool setChannel = true);
     // A null `obj` gives the base body with source id 0.
     static std::string getObjectParam(const Model::Ptr<Model::ObjectBase>& obj, bool setChannel = true);
+    // A batch of records as the payload; a null list gives the base body with source id 0.
+    template <class T>
+    static std::string getObjectParam(const Model::Ptr<Model::List<Model::Ptr<T>>>& list, bool setChannel = true) {
+        if (!list) return getObjectParam(nullptr, setChannel);
+        return getPayloadParam(Model::LitConverter::ToSimplifyJson(list, true, false));
+    }
     static std::string getClassParam(const std::string& className, bool setChannel = true);
     static Model::Ptr<Model::DeviceModel> getDeviceModel(bool setChannel = true);
     // The payload's shifted Base64 text (DataText); null for a null `obj`.
     static std::optional<std::string> GetDataString(const Model::Ptr<Model::ObjectBase>& obj);
+
+private:
+    // The envelope around a payload already written as compact JSON.
+    static std::string getPayloadParam(const std::string& json);
 };
 
 }  // namespace Zentro::Glimmark::DataEngine

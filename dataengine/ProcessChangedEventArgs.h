@@ -5,10 +5,18 @@
 
 namespace Zentro::Glimmark::DataEngine {
 
-struct ProcessChangedEventArgs {
-    int32_t total = 100;
-    int32_t process = 0;
-    int32_t Percent() const { return total > 0 ? process * 100 / total : 0; }
+class ProcessChangedEventArgs {
+public:
+    ProcessChangedEventArgs(int32_t total, int32_t process) : total_(total), process_(process) {}
+
+    int32_t Total() const { return total_; }
+    int32_t Process() const { return process_; }
+    // The part done as a fraction; 0 when there is no whole to measure against.
+    float Percent() const { return total_ > 0 ? static_cast<float>(process_) / static_cast<float>(total_) : 0.0f; }
+
+private:
+    int32_t total_;
+    int32_t process_;
 };
 
 // Sender (the API object or the data manager), the report.

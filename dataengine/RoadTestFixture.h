@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "dataengine/AsyncWebClient.h"
 #include "dataengine/HttpBase.h"
@@ -29,8 +31,10 @@
 #include "model/account/RespCommonObject.h"
 #include "model/account/RespUserData.h"
 #include "model/account/UserData.h"
+#include "model/account/UserTown.h"
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
+#include "model/session/TreasureObject.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/HeadlessStepper.h"
 #include "platform/net/HttpClient.h"
@@ -59,7 +63,32 @@ public:
         lastServerTime = serverTime;
         flagDuringReset = flag;
     }
+    void StartTimerTick(LastTimeType timeType, int32_t) override {
+        if (timeType == LastTimeType::lttSkill) skillStopped = false;
+    }
+    void StopTimerTick(LastTimeType timeType, int32_t) override {
+        if (timeType == LastTimeType::lttSkill) skillStopped = true;
+    }
+    void resetTownTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::UserTown>>* list) override {
+        lastServerTime = serverTime;
+        townResets.push_back(list ? list->size() : -1);
+    }
+    void resetTreasureTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::TreasureObject>>* list) override {
+        lastServerTime = serverTime;
+        treasureResets.push_back(list ? list->size() : -1);
+    }
+    void ResetPvpTimer(int64_t serverTime, int64_t pvpTime) override {
+        lastServerTime = serverTime;
+        pvpTimes.push_back(pvpTime);
+    }
+    void RemoveTimerTick(LastTimeType timeType, int32_t sourceId) override { removed.emplace_back(timeType, sourceId); }
     bool flag = false;
+    bool skillStopped = false;
+    // The list size of each countdown rebuild, -1 for a null list.
+    std::vector<int64_t> townResets;
+    std::vector<int64_t> treasureResets;
+    std::vector<int64_t> pvpTimes;  // the cool-down stamp of each arena countdown restart
+    std::vector<std::pair<LastTimeType, int32_t>> removed;
     int pauses = 0;
     int resets = 0;
     int64_t lastServerTime = 0;

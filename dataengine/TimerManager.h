@@ -53,15 +53,15 @@ public:
     void resetBreadTime(int64_t breadTime);
 
     // ---- countdowns: each replaces every timer of its kind; a null list only removes them.
-    void resetTownTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::UserTown>>* townTasks);
-    void resetTreasureTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::TreasureObject>>* list);
-    void ResetPvpTimer(int64_t serverTime, int64_t pvpTime);
+    void resetTownTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::UserTown>>* townTasks) override;
+    void resetTreasureTimer(int64_t serverTime, const Model::List<Model::Ptr<Model::TreasureObject>>* list) override;
+    void ResetPvpTimer(int64_t serverTime, int64_t pvpTime) override;
 
     // ---- controls
-    void StartTimerTick(LastTimeType timeType, int32_t sourceId);
-    void StopTimerTick(LastTimeType timeType, int32_t sourceId);
+    void StartTimerTick(LastTimeType timeType, int32_t sourceId) override;
+    void StopTimerTick(LastTimeType timeType, int32_t sourceId) override;
     // Every timer of the kind with that source, or of the kind at all for a source of 0 or less.
-    void RemoveTimerTick(LastTimeType timeType, int32_t sourceId);
+    void RemoveTimerTick(LastTimeType timeType, int32_t sourceId) override;
 
     TimeList getTimeList() const;
 

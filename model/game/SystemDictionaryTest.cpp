@@ -29,7 +29,7 @@ TEST(SystemDictionary, FilesTheFixtureTables) {
     const SystemDictionary& system = *data.System();
 
     EXPECT_EQ(system.SystemConfigs.Count(), 20u);
-    EXPECT_EQ(system.ErrorPaths.Count(), 5u);
+    EXPECT_EQ(system.ErrorPaths.Count(), 9u);
     EXPECT_EQ(system.HeaderInfos.Count(), 2u);
     EXPECT_EQ(system.FunctionPaths.Count(), 3u);
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
 
 #include "platform/engine/EngineLog.h"
 #include "platform/media/AudioClip.h"
@@ -36,24 +39,21 @@ TEST_F(GeneratedArt, EveryKindLoadsByTheNamesTheClientUses) {
     ASSERT_TRUE(bundles.Builtin());
     ASSERT_EQ(bundles.Bundles().size(), 1u);
     for (const char* name :
-         {"Cell1", "Cell5", "0007", "Border4", "SmallBorder7", "CardBorder11", "Card3", "Adorn2", "Career1"})
+         {"Cell1", "Cell5", "0001", "Border4", "SmallBorder7", "CardBorder11", "Card3", "Adorn2", "Career1"})
         EXPECT_TRUE(bundles.Load<Sprite>(name)) << name;
     // Characters are wide enough for the small cut (x 41, width 201, height 275).
-    auto character = bundles.Load<Texture>("0007");
+    auto character = bundles.Load<Texture>("0001");
     ASSERT_TRUE(character);
     EXPECT_GE(character->Width(), 242);
     EXPECT_GE(character->Height(), 275);
-    for (const auto& [sheet, first] : {std::pair{"_Items", "10001"}, {"_Heads", "00001"}, {"_Skills", "1"}}) {
+    for (const auto& [sheet, first] : {std::pair{"_Items", "10001"}, {"_Heads", "00001"}, {"_Skills", "5001"}}) {
         auto s = bundles.Load<SpriteSheet>(sheet);
         ASSERT_TRUE(s) << sheet;
         ASSERT_FALSE(s->Sprites().empty());
         EXPECT_EQ(s->Sprites().front()->Name(), first);
     }
-    for (const char* sound : {"Audio/SD_BUTTON", "Audio/SD_DESTROY", "Audio/SD_Petrify1", "Audio/BGM_BATTLE"})
+    for (const char* sound : {"Audio/SD_BUTTON", "Audio/SD_DESTROY", "Audio/BGM_BATTLE", "Audio/BGM_WIN"})
         EXPECT_TRUE(bundles.Load<AudioClip>(sound)) << sound;
-    auto language = bundles.Load<TextAsset>("zh-Hans");
-    ASSERT_TRUE(language);
-    EXPECT_NE(language->Text().find("确定"), std::string::npos);
 
     // The built-in resources: the panel, the button and the digit sheet.
     EXPECT_TRUE(resources.Load<Sprite>("Resource/Button"));
@@ -61,6 +61,90 @@ TEST_F(GeneratedArt, EveryKindLoadsByTheNamesTheClientUses) {
     auto digits = resources.LoadAll<Sprite>("Number");
     ASSERT_EQ(digits.size(), 10u);
     for (size_t d = 0; d < digits.size(); ++d) EXPECT_EQ(digits[d]->Name(), std::to_string(d));
+}
+
+bool SheetHas(BundleLoader& bundles, const std::string& sheet, const std::string& name) {
+    auto s = bundles.Load<SpriteSheet>(sheet);
+    if (!s) return false;
+    for (const auto& sprite : s->Sprites())
+        if (sprite->Name() == name) return true;
+    return false;
+}
+
+// The ids come from testdata/design/GameDictionary.json, named as the client turns them into
+// pictures and sounds.
+TEST_F(GeneratedArt, TheTablesIdsHaveTheirPicturesAndSounds) {
+    struct Case {
+        const char* sheet;  // empty: a picture of its own
+        const char* name;
+        bool present;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"_Heads", "00002", true, "hero 2"},
+        {"_Heads", "00900", true, "the story speaker's resource row"},
+        {"_Heads", "70002", true, "a player avatar"},
+        {"_Items", "10006", true, "equipment"},
+        {"_Items", "18002", true, "coins, named only by the rewards"},
+        {"_Items", "13001", false, "a soul stone shows the hero's head"},
+        {"_Items", "14001", false, "a piece shows its item's picture, 10001"},
+        {"_Skills", "5003", true, "a skill"},
+        {"_Skills", "80002", true, "a town feature, shown with a spell icon"},
+        {"", "0003", true, "hero 3's figure"},
+        {"", "0900", true, "the story speaker's figure"},
+        {"", "3", true, "buff Poison's picture number"},
+        {"", "7", true, "skill 5003's Buff_Icon value"},
+        {"", "1", true, "level 20001's scene"},
+        {"", "2", true, "level 30001's scene"},
+        {"", "40001", true, "the default battle scene"},
+        {"", "40016", true, "the arena's scene"},
+        {"", "40024", true, "the expedition's scene"},
+    };
+    for (const Case& c : cases) {
+        const bool found = *c.sheet ? SheetHas(bundles, c.sheet, c.name) : bundles.Load<Sprite>(c.name) != nullptr;
+        EXPECT_EQ(found, c.present) << c.sheet << " " << c.name << ": " << c.why;
+    }
+
+    // The effects load their clips by the bare name; the sound system adds "Audio/".
+    for (const char* sound : {"SD_Heal", "SD_Hit", "SD_Frenzy", "SD_Petrify1", "SD_ChainFrost", "SD_RUNE",
+                              "SD_SPELL_LAUNCH", "Audio/SD_RUNE", "Audio/BGM_PVP", "Audio/BGM_LOST"}) {
+        auto clip = bundles.Load<AudioClip>(sound);
+        ASSERT_TRUE(clip) << sound;
+        EXPECT_GT(clip->Length(), 0.0f) << sound;
+        EXPECT_LE(clip->Length(), 2.0f) << sound;
+    }
+    EXPECT_FALSE(bundles.Load<AudioClip>("Audio/SD_Petrify1"));
+}
+
+TEST_F(GeneratedArt, FrameSequencesAreNumberedInPlayingOrder) {
+    for (const char* name : {"Frames/Flame", "Frames/Hit1", "Frames/Hit5"}) {
+        auto sheet = bundles.Load<SpriteSheet>(name);
+        ASSERT_TRUE(sheet) << name;
+        ASSERT_GE(sheet->Sprites().size(), 2u) << name;
+        for (size_t i = 0; i < sheet->Sprites().size(); ++i)
+            EXPECT_EQ(sheet->Sprites()[i]->Name(), std::to_string(i + 1)) << name;
+    }
+}
+
+// Every line of the shipped language text is an entry of the pack's format, "key"="text";, and
+// a line break is written as \r\n. The key runs to the last quote-equals-quote, as the pack's
+// greedy expression takes it.
+TEST_F(GeneratedArt, LanguageTextIsInThePacksFormat) {
+    auto language = bundles.Load<TextAsset>("zh-Hans");
+    ASSERT_TRUE(language);
+    std::map<std::string, std::string> texts;
+    std::istringstream lines(language->Text());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        const size_t equals = line.rfind("\"=\"");
+        ASSERT_TRUE(line.size() > 6 && line.front() == '"' && line.ends_with("\";") && equals != std::string::npos &&
+                    equals > 1 && equals + 3 < line.size() - 2)
+            << line;
+        texts[line.substr(1, equals - 1)] = line.substr(equals + 3, line.size() - 2 - (equals + 3));
+    }
+    EXPECT_EQ(texts["Common.ConfirmLabel"], "确定");
+    EXPECT_EQ(texts["Common.CancelLabel"], "取消");
+    EXPECT_EQ(texts["Common.Energy.NextEnergySpan"], "距离下一个体力恢复\\r\\n{0}:{1}");
 }
 
 TEST_F(GeneratedArt, GemsDrawInTheirElementColours) {

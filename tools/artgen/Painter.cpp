@@ -37,6 +37,17 @@ void Painter::Rect(int x, int y, int w, int h, Rgba c) {
         for (int i = x; i < x + w; ++i) Put(i, j, c);
 }
 
+void Painter::VerticalFade(int x, int y, int w, int h, Rgba top, Rgba bottom) {
+    for (int j = 0; j < h; ++j) {
+        const float f = h > 1 ? static_cast<float>(j) / static_cast<float>(h - 1) : 0.0f;
+        auto lerp = [f](uint8_t a, uint8_t b) {
+            return static_cast<uint8_t>(std::lround(static_cast<float>(a) * (1 - f) + static_cast<float>(b) * f));
+        };
+        Rect(x, y + j, w, 1,
+             {lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b), lerp(top.a, bottom.a)});
+    }
+}
+
 namespace {
 
 // Whether a pixel centre lies inside the rounded rectangle.

@@ -20,6 +20,8 @@ public:
     // Coordinates in pixels from the top-left; shapes are clipped to the texture.
     void Fill(Rgba c);
     void Rect(int x, int y, int w, int h, Rgba c);
+    // A rectangle whose colour fades from `top` to `bottom`, row by row.
+    void VerticalFade(int x, int y, int w, int h, Rgba top, Rgba bottom);
     // A rectangle with round corners, and its outline of `width` pixels.
     void RoundRect(int x, int y, int w, int h, int radius, Rgba c);
     void RoundFrame(int x, int y, int w, int h, int radius, int width, Rgba c);

@@ -1,16 +1,20 @@
 // Writes the read-only folder's generated art: "builtin.zrp" (the game's pictures, sheets,
-// language text and sounds by the names the client loads) and "resources.zrp" (the built-in
-// resources). Everything is drawn by code, so the same program always writes the same bytes.
+// language text and sounds by the names the client loads, for every id of the design tables) and
+// "resources.zrp" (the built-in resources). Everything is drawn by code, so the same program and
+// the same tables always give the same bytes.
 //
-//   artgen <read-only folder>
+//   artgen <read-only folder> <design tables (GameDictionary.json)>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,8 @@
 #include "platform/media/BundleFile.h"
 #include "platform/media/BundleLoader.h"
 #include "platform/media/PictureCodec.h"
+#include "tools/artgen/DesignTables.h"
+#include "tools/artgen/GameNames.h"
 #include "tools/artgen/Painter.h"
 
 namespace {
@@ -72,10 +78,31 @@ void Token(Texture& t, int id, const std::string& label, Rgba c) {
 
 Rgba Hue(int id) { return ElementColours[static_cast<size_t>(id) % ElementColours.size()].Scaled(0.9f); }
 
+// The largest font scale, up to `most`, at which the digits fit in `width` pixels.
+int FitScale(const std::string& digits, int width, int most) {
+    const int cells = static_cast<int>(digits.size()) * 4 - 1;
+    return std::clamp(width / std::max(cells, 1), 1, most);
+}
+
+// The last `n` digits of an id, so that long ids still fit on a small icon.
+std::string LastDigits(int id, size_t n) {
+    const std::string s = std::to_string(id);
+    return s.size() > n ? s.substr(s.size() - n) : s;
+}
+
+// A number picked by a name (FNV-1a), the same on every machine and build.
+uint32_t NameSeed(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return h;
+}
+
 // Square tiles of `side` pixels on a grid of `columns`, named by `names`.
 void AddSheet(BundleWriter& w, const std::string& name, const std::vector<std::string>& names, int side, int columns,
               const std::function<void(Texture&, size_t)>& draw) {
-    const int rows = static_cast<int>((names.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns));
+    // A sheet without tiles still has one empty row: a picture of no pixels does not encode.
+    const int rows =
+        std::max(1, static_cast<int>((names.size() + static_cast<size_t>(columns) - 1) / static_cast<size_t>(columns)));
     Texture sheet(name, side * columns, side * rows);
     std::vector<SheetRect> rects;
     for (size_t i = 0; i < names.size(); ++i) {
@@ -93,86 +120,230 @@ void AddSheet(BundleWriter& w, const std::string& name, const std::vector<std::s
     w.AddSheet(name, rects, Png(sheet));
 }
 
-void AddFrame(BundleWriter& w, const std::string& name, int width, int height, int border, Rgba c) {
-    Texture t(name, width, height);
-    Painter(t).RoundFrame(0, 0, width, height, border * 2, border, c);
-    w.AddSprite(name, Png(t));
-}
+// The built-in bundle under a guard against repeated names: the reader takes the first entry of a
+// name, so a later one (a background and a buff icon of the same number, say) would only add bytes.
+class Builtin {
+public:
+    explicit Builtin(const ArtGen::GameNames& names) : names_(names) {}
 
-BundleWriter Builtin() {
-    BundleWriter w;
-    for (int e = 1; e <= 5; ++e) {
-        Texture t("Cell" + std::to_string(e), 80, 80);
-        Gem(t, ElementColours[static_cast<size_t>(e - 1)]);
-        w.AddSprite(t.Name(), Png(t));
+    BundleWriter Build() {
+        Gems();
+        Characters();
+        Borders();
+        Sheets();
+        Backgrounds();
+        BuffIcons();
+        FrameSequences();
+        Language();
+        Sounds();
+        return std::move(w_);
     }
-    // Full-body characters, wide enough for the small cut (x 41, width 201, height 275).
-    for (int id = 1; id <= 12; ++id) {
-        const std::string name = Padded(id, 4);
-        Texture t(name, 284, 300);
-        Painter p(t);
-        p.RoundRect(41, 10, 201, 280, 24, Hue(id).Scaled(0.5f));
-        p.Disc(142, 90, 60, Hue(id));
-        p.RoundRect(82, 160, 120, 120, 30, Hue(id));
-        p.Digits(name, 142, 90, 6, White);
-        w.AddSprite(name, Png(t));
+
+private:
+    bool Claim(const std::string& name) {
+        if (taken_.insert(name).second) return true;
+        std::fprintf(stderr, "artgen: \"%s\" is named twice; the first one is kept\n", name.c_str());
+        return false;
     }
-    for (int q = 0; q < 12; ++q) {
-        const Rgba c = QualityColours[static_cast<size_t>(q)];
-        const std::string n = std::to_string(q);
-        AddFrame(w, "Border" + n, 96, 96, 6, c);
-        AddFrame(w, "SmallBorder" + n, 64, 64, 4, c);
-        AddFrame(w, "CardBorder" + n, 180, 240, 8, c);
-        Texture back("Card" + n, 180, 240);
-        Painter p(back);
-        p.RoundRect(0, 0, 180, 240, 16, c.Scaled(0.45f));
-        p.RoundFrame(12, 12, 156, 216, 10, 3, c);
-        w.AddSprite(back.Name(), Png(back));
+    void Sprite(const Texture& t) {
+        if (Claim(t.Name())) w_.AddSprite(t.Name(), Png(t));
     }
-    for (int r = 1; r <= 5; ++r) {
-        Texture adorn("Adorn" + std::to_string(r), 64, 32);
-        Painter(adorn).Digits(std::to_string(r), 32, 16, 4, QualityColours[static_cast<size_t>(r + 2)]);
-        w.AddSprite(adorn.Name(), Png(adorn));
-        Texture career("Career" + std::to_string(r), 48, 48);
-        Token(career, r, std::to_string(r), Hue(r));
-        w.AddSprite(career.Name(), Png(career));
+    void Wav(const std::string& name, std::vector<uint8_t> wav) {
+        if (Claim(name)) w_.AddWav(name, std::move(wav));
     }
-    // The three sheets the loader caches whole at start-up.
-    std::vector<std::string> heads, items, skills;
-    for (int id = 1; id <= 12; ++id) heads.push_back(Padded(id, 5));
-    for (int id = 10001; id <= 10012; ++id) items.push_back(std::to_string(id));
-    for (int id = 1; id <= 12; ++id) skills.push_back(std::to_string(id));
-    AddSheet(w, "_Items", items, 64, 4, [&](Texture& t, size_t i) {
-        Painter p(t);
-        p.RoundRect(4, 4, 56, 56, 10, Hue(static_cast<int>(i)).Scaled(0.7f));
-        p.Digits(items[i].substr(3), 32, 32, 4, White);
-    });
-    AddSheet(w, "_Heads", heads, 64, 4, [&](Texture& t, size_t i) {
-        Token(t, static_cast<int>(i + 1), heads[i].substr(3), Hue(static_cast<int>(i)));
-    });
-    AddSheet(w, "_Skills", skills, 48, 4, [&](Texture& t, size_t i) {
-        Painter p(t);
-        p.Diamond(24, 24, 22, 22, Hue(static_cast<int>(i)).Scaled(1.2f), Hue(static_cast<int>(i)).Scaled(0.5f));
-        p.Digits(skills[i], 24, 24, 3, White);
-    });
-    w.AddText("zh-Hans", "Common.Ok=确定\nCommon.Cancel=取消\nCommon.Loading=加载中\n");
-    // Sounds under the names the client plays ("Audio/" + name): short effects, longer music.
-    const char* effects[] = {"SD_BUTTON",        "SD_EXCHANGE", "SD_LOADING",       "SD_DESTROY",
-                             "SD_GEM_BULLET",    "SD_MATCH",    "SD_CHAIN",         "SD_CHAIN_BREAK",
-                             "SD_RUNE",          "SD_SCORE",    "SD_SPELL_LAUNCH",  "SD_ATTACK_FOCUS",
-                             "SD_GEM_TIP",       "SD_LEVEL_UP", "SD_OPEN_TREASURE", "SD_ITEM_APPEAR",
-                             "SD_TEASURE_SHAKE", "SD_NEW_HERO", "SD_COUNTDOWN",     "SD_Petrify1"};
-    float pitch = 330;
-    for (const char* e : effects) {
-        w.AddWav(std::string("Audio/") + e, Platform::AudioClip::SineWav(pitch, 0.15f));
-        pitch *= 1.06f;
+    void Sheet(const std::string& name, const std::vector<std::string>& tiles, int side, int columns,
+               const std::function<void(Texture&, size_t)>& draw) {
+        if (Claim(name)) AddSheet(w_, name, tiles, side, columns, draw);
     }
-    const std::pair<const char*, float> music[] = {
-        {"BGM_BATTLE", 196}, {"BGM_PVP", 220}, {"BGM_WIN", 262}, {"BGM_LOST", 147}};
-    for (const auto& [name, frequency] : music)
-        w.AddWav(std::string("Audio/") + name, Platform::AudioClip::SineWav(frequency, 2.0f, 11025, 0.2f));
-    return w;
-}
+
+    void Gems() {
+        for (int e = 1; e <= 5; ++e) {
+            Texture t("Cell" + std::to_string(e), 80, 80);
+            Gem(t, ElementColours[static_cast<size_t>(e - 1)]);
+            Sprite(t);
+        }
+    }
+
+    // Full-body figures, wide enough for the small cut (x 41, width 201, height 275).
+    void Characters() {
+        for (int id : names_.cards) {
+            const std::string name = Padded(id, 4);
+            Texture t(name, 284, 300);
+            Painter p(t);
+            p.RoundRect(41, 10, 201, 280, 24, Hue(id).Scaled(0.5f));
+            p.Disc(142, 90, 60, Hue(id));
+            p.RoundRect(82, 160, 120, 120, 30, Hue(id));
+            p.Digits(name, 142, 90, FitScale(name, 112, 6), White);
+            Sprite(t);
+        }
+    }
+
+    // Borders, card backs by quality, rarity ornaments and element icons.
+    void Borders() {
+        for (int q = 0; q < 12; ++q) {
+            const Rgba c = QualityColours[static_cast<size_t>(q)];
+            const std::string n = std::to_string(q);
+            Frame("Border" + n, 96, 96, 6, c);
+            Frame("SmallBorder" + n, 64, 64, 4, c);
+            Frame("CardBorder" + n, 180, 240, 8, c);
+            Texture back("Card" + n, 180, 240);
+            Painter p(back);
+            p.RoundRect(0, 0, 180, 240, 16, c.Scaled(0.45f));
+            p.RoundFrame(12, 12, 156, 216, 10, 3, c);
+            Sprite(back);
+        }
+        for (int r = 1; r <= 5; ++r) {
+            Texture adorn("Adorn" + std::to_string(r), 64, 32);
+            Painter(adorn).Digits(std::to_string(r), 32, 16, 4, QualityColours[static_cast<size_t>(r + 2)]);
+            Sprite(adorn);
+            Texture career("Career" + std::to_string(r), 48, 48);
+            Token(career, r, std::to_string(r), Hue(r));
+            Sprite(career);
+        }
+    }
+    void Frame(const std::string& name, int width, int height, int border, Rgba c) {
+        Texture t(name, width, height);
+        Painter(t).RoundFrame(0, 0, width, height, border * 2, border, c);
+        Sprite(t);
+    }
+
+    // The three sheets the loader caches whole at start-up: item icons, heads and spell icons.
+    void Sheets() {
+        std::vector<std::string> items, heads, spells;
+        for (int id : names_.items) items.push_back(std::to_string(id));
+        for (int id : names_.heads) heads.push_back(Padded(id, 5));
+        for (int id : names_.spellIcons) spells.push_back(std::to_string(id));
+        Sheet("_Items", items, 64, 4, [&](Texture& t, size_t i) {
+            const int id = names_.items[i];
+            Painter p(t);
+            p.RoundRect(4, 4, 56, 56, 10, Hue(id).Scaled(0.7f));
+            const std::string label = LastDigits(id, 3);
+            p.Digits(label, 32, 32, FitScale(label, 48, 4), White);
+        });
+        Sheet("_Heads", heads, 64, 4, [&](Texture& t, size_t i) {
+            const int id = names_.heads[i];
+            Token(t, id, LastDigits(id, 3), Hue(id));
+        });
+        Sheet("_Skills", spells, 48, 4, [&](Texture& t, size_t i) {
+            const int id = names_.spellIcons[i];
+            Painter p(t);
+            p.Diamond(24, 24, 22, 22, Hue(id).Scaled(1.2f), Hue(id).Scaled(0.5f));
+            p.Digits(spells[i], 24, 24, FitScale(spells[i], 40, 3), White);
+        });
+    }
+
+    // Battle backgrounds by scene id: a small portrait picture that the view stretches, a sky over
+    // hills in a colour picked by the id.
+    void Backgrounds() {
+        for (int id : names_.backgrounds) {
+            const std::string name = std::to_string(id);
+            Texture t(name, 90, 160);
+            Painter p(t);
+            const Rgba c = Hue(id);
+            p.VerticalFade(0, 0, 90, 100, c.Scaled(1.3f), c.Scaled(0.8f));
+            p.VerticalFade(0, 100, 90, 60, c.Scaled(0.45f), c.Scaled(0.25f));
+            const float shift = static_cast<float>(id % 7) * 6.0f;
+            p.Disc(10 + shift, 112, 30, c.Scaled(0.55f));
+            p.Disc(70 - shift / 2, 118, 36, c.Scaled(0.4f));
+            p.Digits(name, 45, 20, FitScale(name, 80, 3), Rgba{255, 255, 255, 200});
+            Sprite(t);
+        }
+    }
+
+    void BuffIcons() {
+        for (const std::string& name : names_.buffIcons) {
+            const Rgba c = Hue(static_cast<int>(NameSeed(name) % 5));
+            Texture t(name, 40, 40);
+            Painter p(t);
+            p.RoundRect(2, 2, 36, 36, 8, c.Scaled(0.8f));
+            p.RoundFrame(2, 2, 36, 36, 8, 2, c.Scaled(1.3f));
+            p.Digits(name, 20, 20, FitScale(name, 32, 3), White);
+            Sprite(t);
+        }
+    }
+
+    // Frame sequences for the effects: sheets whose sprites are named by their frame number, the
+    // order the frame animation plays them in. "Frames/Flame" is a flame that flares and dies
+    // down; "Frames/Hit1" to "Frames/Hit5" a burst in each element's colour.
+    void FrameSequences() {
+        constexpr int FlameFrames = 8, HitFrames = 6, Side = 64;
+        Sheet("Frames/Flame", Numbered(FlameFrames), Side, FlameFrames, [](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (FlameFrames - 1);
+            const float r = 8 + 22 * std::sin(f * 3.14159265f);
+            Painter p(t);
+            p.Disc(32, 40 - r / 3, r, Rgba{240, 90, 30, 220});
+            p.Disc(32, 44 - r / 3, r * 0.6f, Rgba{255, 200, 60, 230});
+        });
+        for (int e = 1; e <= 5; ++e) {
+            const Rgba c = ElementColours[static_cast<size_t>(e - 1)];
+            Sheet("Frames/Hit" + std::to_string(e), Numbered(HitFrames), Side, HitFrames, [c](Texture& t, size_t i) {
+                const float f = static_cast<float>(i + 1) / HitFrames;
+                Painter p(t);
+                const auto alpha = static_cast<uint8_t>(std::lround(255 * (1 - f * 0.8f)));
+                p.Ring(32, 32, 6 + 24 * f, 3 + 5 * (1 - f), Rgba{c.r, c.g, c.b, alpha});
+                p.Disc(32, 32, 10 * (1 - f), Rgba{255, 255, 255, alpha});
+            });
+        }
+    }
+    static std::vector<std::string> Numbered(int n) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= n; ++i) out.push_back(std::to_string(i));
+        return out;
+    }
+
+    // The language pack's own format, one entry a line: "key"="text"; (a line break in a text is
+    // written as the four characters \r\n).
+    void Language() {
+        static constexpr std::pair<const char*, const char*> texts[] = {
+            {"Common.ConfirmLabel", "确定"},
+            {"Common.CancelLabel", "取消"},
+            {"Common.YesLabel", "是"},
+            {"Common.NoLabel", "否"},
+            {"Common.RetryLabel", "重试"},
+            {"Common.Connecting.Label", "正在连接，请稍候..."},
+            {"Common.Energy.NextEnergySpan", "距离下一个体力恢复\\r\\n{0}:{1}"},
+        };
+        std::string text;
+        for (const auto& [key, value] : texts) text += std::string("\"") + key + "\"=\"" + value + "\";\n";
+        if (Claim("zh-Hans")) w_.AddText("zh-Hans", text);
+    }
+
+    void Sounds() {
+        // The sound system's effects ("Audio/" + name): short tones rising in pitch.
+        static constexpr const char* effects[] = {
+            "SD_BUTTON",       "SD_EXCHANGE",      "SD_LOADING",     "SD_DESTROY",  "SD_GEM_BULLET",
+            "SD_MATCH",        "SD_CHAIN",         "SD_CHAIN_BREAK", "SD_RUNE",     "SD_SCORE",
+            "SD_SPELL_LAUNCH", "SD_ATTACK_FOCUS",  "SD_GEM_TIP",     "SD_LEVEL_UP", "SD_OPEN_TREASURE",
+            "SD_ITEM_APPEAR",  "SD_TEASURE_SHAKE", "SD_NEW_HERO",    "SD_COUNTDOWN"};
+        float pitch = 330;
+        for (const char* e : effects) {
+            Wav(std::string("Audio/") + e, Platform::AudioClip::SineWav(pitch, 0.15f));
+            pitch *= 1.06f;
+        }
+        // Music, and the win and loss tunes, which the result views play as sounds.
+        static constexpr std::pair<const char*, float> music[] = {
+            {"BGM_BATTLE", 196}, {"BGM_PVP", 220}, {"BGM_WIN", 262}, {"BGM_LOST", 147}};
+        for (const auto& [name, frequency] : music)
+            Wav(std::string("Audio/") + name, Platform::AudioClip::SineWav(frequency, 2.0f, 11025, 0.2f));
+        // The battle effects load their clips by the bare name, without the folder: the rune, the
+        // launch and the aim, the board's back light, the effect classes' own sounds and "SD_" with
+        // the name of every spell of the tables. The pitch follows the name, so adding a spell
+        // leaves the others' tones alone.
+        std::set<std::string> bare = {"SD_RUNE",           "SD_SPELL_LAUNCH", "SD_ATTACK_FOCUS", "SD_Petrify1",
+                                      "SD_BloodSacrifice", "SD_ChainFrost",   "SD_Flashburst",   "SD_LightEcho",
+                                      "SD_LivingArmor",    "SD_PietyWard2",   "SD_Requiem",      "SD_SilentArea",
+                                      "SD_SirenSong1",     "SD_Snipe",        "SD_Starfall1",    "SD_TacticalNuke",
+                                      "SD_WarCry2"};
+        for (const std::string& spell : names_.spellNames) bare.insert("SD_" + spell);
+        for (const std::string& name : bare)
+            Wav(name, Platform::AudioClip::SineWav(
+                          262.0f * std::pow(2.0f, static_cast<float>(NameSeed(name) % 24) / 12), 0.15f, 11025));
+    }
+
+    const ArtGen::GameNames& names_;
+    BundleWriter w_;
+    std::set<std::string> taken_;
+};
 
 BundleWriter BuiltinResources() {
     BundleWriter w;
@@ -203,9 +374,16 @@ BundleWriter BuiltinResources() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen <read-only folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: artgen <read-only folder> <design tables>\n");
         return 2;
+    }
+    ArtGen::GameNames names;
+    try {
+        names = ArtGen::GameNames::From(ArtGen::DesignTables::Load(argv[2]));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 1;
     }
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
@@ -215,7 +393,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::pair<const char*, BundleWriter> bundles[] = {
-        {Platform::BundleLoader::BuiltinFile, Builtin()}, {Platform::BundleLoader::ResourcesFile, BuiltinResources()}};
+        {Platform::BundleLoader::BuiltinFile, Builtin(names).Build()},
+        {Platform::BundleLoader::ResourcesFile, BuiltinResources()}};
     for (const auto& [file, writer] : bundles) {
         if (!writer.Write((dir / file).string())) {
             std::fprintf(stderr, "artgen: cannot write %s\n", (dir / file).string().c_str());

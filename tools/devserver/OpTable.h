@@ -13,11 +13,23 @@ namespace Zentro::Glimmark::DevServer {
     X(GameData)                       \
     X(System)                         \
     X(Account)                        \
+    X(Card)                           \
+    X(Streng)                         \
+    X(Bag)                            \
     X(Town)                           \
+    X(Treasure)                       \
     X(Level)                          \
     X(Pvp)                            \
+    X(Expedition)                     \
     X(Point)                          \
-    X(Shop)
+    X(Shop)                           \
+    X(Pay)                            \
+    X(Task)                           \
+    X(DailyTask)                      \
+    X(Activity)                       \
+    X(Sign)                           \
+    X(Mail)                           \
+    X(Friend)
 
 class OpTable {
 public:

@@ -28,6 +28,15 @@ Model::Ptr<T> PayloadOf(const WireRequest& r) {
     return p;
 }
 
+// A payload that is a list of records.
+template <class T>
+Model::Ptr<Model::List<Model::Ptr<T>>> ListPayloadOf(const WireRequest& r) {
+    if (!r.payload) throw BadRequest("The request carries no payload");
+    auto p = Model::LitConverter::ToObject<Model::Ptr<Model::List<Model::Ptr<T>>>>(*r.payload);
+    if (!p) throw BadRequest("The payload is empty");
+    return p;
+}
+
 template <class T>
 auto ObjectReply(const T& obj) {
     auto r = std::make_shared<Model::RespCommonObject<T>>();

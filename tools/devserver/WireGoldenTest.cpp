@@ -15,12 +15,19 @@
 
 #include "dataengine/DataText.h"
 #include "dataengine/ParamHelper.h"
+#include "model/account/CardItem.h"
+#include "model/account/MailInfo.h"
+#include "model/account/ReqBagItem.h"
 #include "model/account/UserData.h"
+#include "model/account/UserTown.h"
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
 #include "model/data/ReqBase.h"
+#include "model/data/ReqShopItem.h"
 #include "model/session/BattleInfo.h"
 #include "model/session/PvpSession.h"
+#include "model/session/TaskObject.h"
+#include "model/session/TreasureObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/testing/LoopbackProcess.h"
 
@@ -203,6 +210,28 @@ TEST_F(WireGoldenTest, TheClientBuildsTheGoldenBodies) {
     pvp->clientOffsetTime(40200);
     pvp->serverTime(kClock);
     check("18-end-pvp-battle.txt", DataEngine::ParamHelper::getObjectParam(pvp));
+    auto shop = std::make_shared<ReqShopItem>();
+    shop->shopType(1);
+    check("60-get-shop-list.txt", DataEngine::ParamHelper::getObjectParam(shop));
+    check("62-accept-task-item.txt", DataEngine::ParamHelper::getObjectParam(std::make_shared<TaskObject>(50001, 1)));
+    check("66-get-mail-info.txt", DataEngine::ParamHelper::getObjectParam(std::make_shared<MailInfo>(3)));
+    check("67-ask-friend-item.txt", DataEngine::ParamHelper::getBaseParam(991));
+    check("40-add-card-item.txt", DataEngine::ParamHelper::getObjectParam(std::make_shared<CardItem>(1002, 1, 10001)));
+    auto streng = std::make_shared<CardItem>();
+    streng->cardId(1);
+    streng->itemId(10001);
+    streng->strengLv(1);
+    check("41-streng-card-item.txt", DataEngine::ParamHelper::getObjectParam(streng));
+    check("42-sale-user-item.txt", DataEngine::ParamHelper::getObjectParam(std::make_shared<ReqBagItem>(12001, 1, 0)));
+    check("43-share-game.txt", DataEngine::ParamHelper::getBaseParam(0));
+    auto town = std::make_shared<UserTown>();
+    town->townId(2);
+    town->cards("1");
+    check("70-start-town-task.txt", DataEngine::ParamHelper::getObjectParam(town));
+    auto chest = std::make_shared<TreasureObject>();
+    chest->tid(1);
+    chest->isFree(true);
+    check("71-buy-treasure-item.txt", DataEngine::ParamHelper::getObjectParam(chest));
     DataEngine::ParamHelper::UserIdSource = nullptr;
     DataEngine::ParamHelper::ClientDeviceId = 0;
 }
@@ -238,7 +267,7 @@ TEST_F(WireGoldenTest, InjectedFaultsAnswerAsAsked) {
     // Without faults: an operation of the other server is not found there; one outside the main road
     // gets the generic answer; a game request of no logged-in player is told to log in again.
     EXPECT_EQ(Op("game", "GameData/system_url", body).httpStatus, 404);
-    EXPECT_EQ(Op("center", "Mail/get_mail_list", body).body, R"({"state":1,"time":)" + t + R"(,"modData":{}})");
+    EXPECT_EQ(Op("center", "Nobody/plays_this", body).body, R"({"state":1,"time":)" + t + R"(,"modData":{}})");
     EXPECT_EQ(
         Op("game", "Account/get_acc_data", body).body,
         R"({"state":400,"time":)" + t + R"(,"errorPath":{"errDesc":"Please log in again","tid":400},"modData":{}})");

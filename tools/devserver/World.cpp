@@ -26,8 +26,10 @@ std::string World::DataFailure(int32_t state, const std::string& desc) const {
     return Write(r);
 }
 
-std::string World::DesignFailure(int32_t errorPathId) const {
-    auto r = std::make_shared<RespBase>();
+std::string World::DesignFailure(ErrorPathType path) const { return DesignFailure(path, std::make_shared<RespBase>()); }
+
+std::string World::DesignFailure(ErrorPathType path, const Ptr<RespBase>& r) const {
+    const auto errorPathId = static_cast<int32_t>(path);
     r->state(errorPathId);
     if (design->ErrorPaths()) {
         for (const auto& row : *design->ErrorPaths()) {

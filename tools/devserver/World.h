@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,11 +15,17 @@
 #include "model/account/GameUser.h"
 #include "model/account/RespBase.h"
 #include "model/account/ServerInfo.h"
+#include "model/account/UserTown.h"
+#include "model/data/Enumerations.h"
 #include "model/data/GameDictionary.h"
 #include "model/session/PvpSession.h"
+#include "model/session/TreasureObject.h"
 #include "tools/devserver/WireRequest.h"
 
 namespace Zentro::Glimmark::DevServer {
+
+struct MetaState;  // tools/devserver/MetaState.h
+struct ModeState;  // tools/devserver/ModeState.h
 
 struct Player {
     int32_t userId = 0;
@@ -29,7 +36,16 @@ struct Player {
     int32_t pvpWins = 0;
     int32_t energyBought = 0;
     std::string pushToken;
-    std::vector<int32_t> points;  // function ids with news
+    std::vector<int32_t> points;       // function ids with news
+    std::shared_ptr<MetaState> meta;   // shops, payment, tasks, check-in, mail, friends: made on first use
+    std::shared_ptr<ModeState> modes;  // weekday levels, chests, arena, expedition: made on first use
+    // Town tasks started and not yet collected or cancelled; tids from nextTown.
+    std::vector<Model::Ptr<Model::UserTown>> towns;
+    int32_t nextTown = 1;
+    // The chests' state by design id, made at the first list or purchase.
+    std::map<int32_t, Model::Ptr<Model::TreasureObject>> chests;
+    std::map<int32_t, int32_t> freeOpenings;  // chest -> free openings so far
+    std::set<std::string> redeemed;           // gift codes taken
 };
 
 struct LevelBattle {
@@ -50,8 +66,10 @@ struct World {
     std::string Generic() const;
     // A refusal with an error path of the server's own making.
     std::string DataFailure(int32_t state, const std::string& desc) const;
-    // A refusal with the design table's error path of that id.
-    std::string DesignFailure(int32_t errorPathId) const;
+    // A refusal with the design table's error path of that code.
+    std::string DesignFailure(Model::ErrorPathType path) const;
+    // The same on a reply that carries more (the values the client is to apply with the refusal).
+    std::string DesignFailure(Model::ErrorPathType path, const Model::Ptr<Model::RespBase>& reply) const;
 
     Player* PlayerOf(const WireRequest& request);
     Player& NewPlayer(int32_t accountId);

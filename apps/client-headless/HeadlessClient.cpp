@@ -1,0 +1,344 @@
+#include "apps/client-headless/HeadlessClient.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iomanip>
+#include <sstream>
+#include <system_error>
+
+#include "client/app/store/DataPersistence.h"
+#include "dataengine/DataManage.h"
+#include "dataengine/HttpBase.h"
+#include "dataengine/HttpGameCenter.h"
+#include "dataengine/ParamHelper.h"
+#include "dataengine/TimerManager.h"
+#include "dataengine/testing/HeadlessViewSystem.h"
+#include "model/account/LoginInfo.h"
+#include "model/account/UserDetail.h"
+#include "model/data/ClientException.h"
+#include "model/data/CollectionBase.h"
+#include "model/data/GameCollection.h"
+#include "platform/net/testing/LoopbackProcess.h"
+
+namespace Zentro::Glimmark::Apps {
+
+using Clock = std::chrono::steady_clock;
+using DataEngine::DataManage;
+
+namespace {
+
+int64_t MsSince(Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+}
+
+// The store keys are deployment settings, never part of the program.
+std::string Setting(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// The loopback servers are built into the same folder as this program; the build's own path is
+// the fallback for a program that was moved.
+std::string DevserverBesideProgram() {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        std::filesystem::path beside = self.parent_path() / "devserver";
+        if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
+    }
+    return GLIM_DEVSERVER;
+}
+
+const char* ProgressLabel(int32_t process) {
+    switch (process) {
+        case 0: return "joining the server";
+        case 5: return "server joined";
+        case 30: return "local design data loaded";
+        case 40: return "design version checked";
+        case 50: return "design update received";
+        case 55: return "design update merged";
+        case 60: return "design update saved";
+        case 80: return "design data ready";
+        case 95: return "account loaded";
+        case 100: return "town tasks loaded";
+        default: return "";
+    }
+}
+
+struct TableCount {
+    size_t tables = 0;
+    size_t rows = 0;
+};
+
+// Every design table held as a list, over the collections' declared properties.
+TableCount CountTables(const Model::GameCollection& collection) {
+    TableCount count;
+    for (const Model::Ptr<Model::CollectionBase>& group : collection.groups()) {
+        if (!group) continue;
+        for (const Model::PropertyInfo& p : group->GetClass().properties()) {
+            if (p.type->kind != Model::TypeKind::List) continue;
+            Model::PropertyValue list = p.Get(*group);
+            if (!list.object) continue;
+            ++count.tables;
+            count.rows += p.type->size(list.object.get());
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+HeadlessClient::HeadlessClient(HeadlessClientOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+HeadlessClient::~HeadlessClient() {
+    logHook_.Reset();
+    if (views_) views_.reset();
+    engine_.reset();
+    servers_.reset();
+}
+
+int HeadlessClient::Run() {
+    const Clock::time_point start = Clock::now();
+    bool ok = false;
+    try {
+        ok = StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain();
+    } catch (const std::exception& e) {
+        ok = Fail("the run", e.what());
+    }
+    if (ok) {
+        Time("total", start);
+        PrintSummary();
+    }
+    // Servers we started stop with the run, also when it failed.
+    servers_.reset();
+    return ok ? 0 : 1;
+}
+
+bool HeadlessClient::StartServers() {
+    if (!options_.centerUrl.empty()) return true;
+    const Clock::time_point start = Clock::now();
+    if (options_.devserverPath.empty()) options_.devserverPath = DevserverBesideProgram();
+    try {
+        servers_ = Platform::Testing::LoopbackProcess::Start(options_.devserverPath, {"--quiet", "--with-parent"},
+                                                             std::chrono::seconds(15));
+        options_.centerUrl = servers_->Address("center");
+    } catch (const std::exception& e) {
+        return Fail("starting the loopback servers", e.what());
+    }
+    out_ << "loopback servers: account centre " << options_.centerUrl << '\n';
+    Time("loopback servers", start);
+    return true;
+}
+
+bool HeadlessClient::Setup() {
+    const Clock::time_point start = Clock::now();
+    mainThread_ = std::this_thread::get_id();
+    engine_ = std::make_unique<Platform::Engine>(clock_);
+    views_ = std::make_unique<DataEngine::Testing::HeadlessViewSystem>(*engine_);
+
+    // Errors and exceptions of the engine log become error reports, from whatever thread they come.
+    logHook_ = Platform::EngineLog::MessageEvent::Scoped(
+        Platform::EngineLog::MessageReceived(), [this](Platform::LogType type, const std::string& text,
+                                                       const std::string& stack) { OnLog(type, text, stack); });
+
+    DataEngine::ParamHelper::Version = AppVersion;
+    views_->Register();
+
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) return Fail("setup", "cannot make the data folder " + options_.dataDir + ": " + ec.message());
+    auto store = std::make_shared<DataPersistence>(options_.dataDir, Setting("GLIM_STORE_DES3_KEY"),
+                                                   Setting("GLIM_STORE_DES_KEY"), Setting("GLIM_STORE_DES3_IV"));
+    DataManage& manager = DataManage::SharedInstance();
+    manager.StartManager(store, 2, std::nullopt, std::string(Channel), std::string(Package));
+
+    // The server clock and the point timers tick first in every frame.
+    DataEngine::TimerManager& timers = DataEngine::TimerManager::SharedInstance();
+    engine_->SetFirstInFrameHook([&timers] { timers.DoTimeTick(); });
+
+    if (!DataEngine::HttpBase::CenterBaseUrl(options_.centerUrl))
+        return Fail("setup", "the account-centre address is not an http or https address: " + options_.centerUrl);
+    Time("setup", start);
+    return true;
+}
+
+bool HeadlessClient::LoadSystemUrl() {
+    const Clock::time_point start = Clock::now();
+    bool done = false;
+    Model::Ptr<Model::RespBase> failed;
+    DataManage::SharedInstance().LoadUrl([&](const Model::Ptr<Model::RespBase>&) { done = true; },
+                                         [&](const Model::Ptr<Model::RespBase>& r) {
+                                             failed = r;
+                                             done = true;
+                                         });
+    if (!Pump("system_url", [&] { return done; })) return false;
+    if (failed) return Fail("system_url", Describe(*failed));
+    Time("system_url", start);
+    return true;
+}
+
+bool HeadlessClient::GuestLogin() {
+    const Clock::time_point start = Clock::now();
+    Model::Ptr<DataEngine::HttpGameCenter::LoginReply> login;
+    DataEngine::HttpGameCenter().doFastLogin([&](const auto& r) { login = r; });
+    if (!Pump("guest login", [&] { return login != nullptr; })) return false;
+    if (!login->isSuccess()) return Fail("guest login", Describe(*login));
+    const Model::Ptr<Model::LoginInfo>& info = login->obj();
+    if (!info || !info->gameUser()) return Fail("guest login", "the reply carries no account");
+    gameUser_ = info->gameUser();
+
+    if (info->servers()) {
+        for (const Model::Ptr<Model::ServerInfo>& s : *info->servers())
+            if (s && s->tid() == info->recommendServerId()) {
+                server_ = s;
+                break;
+            }
+        // Without a recommendation the first server offered is the preselected one.
+        if (!server_)
+            for (const Model::Ptr<Model::ServerInfo>& s : *info->servers())
+                if (s) {
+                    server_ = s;
+                    break;
+                }
+    }
+    if (!server_) return Fail("guest login", "the account centre offers no game server");
+    out_ << "guest login: account " << gameUser_->tid() << ", server " << server_->tid() << " \""
+         << server_->serverName() << "\"\n";
+    Time("guest login", start);
+    return true;
+}
+
+bool HeadlessClient::LoginChain() {
+    bool done = false;
+    Model::Ptr<Model::RespBase> last, failed;
+    DataManage::SharedInstance().LoginUserServer(
+        gameUser_, server_,
+        [&](const Model::Ptr<Model::RespBase>& r) {
+            last = r;
+            done = true;
+        },
+        [this](const void*, const DataEngine::ProcessChangedEventArgs& e) { OnProgress(e); },
+        [&](const Model::Ptr<Model::RespBase>& r) {
+            // Nobody is there to retry: the first failure ends the chain.
+            failed = r;
+            done = true;
+        });
+    // Its requests, the design download and the pictures each have their own time-out.
+    if (!Pump(
+            "login chain", [&] { return done; }, 6))
+        return false;
+    if (failed) return Fail("login chain", Describe(*failed));
+    if (!last || !last->isSuccess()) return Fail("login chain", last ? Describe(*last) : "no reply");
+
+    // The chain's steps, timed between its progress reports.
+    auto at = [&](int32_t process) -> const Progress* {
+        for (const Progress& p : progress_)
+            if (p.process == process) return &p;
+        return nullptr;
+    };
+    const std::pair<const char*, std::pair<int32_t, int32_t>> steps[] = {
+        {"login_user_server", {0, 5}}, {"design data", {5, 80}}, {"account", {80, 95}}, {"town tasks", {95, 100}}};
+    for (const auto& [name, span] : steps) {
+        const Progress* from = at(span.first);
+        const Progress* to = at(span.second);
+        if (from && to)
+            timings_.push_back(
+                {name, std::chrono::duration_cast<std::chrono::milliseconds>(to->at - from->at).count()});
+    }
+    return true;
+}
+
+void HeadlessClient::OnProgress(const DataEngine::ProcessChangedEventArgs& e) {
+    progress_.push_back({e.Process(), Clock::now()});
+    out_ << "  [" << std::setw(3) << std::lround(e.Percent() * 100.0f) << "%] " << ProgressLabel(e.Process()) << '\n'
+         << std::flush;
+}
+
+void HeadlessClient::OnLog(Platform::LogType type, const std::string& text, const std::string& stack) {
+    if (type != Platform::LogType::Error && type != Platform::LogType::Exception) return;
+    // The road is driven from the main thread; a line from another thread is reported from there.
+    if (std::this_thread::get_id() != mainThread_) {
+        if (Platform::Engine* engine = engine_.get())
+            engine->MainThread().Queue(
+                [text, stack] { DataManage::SharedInstance().ReportException(Model::ClientException(text, stack)); });
+        return;
+    }
+    DataManage::SharedInstance().ReportException(Model::ClientException(text, stack));
+}
+
+bool HeadlessClient::Pump(const std::string& step, const std::function<bool()>& done, int requests) {
+    const size_t boxesBefore = views_->Boxes().size();
+    const auto limit = options_.stepTimeout * requests;
+    const Clock::time_point deadline = Clock::now() + limit;
+    while (!done()) {
+        const auto boxes = views_->Boxes();
+        if (boxes.size() > boxesBefore) {
+            const auto& box = boxes.back();
+            return Fail(step, box->msg.empty() ? "the server refused it" : box->msg);
+        }
+        if (Clock::now() >= deadline) {
+            std::ostringstream why;
+            why << "no answer within " << std::chrono::duration<double>(limit).count() << " s";
+            return Fail(step, why.str());
+        }
+        engine_->RunFrame();
+        // A short real pause: replies come in over the loopback between frames.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool HeadlessClient::Fail(const std::string& step, const std::string& why) {
+    err_ << "client-headless: " << step << " failed: " << why << '\n' << std::flush;
+    return false;
+}
+
+std::string HeadlessClient::Describe(const Model::RespBase& reply) {
+    std::ostringstream s;
+    s << "state " << reply.state();
+    if (!reply.desc().empty()) s << ", " << reply.desc();
+    if (reply.errorPath() && !reply.errorPath()->errDesc().empty()) s << ", " << reply.errorPath()->errDesc();
+    if (!reply.error().empty()) s << " (" << reply.error() << ")";
+    return s.str();
+}
+
+void HeadlessClient::Time(const std::string& step, Clock::time_point since) {
+    timings_.push_back({step, MsSince(since)});
+}
+
+void HeadlessClient::PrintSummary() const {
+    DataManage& manager = DataManage::SharedInstance();
+    Model::AccData* acc = manager.AccInfo();
+    const Model::Ptr<Model::UserDetail>& player = acc->UserInfo();
+    bool updated = false;
+    for (const Progress& p : progress_) updated = updated || p.process == 50;
+    const TableCount tables = manager.GameCollection() ? CountTables(*manager.GameCollection()) : TableCount{};
+    const int32_t version = manager.GameCollection() && manager.GameCollection()->version()
+                                ? manager.GameCollection()->version()->versionId()
+                                : 0;
+
+    out_ << "---- summary\n";
+    if (player) {
+        out_ << "player:      " << player->nickName() << " (user " << player->tid() << ")\n"
+             << "level:       " << player->userLevel() << '\n'
+             << "coins:       " << player->coin() << '\n'
+             << "crystals:    " << player->crystal() << '\n';
+    } else {
+        out_ << "player:      none loaded\n";
+    }
+    out_ << "heroes:      " << (acc->UserCards() ? acc->UserCards()->Count() : 0) << '\n'
+         << "items:       " << (acc->UserItems() ? acc->UserItems()->Count() : 0) << '\n'
+         << "town tasks:  " << DataEngine::TimerManager::SharedInstance().GetTownLastTime().size() << " running\n"
+         << "design data: " << tables.tables << " tables, " << tables.rows << " rows, version " << version << '\n'
+         << "version check: " << (updated ? "updated from the server" : "no update (the local store is current)")
+         << '\n'
+         << "timings:    ";
+    for (const Timing& t : timings_)
+        out_ << ' ' << t.step << ' ' << t.ms << " ms" << (&t == &timings_.back() ? "" : ",");
+    out_ << '\n' << std::flush;
+}
+
+}  // namespace Zentro::Glimmark::Apps

@@ -1,0 +1,105 @@
+#pragma once
+// The client without views: it starts as the game does, logs in as a guest on the recommended
+// server, runs the login chain (design data into the local store, the account, the town tasks) and
+// prints what it loaded with the time of each step. Message boxes are recorded, not shown: the
+// first one ends the run as a failure, since nobody is there to confirm or retry it.
+//
+// Every step is bounded in real time; one that does not finish ends the run with its name.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dataengine/ProcessChangedEventArgs.h"
+#include "model/account/GameUser.h"
+#include "model/account/RespBase.h"
+#include "model/account/ServerInfo.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/EngineLog.h"
+
+namespace Zentro::Glimmark::DataEngine::Testing {
+class HeadlessViewSystem;
+}
+namespace Platform::Testing {
+class LoopbackProcess;
+}
+
+namespace Zentro::Glimmark::Apps {
+
+struct HeadlessClientOptions {
+    // The writable data folder; the local store lives in its "dic" folder.
+    std::string dataDir = "data";
+    // The account centre's address ("http://host:port/api/"); empty starts the loopback servers.
+    std::string centerUrl;
+    // The loopback servers' program, used when centerUrl is empty; empty takes the one beside
+    // this program.
+    std::string devserverPath;
+    // The longest one request of a step may take (a post times out after 15 s, and a failure
+    // without an error path calls nothing, so only this bound ends that wait).
+    std::chrono::milliseconds stepTimeout{20000};
+};
+
+class HeadlessClient {
+public:
+    HeadlessClient(HeadlessClientOptions options, std::ostream& out, std::ostream& err);
+    ~HeadlessClient();
+    HeadlessClient(const HeadlessClient&) = delete;
+    HeadlessClient& operator=(const HeadlessClient&) = delete;
+
+    // Runs every step and prints the summary: 0 on success, 1 when a step failed or ran out of time.
+    int Run();
+
+    // The application version that the request envelope carries.
+    static constexpr const char* AppVersion = "1.0.1";
+    // The build's distribution channel (the name of its channel code) and bundle identifier.
+    static constexpr const char* Channel = "AGPF";
+    static constexpr const char* Package = "com.zentros.glimmark";
+
+private:
+    struct Timing {
+        std::string step;
+        int64_t ms;
+    };
+    struct Progress {
+        int32_t process;
+        std::chrono::steady_clock::time_point at;
+    };
+
+    bool StartServers();
+    bool Setup();
+    bool LoadSystemUrl();
+    bool GuestLogin();
+    bool LoginChain();
+    void PrintSummary() const;
+
+    void OnLog(Platform::LogType type, const std::string& text, const std::string& stack);
+    void OnProgress(const DataEngine::ProcessChangedEventArgs& e);
+    // Runs frames until `done` holds. False, with the reason printed, when a message box opened (a
+    // failure the road showed) or the step's time (stepTimeout for each of its `requests`) ran out.
+    bool Pump(const std::string& step, const std::function<bool()>& done, int requests = 1);
+    bool Fail(const std::string& step, const std::string& why);
+    static std::string Describe(const Model::RespBase& reply);
+    void Time(const std::string& step, std::chrono::steady_clock::time_point since);
+
+    HeadlessClientOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    std::unique_ptr<Platform::Testing::LoopbackProcess> servers_;
+    Platform::SystemClock clock_;
+    std::unique_ptr<Platform::Engine> engine_;
+    std::unique_ptr<DataEngine::Testing::HeadlessViewSystem> views_;
+    Platform::EngineLog::MessageEvent::Scoped logHook_;
+    std::thread::id mainThread_;
+
+    Model::Ptr<Model::GameUser> gameUser_;
+    Model::Ptr<Model::ServerInfo> server_;
+    std::vector<Progress> progress_;
+    std::vector<Timing> timings_;
+};
+
+}  // namespace Zentro::Glimmark::Apps
