@@ -23,6 +23,14 @@ T Read(T builtIn, Reader read) {
     return gc ? read(*gc) : builtIn;
 }
 
+// The same, and the built-in one for a value of 0 or less too: a missing arena time would end
+// every arena battle at once, a missing energy scale would let no gem charge anything.
+template <class T, class Reader>
+T ReadPositive(T builtIn, Reader read) {
+    const T value = Read(builtIn, read);
+    return value > 0 ? value : builtIn;
+}
+
 std::optional<Range> ParseRange(std::string_view text) {
     size_t comma = text.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
@@ -62,10 +70,10 @@ float Config::SuperModeDownSpeed() {
     return Read(1.5f, [](auto& g) { return g.SuperModeDownSpeed(); });
 }
 int32_t Config::PvPBattleDuration() {
-    return Read(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); });
+    return ReadPositive(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); });
 }
 int32_t Config::PvPPuzzleDuration() {
-    return Read(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); });
+    return ReadPositive(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); });
 }
 float Config::ComboAttackFactor() {
     return Read(0.02f, [](auto& g) { return g.ComboAttackFactor(); });
@@ -81,7 +89,7 @@ float Config::KillEnergy() {
     return Read(10.0f, [](auto& g) { return g.KillEnergy(); });
 }
 float Config::PVPEnergyScale() {
-    return Read(1.5f, [](auto& g) { return g.PVPEnergyScale(); });
+    return ReadPositive(1.5f, [](auto& g) { return g.PVPEnergyScale(); });
 }
 
 Range Config::AutoBattleRange() {

@@ -78,6 +78,22 @@ TEST_F(ConfigTest, GameConstantsAreReadAfreshAndAMissingOneIsZero) {
     EXPECT_FLOAT_EQ(Config::AttackFactor(), 10);
 }
 
+TEST_F(ConfigTest, PvpDurationsAndEnergyScaleOfZeroOrLessAreTheBuiltInOnes) {
+    UseConstants();
+    for (int32_t bad : {0, -5}) {
+        constants.PvPBattleDuration(bad);
+        constants.PvPPuzzleDuration(bad);
+        constants.PVPEnergyScale(static_cast<float>(bad));
+        EXPECT_EQ(Config::PvPBattleDuration(), 90);
+        EXPECT_EQ(Config::PvPPuzzleDuration(), 30);
+        EXPECT_FLOAT_EQ(Config::PVPEnergyScale(), 1.5f);
+    }
+    constants.PvPPuzzleDuration(20);
+    constants.PVPEnergyScale(2);
+    EXPECT_EQ(Config::PvPPuzzleDuration(), 20);
+    EXPECT_FLOAT_EQ(Config::PVPEnergyScale(), 2);
+}
+
 TEST_F(ConfigTest, TestModeReadsBuiltInValues) {
     UseConstants();
     constants.KillEnergy(3);

@@ -30,15 +30,6 @@ Model::Ptr<Director>& CurrentSlot() {
     return current;
 }
 
-// Runs fn once the controller completes; at once when there is none or it already has.
-void WhenCompleted(const Model::Ptr<AnimationController>& controller, std::function<void()> fn) {
-    if (!controller || controller->IsCompleted()) {
-        fn();
-        return;
-    }
-    controller->Completed().Subscribe([fn = std::move(fn)](const AnimationController&) { fn(); });
-}
-
 // Subscribes a handler that unsubscribes itself on its first call.
 void Once(ActionExecutor::StateEvent& event, std::function<void()> fn) {
     auto id = std::make_shared<Model::SubscriptionId>(0);
@@ -52,6 +43,14 @@ void Once(ActionExecutor::StateEvent& event, std::function<void()> fn) {
 }  // namespace
 
 Model::Ptr<Director> Director::Current() { return CurrentSlot(); }
+
+void Director::WhenCompleted(const Model::Ptr<AnimationController>& controller, std::function<void()> fn) {
+    if (!controller || controller->IsCompleted()) {
+        fn();
+        return;
+    }
+    controller->Completed().Subscribe([fn = std::move(fn)](const AnimationController&) { fn(); });
+}
 
 void Director::MakeCurrent(const Model::Ptr<Director>& director) {
     CurrentSlot() = director;

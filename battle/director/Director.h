@@ -20,6 +20,7 @@ namespace Zentro::Glimmark {
 
 class ActionExecutor;
 class ActionQueue;
+class AnimationController;
 class DestroyRecord;
 class IBattleHandler;
 class IDestroyScore;
@@ -137,6 +138,9 @@ protected:
     void BeginTeamAction();
     void EndRound();
     void CheckDeadMember();
+
+    // Runs fn once the controller completes; at once when there is none or it already has.
+    static void WhenCompleted(const Model::Ptr<AnimationController>& controller, std::function<void()> fn);
 
     const Model::Ptr<PuzzleConfig>& GetPuzzleConfig() const { return puzzleConfig_; }
     void SetPuzzleConfig(Model::Ptr<PuzzleConfig> v) { puzzleConfig_ = std::move(v); }
