@@ -275,7 +275,7 @@ TEST(BuffRegistry, ClassesByFullNameAndTheBaseForTheRest) {
     auto byUnnamed = registry.Create(AttachOf(unnamed, nullptr));
     EXPECT_TRUE(IsBaseBuff(byUnnamed));
 
-    
+    // A name the catalogue does not hold gives the base class.
     auto buff = Buff::CreateBuff(AttachOf(Record("Unknown", BuffOverlay::None, 1, {}), nullptr));
     ASSERT_NE(buff, nullptr);
     EXPECT_TRUE(IsBaseBuff(buff));
