@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/DesignTables.h"
+#include "model/data/GameDictionary.h"
 
 namespace ArtGen {
 
@@ -26,7 +26,10 @@ struct GameNames {
     // The spells' names ("SD_" + name is the spell's sound).
     std::vector<std::string> spellNames;
 
-    static GameNames From(const DesignTables& tables);
+    static GameNames From(const Zentro::Glimmark::Model::GameDictionary& design);
+    // Reads the design data as an update holds it (compact lists); throws the reader's error, or
+    // std::runtime_error when the file cannot be read.
+    static GameNames Load(const std::string& path);
 };
 
 }  // namespace ArtGen

@@ -22,7 +22,6 @@
 #include "platform/media/BundleFile.h"
 #include "platform/media/BundleLoader.h"
 #include "platform/media/PictureCodec.h"
-#include "tools/artgen/DesignTables.h"
 #include "tools/artgen/GameNames.h"
 #include "tools/artgen/Painter.h"
 
@@ -380,7 +379,7 @@ int main(int argc, char** argv) {
     }
     ArtGen::GameNames names;
     try {
-        names = ArtGen::GameNames::From(ArtGen::DesignTables::Load(argv[2]));
+        names = ArtGen::GameNames::Load(argv[2]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
