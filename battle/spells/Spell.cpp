@@ -14,6 +14,7 @@
 #include "battle/spells/PositionHelper.h"
 #include "battle/spells/SpellInfo.h"
 #include "battle/spells/SpellRegistry.h"
+#include "battle/spells/SpellSupport.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/AttackDamage.h"
 #include "battle/units/HitTargetEventArgs.h"
@@ -29,13 +30,6 @@ Model::Ptr<Targets> TargetsOf(const std::vector<Member*>& members) {
     auto targets = std::make_shared<Targets>();
     for (Member* member : members) targets->AddTarget(member);
     return targets;
-}
-
-void ExecuteNow(const Model::Ptr<MemberAction>& action) {
-    if (const Model::Ptr<Director> director = Director::Current())
-        director->Execute(action);
-    else
-        LogHelper::Error("No battle to execute {0} in.", action->ToString());
 }
 }  // namespace
 
@@ -220,7 +214,7 @@ void Spell::AttachBuff(const Model::Ptr<BuffInfo>& buff, Member* target, int32_t
     action->Buff(buff);
     action->Target(target);
     action->Overlay(overlay);
-    ExecuteNow(action);
+    SpellSupport::ExecuteNow(action);
 }
 
 void Spell::DetachBuff(const Model::Ptr<BuffInfo>& buff, Member* target) {
@@ -228,7 +222,7 @@ void Spell::DetachBuff(const Model::Ptr<BuffInfo>& buff, Member* target) {
     action->Actor(speller_);
     action->Buff(buff);
     action->Target(target);
-    ExecuteNow(action);
+    SpellSupport::ExecuteNow(action);
 }
 
 }  // namespace Zentro::Glimmark
