@@ -1,41 +1,25 @@
 #pragma once
-// A shield against physical damage with a pool of "Buff_Value" that the caster's whole team draws
-// on: the holder directly, each teammate through its companion buff.
-#include "battle/buffs/Buff.h"
-#include "battle/units/Member.h"
+// A team shield against physical damage.
+#include "battle/buffs/TeamShieldBuff.h"
 
 namespace Zentro::Glimmark::Buffs {
 
-class PietyWardBuff : public Buff {
+class PietyWardBuff : public TeamShieldBuff {
 public:
     // The name the companions look their source up by, and the companions' own.
     static constexpr const char* BuffName = "PietyWard";
     static constexpr const char* HoloName = "PietyWardHolo";
 
-    explicit PietyWardBuff(Model::Ptr<AttachBuffAction> buffAction);
-
-    // The pool left.
-    float Abosorb() const { return abosorb_; }
-    const Model::Ptr<Glimmark::BuffInfo>& HoloBuffInfo() const { return holoBuffInfo_; }
-
-    // Takes what the pool can of the physical damage before it is applied; an empty pool ends the
-    // buff.
-    void AbosorbDamage(const Model::Ptr<Damage>& damage);
+    explicit PietyWardBuff(Model::Ptr<AttachBuffAction> buffAction) : TeamShieldBuff(std::move(buffAction), HoloName) {}
 
 protected:
-    void OnAttach() override;
-    void OnDetach() override;
-    void OnRefresh(const Model::Ptr<AttachBuffAction>& oldBuffAction,
-                   const Model::Ptr<AttachBuffAction>& newBuffAction) override;
+    bool Soak(Damage& damage) override;
+};
 
-private:
-    float abosorb_ = 0;
-    Model::Ptr<Glimmark::BuffInfo> holoBuffInfo_;
-    Member* holder_ = nullptr;
-    // The companions go to the team of the member that attached the shield, and come off it again
-    // whoever refreshed the shield since.
-    Member* caster_ = nullptr;
-    Member::DamageEvent::Scoped beforeTakeDamage_;
+class PietyWardHoloBuff : public TeamShieldHoloBuff {
+public:
+    explicit PietyWardHoloBuff(Model::Ptr<AttachBuffAction> buffAction)
+        : TeamShieldHoloBuff(std::move(buffAction), PietyWardBuff::BuffName) {}
 };
 
 }  // namespace Zentro::Glimmark::Buffs

@@ -1,12 +1,10 @@
-#include "battle/buffs/TeamShield.h"
+#include "battle/buffs/TeamShieldBuff.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/buffs/BuffTesting.h"
 #include "battle/buffs/LightEchoBuff.h"
-#include "battle/buffs/LightEchoHoloBuff.h"
 #include "battle/buffs/PietyWardBuff.h"
-#include "battle/buffs/PietyWardHoloBuff.h"
 
 namespace Zentro::Glimmark {
 namespace {
@@ -15,14 +13,10 @@ using Model::Ptr;
 using Testing::BuffBattle;
 
 // The shield's pool and the companion's source, whichever of the two kinds the buff is.
-float Pool(const Ptr<Buff>& shield) {
-    if (auto light = std::dynamic_pointer_cast<Buffs::LightEchoBuff>(shield)) return light->Abosorb();
-    return std::dynamic_pointer_cast<Buffs::PietyWardBuff>(shield)->Abosorb();
-}
+float Pool(const Ptr<Buff>& shield) { return std::dynamic_pointer_cast<Buffs::TeamShieldBuff>(shield)->Abosorb(); }
 Ptr<Buff> SourceOf(const Ptr<Buff>& holo) {
-    if (auto light = std::dynamic_pointer_cast<Buffs::LightEchoHoloBuff>(holo)) return light->Source();
-    if (auto piety = std::dynamic_pointer_cast<Buffs::PietyWardHoloBuff>(holo)) return piety->Source();
-    return nullptr;
+    auto companion = std::dynamic_pointer_cast<Buffs::TeamShieldHoloBuff>(holo);
+    return companion ? companion->Source() : nullptr;
 }
 
 // The caster and three teammates, one of them dead, against one enemy.
