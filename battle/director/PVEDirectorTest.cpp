@@ -21,33 +21,8 @@ namespace Zentro::Glimmark {
 namespace {
 
 using Model::Ptr;
-
-// A unique spell on every enemy: Y damage for the energy needed.
-Ptr<SpellInfo> Unique(const char* name, int32_t energyNeeded, float y) {
-    auto s = std::make_shared<SpellInfo>();
-    s->Name(name);
-    s->TriggerType(TriggerType::Active);
-    s->AttackRange(AttackRange::All);
-    s->EnergyNeeded(energyNeeded);
-    s->AdditionalValues().Set("Y", StepValue(y, 0));
-    return s;
-}
-
-// A hero whose gem attack is its attack plus "Damage" per gem of its element.
-Ptr<MonsterInfo> Hero(const char* name, Element element, float hp, float attack, Ptr<SpellInfo> unique = nullptr) {
-    auto m = std::make_shared<MonsterInfo>();
-    m->Name(name);
-    m->Element(element);
-    m->HP(hp);
-    m->PhysicsAttack(attack);
-    auto gem = std::make_shared<SpellInfo>();
-    gem->Name("Gem");
-    gem->TriggerType(TriggerType::Default);
-    gem->AdditionalValues().Set("Damage", StepValue(10, 0));
-    m->Spells().push_back(gem);
-    if (unique) m->Spells().push_back(std::move(unique));
-    return m;
-}
+using Testing::Hero;
+using Testing::Unique;
 
 Ptr<MonsterInfo> Enemy(const char* name, Element element, float hp, float attack) {
     auto m = std::make_shared<MonsterInfo>();

@@ -27,32 +27,9 @@ namespace Zentro::Glimmark {
 namespace {
 
 using Model::Ptr;
+using Testing::Hero;
 
-Ptr<SpellInfo> Unique(int32_t energyNeeded) {
-    auto s = std::make_shared<SpellInfo>();
-    s->Name("Unique");
-    s->TriggerType(TriggerType::Active);
-    s->AttackRange(AttackRange::All);
-    s->EnergyNeeded(energyNeeded);
-    s->AdditionalValues().Set("Y", StepValue(10, 0));
-    return s;
-}
-
-// A hero of either side: its gem attack is its attack plus "Damage" per recorded gem of its element.
-Ptr<MonsterInfo> Hero(const char* name, Element element, float hp, float attack, Ptr<SpellInfo> unique = nullptr) {
-    auto m = std::make_shared<MonsterInfo>();
-    m->Name(name);
-    m->Element(element);
-    m->HP(hp);
-    m->PhysicsAttack(attack);
-    auto gem = std::make_shared<SpellInfo>();
-    gem->Name("Gem");
-    gem->TriggerType(TriggerType::Default);
-    gem->AdditionalValues().Set("Damage", StepValue(10, 0));
-    m->Spells().push_back(gem);
-    if (unique) m->Spells().push_back(std::move(unique));
-    return m;
-}
+Ptr<SpellInfo> Unique(int32_t energyNeeded) { return Testing::Unique("Unique", energyNeeded, 10); }
 
 Ptr<DestroyRecord> Record(std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> items) {
     auto r = std::make_shared<DestroyRecord>();

@@ -135,4 +135,32 @@ private:
     std::vector<Model::Ptr<AnimationController>> later_;
 };
 
+// A unique spell that deals Y to all for the energy needed.
+inline Model::Ptr<SpellInfo> Unique(const char* name, int32_t energyNeeded, float y) {
+    auto s = std::make_shared<SpellInfo>();
+    s->Name(name);
+    s->TriggerType(TriggerType::Active);
+    s->AttackRange(AttackRange::All);
+    s->EnergyNeeded(energyNeeded);
+    s->AdditionalValues().Set("Y", StepValue(y, 0));
+    return s;
+}
+
+// A hero whose gem attack is its attack plus "Damage" per gem of its element.
+inline Model::Ptr<MonsterInfo> Hero(const char* name, Element element, float hp, float attack,
+                                    Model::Ptr<SpellInfo> unique = nullptr) {
+    auto m = std::make_shared<MonsterInfo>();
+    m->Name(name);
+    m->Element(element);
+    m->HP(hp);
+    m->PhysicsAttack(attack);
+    auto gem = std::make_shared<SpellInfo>();
+    gem->Name("Gem");
+    gem->TriggerType(TriggerType::Default);
+    gem->AdditionalValues().Set("Damage", StepValue(10, 0));
+    m->Spells().push_back(gem);
+    if (unique) m->Spells().push_back(std::move(unique));
+    return m;
+}
+
 }  // namespace Zentro::Glimmark::Testing

@@ -1,15 +1,12 @@
 // The town-hall operations of the loopback game server on a clock of the test's own.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "model/account/RespCommonList.h"
 #include "model/account/RespCommonObject.h"
 #include "model/core/LitConverter.h"
 #include "model/data/Enumerations.h"
 #include "model/session/TownResult.h"
-#include "tools/devserver/OpTable.h"
+#include "tools/devserver/OpsTesting.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -20,21 +17,8 @@ using namespace Model;
 constexpr int64_t kStart = 1700000000000;
 constexpr int64_t kMinute = 60000;
 
-Ptr<GameDictionary> Design() {
-    std::ifstream in(GLIM_TESTDATA "/design/GameDictionary.json", std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(text, true);
-}
-
-class TownOpsTest : public ::testing::Test {
+class TownOpsTest : public Testing::OpsTest {
 protected:
-    std::string Run(const std::string& op, const std::string& payload = {}) {
-        WireRequest r;
-        r.device = std::make_shared<DeviceModel>();
-        r.device->userId(player.userId);
-        if (!payload.empty()) r.payload = payload;
-        return OpTable::All().Find(op)->game(world, player, r);
-    }
     template <class Reply>
     static Ptr<Reply> Read(const std::string& text) {
         return LitConverter::ToSimplifyObject<Ptr<Reply>>(text, true);
@@ -46,11 +30,6 @@ protected:
     Ptr<List<Ptr<UserTown>>> Tasks() {
         return Read<RespCommonList<Ptr<UserTown>>>(Run("Town/get_town_task_list"))->list();
     }
-    UserDetail& User() { return *player.acc->UserInfo(); }
-
-    int64_t now = kStart;
-    World world{Design(), [this] { return now; }};
-    Player& player = world.NewPlayer(1);
 };
 
 TEST_F(TownOpsTest, AStartIsRefusedForEachUnmetCondition) {

@@ -1,13 +1,10 @@
 // The treasure operations of the loopback game server on a clock of the test's own.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "model/account/RespCommonList.h"
 #include "model/core/LitConverter.h"
 #include "model/session/TreasureObject.h"
-#include "tools/devserver/OpTable.h"
+#include "tools/devserver/OpsTesting.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -17,21 +14,8 @@ using namespace Model;
 
 constexpr int64_t kSecond = 1000;
 
-Ptr<GameDictionary> Design() {
-    std::ifstream in(GLIM_TESTDATA "/design/GameDictionary.json", std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(text, true);
-}
-
-class TreasureOpsTest : public ::testing::Test {
+class TreasureOpsTest : public Testing::OpsTest {
 protected:
-    std::string Run(const std::string& op, const std::string& payload = {}) {
-        WireRequest r;
-        r.device = std::make_shared<DeviceModel>();
-        r.device->userId(player.userId);
-        if (!payload.empty()) r.payload = payload;
-        return OpTable::All().Find(op)->game(world, player, r);
-    }
     Ptr<RespCommonList<Ptr<UserItem>>> Buy(int32_t tid, bool isFree) {
         std::string body = R"({"tid":)" + std::to_string(tid) + (isFree ? R"(,"isFree":true})" : "}");
         return LitConverter::ToSimplifyObject<Ptr<RespCommonList<Ptr<UserItem>>>>(
@@ -45,11 +29,6 @@ protected:
             if (c->tid() == tid) return c;
         return nullptr;
     }
-    UserDetail& User() { return *player.acc->UserInfo(); }
-
-    int64_t now = 1700000000000;
-    World world{Design(), [this] { return now; }};
-    Player& player = world.NewPlayer(1);
 };
 
 TEST_F(TreasureOpsTest, AFreeChestOpensAgainAfterItsFreeTimeUpToItsMaximum) {
