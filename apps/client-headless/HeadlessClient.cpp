@@ -1,22 +1,30 @@
 #include "apps/client-headless/HeadlessClient.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <sstream>
 #include <system_error>
 
+#include "apps/battle-headless/BattleRunner.h"
+#include "apps/battle-headless/BattleTeams.h"
 #include "client/app/store/DataPersistence.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
+#include "dataengine/HttpBattleLevel.h"
 #include "dataengine/HttpGameCenter.h"
+#include "dataengine/HttpUserPvp.h"
 #include "dataengine/ParamHelper.h"
 #include "dataengine/TimerManager.h"
 #include "dataengine/testing/HeadlessViewSystem.h"
+#include "model/account/AccData.h"
 #include "model/account/LoginInfo.h"
 #include "model/account/UserDetail.h"
+#include "model/account/UserItem.h"
 #include "model/data/ClientException.h"
 #include "model/data/CollectionBase.h"
 #include "model/data/GameCollection.h"
@@ -88,6 +96,69 @@ TableCount CountTables(const Model::GameCollection& collection) {
     return count;
 }
 
+// The player's resources and bag, to tell what a battle's reply merged into the account.
+struct Holdings {
+    int64_t coin = 0, crystal = 0, exp = 0, honor = 0, energy = 0;
+    std::map<int32_t, int64_t> items;
+
+    static Holdings Of(const Model::AccData& acc) {
+        Holdings h;
+        if (const Model::Ptr<Model::UserDetail>& u = acc.UserInfo()) {
+            h.coin = u->coin();
+            h.crystal = u->crystal();
+            h.exp = u->userExp();
+            h.honor = u->honor();
+            h.energy = u->energy();
+        }
+        if (acc.UserItems())
+            for (const Model::Ptr<Model::UserItem>& item : acc.UserItems()->Items())
+                if (item) h.items[item->itemId()] += item->itemCount();
+        return h;
+    }
+
+    // "coins +100, exp +10, item 10001 +1"; "nothing" when all are unchanged.
+    std::string Gained(const Holdings& before) const {
+        std::ostringstream s;
+        const char* sep = "";
+        auto add = [&](const char* name, int64_t now, int64_t was) {
+            if (now == was) return;
+            s << sep << name << ' ' << std::showpos << now - was << std::noshowpos;
+            sep = ", ";
+        };
+        add("coins", coin, before.coin);
+        add("crystals", crystal, before.crystal);
+        add("exp", exp, before.exp);
+        add("honour", honor, before.honor);
+        add("energy", energy, before.energy);
+        std::map<int32_t, int64_t> all = items;
+        for (const auto& [id, count] : before.items) all.emplace(id, 0);
+        for (const auto& [id, count] : all) {
+            auto was = before.items.find(id);
+            const int64_t old = was == before.items.end() ? 0 : was->second;
+            if (count != old) {
+                s << sep << "item " << id << ' ' << std::showpos << count - old << std::noshowpos;
+                sep = ", ";
+            }
+        }
+        const std::string text = s.str();
+        return text.empty() ? "nothing" : text;
+    }
+};
+
+Apps::BattleTeams::Cards OwnHeroes() {
+    Model::AccData* acc = DataManage::SharedInstance().AccInfo();
+    if (!acc->UserCards()) return {};
+    const auto& owned = acc->UserCards()->Items();
+    return Apps::BattleTeams::Cards(owned.begin(), owned.end());
+}
+
+std::string BattleLine(const Apps::BattleOutcome& out) {
+    std::ostringstream s;
+    s << (out.isWin ? "won" : "lost") << ", " << std::lround(out.hpRatio * 100.0f) << "% hit points left, "
+      << out.elapsed << " virtual ms, " << out.swaps << " swaps";
+    return s.str();
+}
+
 }  // namespace
 
 HeadlessClient::HeadlessClient(HeadlessClientOptions options, std::ostream& out, std::ostream& err)
@@ -104,7 +175,8 @@ int HeadlessClient::Run() {
     const Clock::time_point start = Clock::now();
     bool ok = false;
     try {
-        ok = StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain();
+        ok = StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain() && LevelBattle() &&
+             ArenaBattle();
     } catch (const std::exception& e) {
         ok = Fail("the run", e.what());
     }
@@ -251,6 +323,152 @@ bool HeadlessClient::LoginChain() {
     return true;
 }
 
+bool HeadlessClient::LevelBattle() {
+    const Clock::time_point start = Clock::now();
+    Model::AccData* acc = DataManage::SharedInstance().AccInfo();
+
+    // The first sub-level the server lets the player into.
+    Model::Ptr<DataEngine::HttpBattleLevel::LevelsReply> levels;
+    Model::Ptr<Model::RespBase> failed;
+    DataEngine::HttpBattleLevel().GetBattleLevels(
+        Model::LevelType::lltNone, [&](const auto& r) { levels = r; }, [&](const auto& r) { failed = r; });
+    if (!Pump("battle levels", [&] { return levels || failed; })) return false;
+    if (failed) return Fail("battle levels", Describe(*failed));
+    Model::Ptr<Model::BattleSubLevel> level;
+    if (levels->list())
+        for (const Model::Ptr<Model::BattleLevel>& l : *levels->list()) {
+            if (!l || !l->userLevels()) continue;
+            for (const Model::Ptr<Model::BattleSubLevel>& sub : *l->userLevels())
+                if (sub && sub->isLock() == 0 && sub->subLevel()) {
+                    level = sub;
+                    break;
+                }
+            if (level) break;
+        }
+    if (!level) return Fail("level battle", "the server lists no playable level");
+
+    const Apps::BattleTeams::Cards heroes = OwnHeroes();
+    auto info = std::make_shared<Model::BattleInfo>();
+    info->levelId(level->subLevel()->levelId());
+    info->subLevelId(level->subLevel()->tid());
+    info->levelType(level->subLevel()->levelType());
+    info->userCards(std::make_shared<Model::List<Model::Ptr<Model::UserCard>>>(heroes));
+    const Holdings before = Holdings::Of(*acc);
+
+    Model::Ptr<DataEngine::HttpBattleLevel::SessionReply> begun;
+    DataEngine::HttpBattleLevel().BeginBattleLevels(
+        info, [&](const auto& r) { begun = r; }, [&](const auto& r) { failed = r; });
+    // The server clock, then the begin.
+    if (!Pump(
+            "begin level battle", [&] { return begun || failed; }, 2))
+        return false;
+    if (failed) return Fail("begin level battle", Describe(*failed));
+    if (!begun->obj()) return Fail("begin level battle", "the reply carries no battle");
+
+    Apps::BattleSpec spec;
+    spec.mode = Apps::BattleMode::PveAuto;
+    spec.seed = options_.battleSeed;
+    // Nobody reads the trace here, and a long action phase makes a long one.
+    spec.tracing = false;
+    const int32_t subLevelId = info->subLevelId();
+    spec.load = [&](Director& d) { return Apps::BattleTeams::LoadLevel(d, heroes, subLevelId); };
+    const Apps::BattleOutcome out = Apps::BattleRunner::Run(spec);
+    if (!out.error.empty()) return Fail("level battle", out.error);
+    if (out.stuck) return Fail("level battle", "the battle did not end within its time cap");
+
+    info->token(begun->obj()->token());
+    info->isWin(out.isWin ? 1 : 0);
+    info->hpRate(out.hpRatio);
+    // The battle's own length; the post adds the clock's round trip.
+    info->clientOffsetTime(out.elapsed);
+    Model::Ptr<DataEngine::HttpBattleLevel::ResultReply> ended;
+    DataEngine::HttpBattleLevel().EndBattleLevels(
+        level, info, [&](const auto& r) { ended = r; }, [&](const auto& r) { failed = r; });
+    if (!Pump(
+            "end level battle", [&] { return ended || failed; }, 2))
+        return false;
+    if (failed) return Fail("end level battle", Describe(*failed));
+
+    std::ostringstream line;
+    line << "sub-level " << subLevelId << ' ' << BattleLine(out);
+    if (ended->obj() && ended->obj()->star() > 0) line << ", " << ended->obj()->star() << " stars";
+    line << "; gave " << Holdings::Of(*acc).Gained(before);
+    out_ << "level battle: " << line.str() << '\n';
+    battles_.push_back("level battle: " + line.str());
+    Time("level battle", start);
+    return true;
+}
+
+bool HeadlessClient::ArenaBattle() {
+    const Clock::time_point start = Clock::now();
+    Model::AccData* acc = DataManage::SharedInstance().AccInfo();
+
+    Model::Ptr<DataEngine::HttpUserPvp::InfoReply> arena;
+    Model::Ptr<Model::RespBase> failed;
+    DataEngine::HttpUserPvp().GetPvpInfo([&](const auto& r) { arena = r; }, [&](const auto& r) { failed = r; });
+    if (!Pump("arena", [&] { return arena || failed; })) return false;
+    if (failed) return Fail("arena", Describe(*failed));
+    Model::Ptr<Model::UserPvpInfo> opponent;
+    if (arena->obj() && arena->obj()->battleUsers())
+        for (const Model::Ptr<Model::UserPvpInfo>& u : *arena->obj()->battleUsers())
+            if (u) {
+                opponent = u;
+                break;
+            }
+    if (!opponent) return Fail("arena battle", "the arena offers no opponent");
+
+    const Apps::BattleTeams::Cards heroes = OwnHeroes();
+    const Holdings before = Holdings::Of(*acc);
+    Model::Ptr<DataEngine::HttpUserPvp::BeginReply> begun;
+    DataEngine::HttpUserPvp().BeginPvpBattle(
+        opponent, std::make_shared<Model::List<Model::Ptr<Model::UserCard>>>(heroes), [&](const auto& r) { begun = r; },
+        [&](const auto& r) { failed = r; });
+    if (!Pump(
+            "begin arena battle", [&] { return begun || failed; }, 2))
+        return false;
+    if (failed) return Fail("begin arena battle", Describe(*failed));
+    const Model::Ptr<Model::PvpBattleInfo>& battle = begun->obj();
+    if (!battle || !battle->session()) return Fail("begin arena battle", "the reply carries no battle");
+
+    Apps::BattleTeams::Cards opponents;
+    if (battle->userCards()) opponents.assign(battle->userCards()->begin(), battle->userCards()->end());
+    Apps::BattleSpec spec;
+    spec.mode = Apps::BattleMode::Pvp;
+    spec.seed = options_.battleSeed;
+    // Nobody reads the trace here, and a long action phase makes a long one.
+    spec.tracing = false;
+    // An opponent who never posted a record replays one made with the seed.
+    if (battle->battleInfo() && !battle->battleInfo()->battleRecord().empty())
+        spec.enemyRecord = battle->battleInfo()->battleRecord();
+    spec.load = [&](Director& d) { return Apps::BattleTeams::LoadArena(d, heroes, opponents); };
+    const Apps::BattleOutcome out = Apps::BattleRunner::Run(spec);
+    if (!out.error.empty()) return Fail("arena battle", out.error);
+    if (out.stuck) return Fail("arena battle", "the battle did not end within its time cap");
+
+    const Model::Ptr<Model::PvpSession>& session = battle->session();
+    session->isWin(out.isWin ? 1 : 0);
+    session->hpRate(out.hpRatio);
+    session->userRecord(out.destroyRecord);
+    session->clientOffsetTime(out.elapsed);
+    Model::Ptr<DataEngine::HttpUserPvp::EndReply> ended;
+    DataEngine::HttpUserPvp().EndPvpBattle(
+        session, [&](const auto& r) { ended = r; }, [&](const auto& r) { failed = r; });
+    if (!Pump(
+            "end arena battle", [&] { return ended || failed; }, 2))
+        return false;
+    if (failed) return Fail("end arena battle", Describe(*failed));
+
+    std::ostringstream line;
+    line << "against " << (opponent->nickName().empty() ? std::to_string(opponent->userId()) : opponent->nickName())
+         << ' ' << BattleLine(out) << ", posted "
+         << std::count(out.destroyRecord.begin(), out.destroyRecord.end(), '\n') << " groups; gave "
+         << Holdings::Of(*acc).Gained(before);
+    out_ << "arena battle: " << line.str() << '\n';
+    battles_.push_back("arena battle: " + line.str());
+    Time("arena battle", start);
+    return true;
+}
+
 void HeadlessClient::OnProgress(const DataEngine::ProcessChangedEventArgs& e) {
     progress_.push_back({e.Process(), Clock::now()});
     out_ << "  [" << std::setw(3) << std::lround(e.Percent() * 100.0f) << "%] " << ProgressLabel(e.Process()) << '\n'
@@ -334,8 +552,9 @@ void HeadlessClient::PrintSummary() const {
          << "town tasks:  " << DataEngine::TimerManager::SharedInstance().GetTownLastTime().size() << " running\n"
          << "design data: " << tables.tables << " tables, " << tables.rows << " rows, version " << version << '\n'
          << "version check: " << (updated ? "updated from the server" : "no update (the local store is current)")
-         << '\n'
-         << "timings:    ";
+         << '\n';
+    for (const std::string& battle : battles_) out_ << battle << '\n';
+    out_ << "timings:    ";
     for (const Timing& t : timings_)
         out_ << ' ' << t.step << ' ' << t.ms << " ms" << (&t == &timings_.back() ? "" : ",");
     out_ << '\n' << std::flush;

@@ -4,6 +4,10 @@
 // prints what it loaded with the time of each step. Message boxes are recorded, not shown: the
 // first one ends the run as a failure, since nobody is there to confirm or retry it.
 //
+// After the login it plays one level battle and one arena battle in the battle runner (auto battle
+// against the first playable level, a bot against the first arena opponent's record), posts each
+// result and prints what it gave.
+//
 // Every step is bounded in real time; one that does not finish ends the run with its name.
 #include <chrono>
 #include <cstdint>
@@ -42,6 +46,8 @@ struct HeadlessClientOptions {
     // The longest one request of a step may take (a post times out after 15 s, and a failure
     // without an error path calls nothing, so only this bound ends that wait).
     std::chrono::milliseconds stepTimeout{20000};
+    // The seed of both battles: the same seed and account play the same battles.
+    uint64_t battleSeed = 20261229;
 };
 
 class HeadlessClient {
@@ -75,6 +81,8 @@ private:
     bool LoadSystemUrl();
     bool GuestLogin();
     bool LoginChain();
+    bool LevelBattle();
+    bool ArenaBattle();
     void PrintSummary() const;
 
     void OnLog(Platform::LogType type, const std::string& text, const std::string& stack);
@@ -100,6 +108,8 @@ private:
     Model::Ptr<Model::ServerInfo> server_;
     std::vector<Progress> progress_;
     std::vector<Timing> timings_;
+    // What each battle gave, for the summary.
+    std::vector<std::string> battles_;
 };
 
 }  // namespace Zentro::Glimmark::Apps

@@ -69,7 +69,10 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    RunResult Run() { return RunProgram({GLIM_CLIENT_HEADLESS, "--data", (dir_ / "data").string()}); }
+    // A run plays two whole battles as well; under the sanitizers that takes a while.
+    RunResult Run() {
+        return RunProgram({GLIM_CLIENT_HEADLESS, "--data", (dir_ / "data").string()}, std::chrono::seconds(180));
+    }
 
     std::filesystem::path dir_;
 };
@@ -83,6 +86,20 @@ TEST_F(HeadlessClientTest, LogsInLoadsEverythingAndTakesTheDesignDataFromTheStor
     EXPECT_NE(first.output.find("version check: updated"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("[ 60%] design update saved"), std::string::npos) << first.output;
     EXPECT_FALSE(std::filesystem::is_empty(dir_ / "data" / "dic"));
+    // A level battle and an arena battle, each played, posted and summed up.
+    for (const char* line : {"level battle: sub-level ", "arena battle: against ", "level battle ", "arena battle "})
+        EXPECT_NE(first.output.find(line), std::string::npos) << line << "\n" << first.output;
+    for (const char* step : {"level battle:", "arena battle:"}) {
+        const size_t summary = first.output.find("---- summary");
+        ASSERT_NE(summary, std::string::npos);
+        const size_t at = first.output.find(step, summary);
+        ASSERT_NE(at, std::string::npos) << step;
+        const std::string line = first.output.substr(at, first.output.find('\n', at) - at);
+        EXPECT_TRUE(line.find(" won, ") != std::string::npos || line.find(" lost, ") != std::string::npos) << line;
+        EXPECT_NE(line.find("; gave "), std::string::npos) << line;
+    }
+    // Energy goes to the level battle whatever its result.
+    EXPECT_NE(first.output.find("energy -"), std::string::npos) << first.output;
 
     RunResult second = Run();
     ASSERT_EQ(second.exitCode, 0) << second.output;
