@@ -123,10 +123,10 @@ TEST_F(HttpUserSkillTest, TheBatchEndsWhenItsScreenIsGoneAndAnEmptyRollbackTakes
 }
 
 TEST_F(HttpUserSkillTest, ARefusalRestoresTheBatchStartThenAppliesWhatItCarries) {
-    // Hero 1 holds the same skill id on this device only, so the server refuses the batch.
+    // Hero 1 holds skill 5003 on this device only, so the server refuses the batch.
     auto other = std::make_shared<UserSkill>();
     other->cardId(1);
-    other->skillId(5002);
+    other->skillId(5003);
     other->skillLv(2);
     Card(1)->cardSkills(std::make_shared<ObservableCollection<Ptr<UserSkill>>>());
     Card(1)->cardSkills()->Add(other);

@@ -91,6 +91,23 @@ UserDetail& UserDelta(RespBase& reply, const Player& p) {
     return *reply.modData()->UserInfo();
 }
 
+Ptr<ObservableCollection<Ptr<UserSkill>>> StartingSkills(const World& w, int32_t userId, int32_t cardId) {
+    auto skills = std::make_shared<ObservableCollection<Ptr<UserSkill>>>();
+    if (w.design->SkillMaps())
+        for (const auto& m : *w.design->SkillMaps()) {
+            if (m->cardId() != cardId) continue;
+            auto s = std::make_shared<UserSkill>();
+            s->tid(static_cast<int32_t>(skills->Count()) + 1);
+            s->userId(userId);
+            s->cardId(cardId);
+            s->skillId(m->skillId());
+            s->skillLv(1);
+            s->unlock(true);
+            skills->Add(s);
+        }
+    return skills;
+}
+
 Ptr<UserCard> AddHero(World& w, Player& p, int32_t cardId, RespBase& reply) {
     auto card = std::make_shared<UserCard>();
     card->tid(p.acc->UserCards()->Count() + 1);
@@ -99,20 +116,7 @@ Ptr<UserCard> AddHero(World& w, Player& p, int32_t cardId, RespBase& reply) {
     card->qualityId(1);
     card->star(CalledStar(w, cardId));
     card->cardLv(1);
-    auto skills = std::make_shared<ObservableCollection<Ptr<UserSkill>>>();
-    if (w.design->SkillMaps())
-        for (const auto& m : *w.design->SkillMaps()) {
-            if (m->cardId() != cardId) continue;
-            auto s = std::make_shared<UserSkill>();
-            s->tid(static_cast<int32_t>(skills->Count()) + 1);
-            s->userId(p.userId);
-            s->cardId(cardId);
-            s->skillId(m->skillId());
-            s->skillLv(1);
-            s->unlock(true);
-            skills->Add(s);
-        }
-    card->cardSkills(skills);
+    card->cardSkills(StartingSkills(w, p.userId, cardId));
     card->cardItems(std::make_shared<ObservableCollection<Ptr<CardItem>>>());
     p.acc->UserCards()->Add(card);
 

@@ -24,6 +24,9 @@ void PushSkill(Model::RespBase& reply, Model::Ptr<Model::UserSkill> row);
 // A player-record delta that adds, already in the reply.
 Model::UserDetail& UserDelta(Model::RespBase& reply, const Player& p);
 
+// A hero's skills at level 1, unlocked, as the design's skill map gives them.
+Model::Ptr<Model::ObservableCollection<Model::Ptr<Model::UserSkill>>> StartingSkills(const World& w, int32_t userId,
+                                                                                     int32_t cardId);
 // A new hero at level 1, quality 1, the star its soul stones call (1 when none does) and its skills
 // at level 1, added to the account and to the reply's delta as newly gained.
 Model::Ptr<Model::UserCard> AddHero(World& w, Player& p, int32_t cardId, Model::RespBase& reply);

@@ -10,6 +10,7 @@
 #include "model/session/PvpReplayInfo.h"
 #include "model/session/PvpResult.h"
 #include "tools/devserver/ModeState.h"
+#include "tools/devserver/Inventory.h"
 #include "tools/devserver/OpTable.h"
 #include "tools/devserver/Replies.h"
 
@@ -116,6 +117,7 @@ std::string BeginPvpBattle(World& w, Player& p, const WireRequest& request) {
         card->star(1);
         card->cardId(2);
         card->cardLv(1);
+        card->cardSkills(StartingSkills(w, kRivalId, 2));
         cards->push_back(card);
     } else if (auto it = w.players.find(asked->battleId()); it != w.players.end() && it->first != p.userId) {
         opponent = std::make_shared<UserPvpInfo>();

@@ -1,5 +1,7 @@
 #include "tools/devserver/World.h"
 
+#include "tools/devserver/Inventory.h"
+
 #include "model/account/ServerInfo.h"
 #include "model/core/LitConverter.h"
 
@@ -94,6 +96,7 @@ Player& World::NewPlayer(int32_t accountId) {
     card->star(1);
     card->cardId(1);
     card->cardLv(1);
+    card->cardSkills(StartingSkills(*this, p.userId, 1));
     cards->Add(card);
     p.acc->UserCards(cards);
     // Mails and activities come with requests of their own, not with the account.
