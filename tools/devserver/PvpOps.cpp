@@ -9,8 +9,8 @@
 #include "model/session/PvpRankResult.h"
 #include "model/session/PvpReplayInfo.h"
 #include "model/session/PvpResult.h"
-#include "tools/devserver/ModeState.h"
 #include "tools/devserver/Inventory.h"
+#include "tools/devserver/ModeState.h"
 #include "tools/devserver/OpTable.h"
 #include "tools/devserver/Replies.h"
 
