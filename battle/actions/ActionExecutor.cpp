@@ -149,7 +149,7 @@ void ActionExecutor::Add(const Model::Ptr<AnimationController>& controller) {
 
 void ActionExecutor::Remove(const AnimationController& controller) {
     auto it = std::find_if(controllers_.begin(), controllers_.end(),
-                           [&](const Model::Ptr<AnimationController>& c) { return c.get() == &controller; });
+                           [&](const std::weak_ptr<AnimationController>& c) { return c.lock().get() == &controller; });
     if (it == controllers_.end()) return;
     controllers_.erase(it);
     if (controllers_.empty()) OnCompleted();

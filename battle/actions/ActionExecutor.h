@@ -58,7 +58,9 @@ private:
     void BeginAttack(const Model::Ptr<AttackAction>& attack, Model::Ptr<AnimationController>& controller);
     void OnHit(const Model::Ptr<AttackAction>& attack, const AnimationHitEventArgs& e);
 
-    std::vector<Model::Ptr<AnimationController>> controllers_;
+    // Not owned: the view holds its controllers, and they hold this executor through their
+    // completion handlers. Owning them too would make a cycle that outlives a dropped view.
+    std::vector<std::weak_ptr<AnimationController>> controllers_;
     bool completingStep_ = false;
     bool hasCompleted_ = false;
     bool isCanceled_ = false;

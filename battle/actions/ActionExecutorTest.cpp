@@ -106,6 +106,18 @@ TEST_F(Executor, AnAttackRunsUntilItsLastAnimationCompletes) {
     EXPECT_EQ(raised, (std::vector<std::string>{"completing", "completed"}));
 }
 
+// The view keeps an executor alive through the animations it holds, and only through them.
+TEST_F(Executor, AnExecutorWhoseAnimationsTheViewDropsIsFreed) {
+    cards().hitAnimations = true;
+    auto e = std::make_shared<ActionExecutor>(hero.get());
+    e->Execute(Attack(hero));
+    std::weak_ptr<ActionExecutor> watched = e;
+    e.reset();
+    EXPECT_FALSE(watched.expired()) << "alive while its animations run";
+    cards().DropAll();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(Executor, ACompletingHandlerMayAddAnimationsAndDelayTheEnd) {
     auto e = std::make_shared<ActionExecutor>(hero.get());
     Watch(*e);

@@ -95,6 +95,11 @@ public:
             CompleteOthers();
         }
     }
+    // Forgets every running animation without completing it, as a scene that is dropped does.
+    void DropAll() {
+        attacks_.clear();
+        pending_.clear();
+    }
 
 private:
     static void Hit(AttackAnimationController& c) {
