@@ -31,9 +31,11 @@ public:
         std::lock_guard lock(mutex_);
         TimeoutTimer::Id id = ++next_;
         auto at = SteadyClock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
-        byDeadline_.emplace(std::make_pair(at, id), std::move(expired));
+        auto placed = byDeadline_.emplace(std::make_pair(at, id), std::move(expired)).first;
         deadlines_.emplace(id, at);
-        cv_.notify_all();
+        // The thread sleeps until the earliest deadline; a later one needs no wake-up, and every
+        // request starts one of these.
+        if (placed == byDeadline_.begin()) cv_.notify_all();
         return id;
     }
 

@@ -130,9 +130,9 @@ struct HttpTransfer::State {
         return 0;
     }
 
-    // Makes the easy handle; false (with `preset`) when the transfer cannot start.
-    bool Setup() {
-        easy = curl_easy_init();
+    // Sets up `reused` (or a new easy handle); false (with `preset`) when the transfer cannot start.
+    bool Setup(CURL* reused) {
+        easy = reused ? reused : curl_easy_init();
         if (!easy) {
             preset = HttpOutcome::NetworkError;
             return false;
@@ -213,7 +213,12 @@ struct HttpTransfer::State {
 };
 
 struct HttpClient::Worker {
+    // Finished easy handles, reset and kept for the next transfers: a new handle costs more to make
+    // and to tear down than a loopback round trip's own work.
+    static constexpr size_t kIdleHandles = 8;
+
     CURLM* multi = nullptr;
+    std::vector<CURL*> idle;
     std::mutex mutex;
     std::vector<std::shared_ptr<HttpTransfer::State>> incoming;
     bool stopping = false;
@@ -221,7 +226,17 @@ struct HttpClient::Worker {
     std::thread thread;
 
     Worker() : multi(curl_multi_init()) {}
-    ~Worker() { curl_multi_cleanup(multi); }
+    ~Worker() {
+        for (CURL* easy : idle) curl_easy_cleanup(easy);
+        curl_multi_cleanup(multi);
+    }
+
+    CURL* TakeIdle() {
+        if (idle.empty()) return nullptr;
+        CURL* easy = idle.back();
+        idle.pop_back();
+        return easy;
+    }
 
     void Wake() { curl_multi_wakeup(multi); }
 
@@ -240,8 +255,15 @@ struct HttpClient::Worker {
         Finish(s, std::move(r));
     }
 
+    // Takes the transfer out of the multi handle and keeps its easy handle for the next one.
     void Remove(size_t at) {
-        curl_multi_remove_handle(multi, running[at]->easy);
+        HttpTransfer::State& s = *running[at];
+        curl_multi_remove_handle(multi, s.easy);
+        if (idle.size() < kIdleHandles) {
+            curl_easy_reset(s.easy);  // drops every option that points into the transfer
+            idle.push_back(s.easy);
+            s.easy = nullptr;
+        }
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
@@ -259,7 +281,7 @@ struct HttpClient::Worker {
                     Fail(*s, *s->preset);
                 } else if (s->cancel.load() || stop) {
                     Fail(*s, HttpOutcome::Cancelled);
-                } else if (!s->Setup()) {
+                } else if (!s->Setup(TakeIdle())) {
                     Fail(*s, *s->preset);
                 } else {
                     curl_multi_add_handle(multi, s->easy);
