@@ -31,11 +31,12 @@ public:
         std::lock_guard lock(mutex_);
         TimeoutTimer::Id id = ++next_;
         auto at = SteadyClock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
-        auto placed = byDeadline_.emplace(std::make_pair(at, id), std::move(expired)).first;
+        byDeadline_.emplace(std::make_pair(at, id), std::move(expired));
         deadlines_.emplace(id, at);
-        // The thread sleeps until the earliest deadline; a later one needs no wake-up, and every
-        // request starts one of these.
-        if (placed == byDeadline_.begin()) cv_.notify_all();
+        // Every request starts a timer and almost every one is cancelled long before it is due, so
+        // the thread is woken only for a deadline earlier than the one it sleeps until; a cancel
+        // never wakes it, and it looks at what is left when it wakes.
+        if (at < wakeAt_) cv_.notify_all();
         return id;
     }
 
@@ -57,14 +58,18 @@ private:
         std::unique_lock lock(mutex_);
         while (!stopping_) {
             if (byDeadline_.empty()) {
+                wakeAt_ = SteadyClock::time_point::max();
                 cv_.wait(lock);
+                wakeAt_ = SteadyClock::time_point::min();
                 continue;
             }
             auto first = byDeadline_.begin();
             // A copy: a cancel during the wait frees the entry.
             const SteadyClock::time_point at = first->first.first;
             if (SteadyClock::now() < at) {
+                wakeAt_ = at;
                 cv_.wait_until(lock, at);
+                wakeAt_ = SteadyClock::time_point::min();
                 continue;
             }
             std::function<void()> expired = std::move(first->second);
@@ -79,6 +84,8 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     bool stopping_ = false;
+    // What the thread sleeps until; min() while it is awake and will look at the map again.
+    SteadyClock::time_point wakeAt_ = SteadyClock::time_point::min();
     TimeoutTimer::Id next_ = 0;
     std::map<std::pair<SteadyClock::time_point, TimeoutTimer::Id>, std::function<void()>> byDeadline_;
     std::map<TimeoutTimer::Id, SteadyClock::time_point> deadlines_;

@@ -1,13 +1,20 @@
 #include "platform/net/HttpClient.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace Platform {
 
@@ -212,24 +219,71 @@ struct HttpTransfer::State {
     }
 };
 
+// The transfers of one client. A transfer is started on the caller's thread, so its request is on
+// the wire before the worker wakes; the worker waits on libcurl's sockets and its timer, reads the
+// replies and reports every outcome. Everything here is guarded by `mutex`, which nobody holds
+// while waiting or while a completion runs.
 struct HttpClient::Worker {
     // Finished easy handles, reset and kept for the next transfers: a new handle costs more to make
     // and to tear down than a loopback round trip's own work.
     static constexpr size_t kIdleHandles = 8;
 
+    using Clock = std::chrono::steady_clock;
+    using StatePtr = std::shared_ptr<HttpTransfer::State>;
+
+    std::mutex mutex;
     CURLM* multi = nullptr;
     std::vector<CURL*> idle;
-    std::mutex mutex;
-    std::vector<std::shared_ptr<HttpTransfer::State>> incoming;
+    std::vector<StatePtr> running;
+    std::vector<StatePtr> refused;                   // could not start; reported by the worker
+    std::unordered_map<curl_socket_t, int> sockets;  // what libcurl waits for on each socket
+    std::optional<Clock::time_point> due;            // libcurl's timer
     bool stopping = false;
-    std::vector<std::shared_ptr<HttpTransfer::State>> running;
+    int wakeRead = -1;
+    int wakeWrite = -1;
     std::thread thread;
 
-    Worker() : multi(curl_multi_init()) {}
+    Worker() : multi(curl_multi_init()) {
+        int fds[2];
+        if (!multi || ::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
+            if (multi) curl_multi_cleanup(multi);
+            throw std::runtime_error("the HTTP client could not start");
+        }
+        wakeRead = fds[0];
+        wakeWrite = fds[1];
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Worker::OnSocket);
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Worker::OnTimer);
+        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+    }
     ~Worker() {
         for (CURL* easy : idle) curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
+        ::close(wakeRead);
+        ::close(wakeWrite);
     }
+
+    static int OnSocket(CURL*, curl_socket_t s, int what, void* user, void*) {
+        auto* w = static_cast<Worker*>(user);
+        if (what == CURL_POLL_REMOVE) {
+            w->sockets.erase(s);
+        } else {
+            w->sockets[s] = what;
+        }
+        return 0;
+    }
+    static int OnTimer(CURLM*, long ms, void* user) {
+        auto* w = static_cast<Worker*>(user);
+        if (ms < 0) {
+            w->due.reset();
+        } else {
+            w->due = Clock::now() + std::chrono::milliseconds(ms);
+        }
+        return 0;
+    }
+
+    // A full pipe already holds a wake-up.
+    void Wake() const { [[maybe_unused]] auto n = ::write(wakeWrite, "w", 1); }
 
     CURL* TakeIdle() {
         if (idle.empty()) return nullptr;
@@ -238,7 +292,23 @@ struct HttpClient::Worker {
         return easy;
     }
 
-    void Wake() { curl_multi_wakeup(multi); }
+    // Caller's thread. The new handle's timer is due at once; running it sends the request (or
+    // starts the connection) now.
+    void Begin(StatePtr s) {
+        {
+            std::lock_guard lock(mutex);
+            if (!s->preset && stopping) s->preset = HttpOutcome::Cancelled;
+            if (s->preset || !s->Setup(TakeIdle())) {
+                refused.push_back(std::move(s));
+            } else {
+                curl_multi_add_handle(multi, s->easy);
+                running.push_back(std::move(s));
+                int active = 0;
+                curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
+            }
+        }
+        Wake();
+    }
 
     static void Finish(HttpTransfer::State& s, HttpResult r) {
         s.Settle(r);
@@ -249,10 +319,10 @@ struct HttpClient::Worker {
         if (done) done(std::move(r));
     }
 
-    static void Fail(HttpTransfer::State& s, HttpOutcome outcome) {
+    static HttpResult Outcome(HttpOutcome outcome) {
         HttpResult r;
         r.outcome = outcome;
-        Finish(s, std::move(r));
+        return r;
     }
 
     // Takes the transfer out of the multi handle and keeps its easy handle for the next one.
@@ -267,51 +337,87 @@ struct HttpClient::Worker {
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
-    void Run() {
-        for (;;) {
-            std::vector<std::shared_ptr<HttpTransfer::State>> added;
-            bool stop = false;
-            {
-                std::lock_guard lock(mutex);
-                added.swap(incoming);
-                stop = stopping;
-            }
-            for (auto& s : added) {
-                if (s->preset) {
-                    Fail(*s, *s->preset);
-                } else if (s->cancel.load() || stop) {
-                    Fail(*s, HttpOutcome::Cancelled);
-                } else if (!s->Setup(TakeIdle())) {
-                    Fail(*s, *s->preset);
-                } else {
-                    curl_multi_add_handle(multi, s->easy);
-                    running.push_back(std::move(s));
-                }
-            }
-            for (size_t i = running.size(); i-- > 0;) {
-                if (!stop && !running[i]->cancel.load()) continue;
-                auto s = running[i];
+    using Finished = std::vector<std::pair<StatePtr, HttpResult>>;
+
+    // Under the lock: what has ended (refused, cancelled, stopped or done) since the last look.
+    void Collect(Finished& finished) {
+        for (StatePtr& s : refused) {
+            HttpOutcome outcome = s->preset.value_or(HttpOutcome::NetworkError);
+            finished.emplace_back(std::move(s), Outcome(outcome));
+        }
+        refused.clear();
+        for (size_t i = running.size(); i-- > 0;) {
+            if (!stopping && !running[i]->cancel.load()) continue;
+            StatePtr s = running[i];
+            Remove(i);
+            finished.emplace_back(std::move(s), Outcome(HttpOutcome::Cancelled));
+        }
+        if (due && Clock::now() >= *due) {
+            due.reset();
+            int active = 0;
+            curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
+        }
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            for (size_t i = 0; i < running.size(); ++i) {
+                if (running[i]->easy != msg->easy_handle) continue;
+                StatePtr s = running[i];
+                HttpResult r = s->Classify(msg->data.result);
                 Remove(i);
-                Fail(*s, HttpOutcome::Cancelled);
+                finished.emplace_back(std::move(s), std::move(r));
+                break;
+            }
+        }
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        std::vector<pollfd> polled;
+        for (;;) {
+            Finished finished;
+            Collect(finished);
+            const bool stop = stopping;
+            if (!finished.empty()) {
+                lock.unlock();
+                for (auto& [s, r] : finished) Finish(*s, std::move(r));
+                finished.clear();
+                if (stop) return;
+                lock.lock();
+                continue;
             }
             if (stop) return;
 
-            int active = 0;
-            curl_multi_perform(multi, &active);
-            int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-                if (msg->msg != CURLMSG_DONE) continue;
-                for (size_t i = 0; i < running.size(); ++i) {
-                    if (running[i]->easy != msg->easy_handle) continue;
-                    auto s = running[i];
-                    CURLcode rc = msg->data.result;
-                    HttpResult r = s->Classify(rc);
-                    Remove(i);
-                    Finish(*s, std::move(r));
-                    break;
-                }
+            polled.assign(1, pollfd{wakeRead, POLLIN, 0});
+            for (const auto& [fd, what] : sockets) {
+                short events = 0;
+                if (what == CURL_POLL_IN || what == CURL_POLL_INOUT) events |= POLLIN;
+                if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) events |= POLLOUT;
+                polled.push_back(pollfd{fd, events, 0});
             }
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            int waitMs = -1;
+            if (due) {
+                auto left = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()).count();
+                waitMs = static_cast<int>(std::clamp<int64_t>(left, 0, 60000));
+            }
+            lock.unlock();
+            ::poll(polled.data(), polled.size(), waitMs);
+            lock.lock();
+
+            if (polled[0].revents) {
+                char drain[64];
+                while (::read(wakeRead, drain, sizeof drain) > 0) {}
+            }
+            for (size_t i = 1; i < polled.size(); ++i) {
+                const short ev = polled[i].revents;
+                if (!ev) continue;
+                int mask = 0;
+                if (ev & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+                if (ev & POLLOUT) mask |= CURL_CSELECT_OUT;
+                if (ev & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+                int active = 0;
+                curl_multi_socket_action(multi, polled[i].fd, mask, &active);
+            }
         }
     }
 };
@@ -362,11 +468,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(std::shared_ptr<HttpTransfer::St
     if (!state->preset && !IsUsableAddress(state->url)) state->preset = HttpOutcome::BadAddress;
     state->worker = worker_;
     auto handle = std::make_shared<HttpTransfer>(state);
-    {
-        std::lock_guard lock(worker_->mutex);
-        worker_->incoming.push_back(std::move(state));
-    }
-    worker_->Wake();
+    worker_->Begin(std::move(state));
     return handle;
 }
 

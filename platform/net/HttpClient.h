@@ -1,9 +1,10 @@
 #pragma once
 // HTTP over libcurl: posts of a byte body with headers, and downloads of an address into a file.
-// Every transfer of one client runs on that client's one worker thread, which keeps connections
-// alive between transfers to the same host. Each transfer reports exactly one outcome, on the
-// worker thread; a completion must return quickly (post to another thread for real work) and must
-// not throw.
+// A transfer starts on the caller's thread (the request goes out at once) and is carried on by the
+// client's one worker thread, which keeps connections alive between transfers to the same host.
+// Each transfer reports exactly one outcome, on the worker thread; a completion must return quickly
+// (post to another thread for real work) and must not throw. Progress may be reported on either
+// thread, and a progress callback must not start a transfer of the same client.
 //
 // Only http and https are spoken (also after a redirect), no proxy is ever used (whatever the
 // environment says), and libcurl never raises signals. A post sends the caller's headers plus
