@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +23,17 @@ namespace Platform {
 namespace {
 
 constexpr const char* kProtocols = "http,https";
+
+// "http://" or "https://" in any case, followed by something.
+bool HasWebScheme(std::string_view url) {
+    auto starts = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -465,7 +478,9 @@ bool HttpClient::IsUsableAddress(const std::string& url) {
 }
 
 std::shared_ptr<HttpTransfer> HttpClient::Start(std::shared_ptr<HttpTransfer::State> state) {
-    if (!state->preset && !IsUsableAddress(state->url)) state->preset = HttpOutcome::BadAddress;
+    // Only the scheme is looked at here: libcurl refuses any other malformed address as BadAddress
+    // itself, and a full parse per request costs as much as a loopback send.
+    if (!state->preset && !HasWebScheme(state->url)) state->preset = HttpOutcome::BadAddress;
     state->worker = worker_;
     auto handle = std::make_shared<HttpTransfer>(state);
     worker_->Begin(std::move(state));

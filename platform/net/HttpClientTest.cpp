@@ -166,6 +166,11 @@ TEST_F(HttpClientTest, AddressesOtherThanHttpAreNotTried) {
         EXPECT_EQ(Post(url, "{}").outcome, HttpOutcome::BadAddress);
     }
     EXPECT_TRUE(HttpClient::IsUsableAddress("https://example.com/api/"));
+    // An http scheme with a malformed rest is refused by libcurl, with the same outcome.
+    for (std::string url : {"HTTP://", "http://exa mple.com/api/", "http://:80/api/", "https://[::1/api/"}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(Post(url, "{}").outcome, HttpOutcome::BadAddress);
+    }
 }
 
 TEST_F(HttpClientTest, ASlowServerTimesOutAtTheSetTime) {
