@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace Platform {
@@ -18,12 +19,20 @@ const EVP_MD* Md5Method() {
     return md;
 }
 
+// One context per thread, reset for each digest: every request takes a few digests.
+EVP_MD_CTX* Context() {
+    thread_local std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    return ctx.get();
+}
+
 }  // namespace
 
 Md5Bytes Md5Digest(std::string_view bytes) {
     Md5Bytes digest{};
     unsigned int size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, Md5Method(), nullptr) != 1 ||
+    EVP_MD_CTX* ctx = Context();
+    if (!ctx || EVP_DigestInit_ex2(ctx, Md5Method(), nullptr) != 1 ||
+        EVP_DigestUpdate(ctx, bytes.data(), bytes.size()) != 1 || EVP_DigestFinal_ex(ctx, digest.data(), &size) != 1 ||
         size != digest.size())
         throw std::runtime_error("MD5 digest failed");
     return digest;
