@@ -352,8 +352,10 @@ struct HttpClient::Worker {
 
     using Finished = std::vector<std::pair<StatePtr, HttpResult>>;
 
-    // Under the lock: what has ended (refused, cancelled, stopped or done) since the last look.
-    void Collect(Finished& finished) {
+    // Under the lock: what has ended (refused, cancelled, stopped or done) since the last look. A
+    // done transfer stays in the multi handle until it has been reported (`done`), so taking its
+    // handle apart is not between the reply and its reader.
+    void Collect(Finished& finished, std::vector<StatePtr>& done) {
         for (StatePtr& s : refused) {
             HttpOutcome outcome = s->preset.value_or(HttpOutcome::NetworkError);
             finished.emplace_back(std::move(s), Outcome(outcome));
@@ -376,9 +378,8 @@ struct HttpClient::Worker {
             for (size_t i = 0; i < running.size(); ++i) {
                 if (running[i]->easy != msg->easy_handle) continue;
                 StatePtr s = running[i];
-                HttpResult r = s->Classify(msg->data.result);
-                Remove(i);
-                finished.emplace_back(std::move(s), std::move(r));
+                finished.emplace_back(s, s->Classify(msg->data.result));
+                done.push_back(std::move(s));
                 break;
             }
         }
@@ -387,16 +388,21 @@ struct HttpClient::Worker {
     void Run() {
         std::unique_lock lock(mutex);
         std::vector<pollfd> polled;
+        std::vector<StatePtr> done;
         for (;;) {
             Finished finished;
-            Collect(finished);
+            Collect(finished, done);
             const bool stop = stopping;
             if (!finished.empty()) {
                 lock.unlock();
                 for (auto& [s, r] : finished) Finish(*s, std::move(r));
                 finished.clear();
-                if (stop) return;
                 lock.lock();
+                for (const StatePtr& s : done)
+                    if (auto at = std::find(running.begin(), running.end(), s); at != running.end())
+                        Remove(static_cast<size_t>(at - running.begin()));
+                done.clear();
+                if (stop) return;
                 continue;
             }
             if (stop) return;
