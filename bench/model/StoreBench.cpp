@@ -8,6 +8,7 @@
 
 #include "bench/model/BenchData.h"
 #include "model/core/DeepCopyHelper.h"
+#include "model/data/DesignTableTesting.h"
 #include "model/data/DesignTables.h"
 #include "model/data/GameCollection.h"
 #include "model/game/GameData.h"
@@ -149,9 +150,20 @@ void RegenGameData_ours(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * store.rowCount));
 }
 
+// The client's rebuild after each design-data check, on the design fixture.
+void RegenGameData_fixture(benchmark::State& state) {
+    const Ptr<GameCollection> c = Testing::FixtureCollection();
+    GameData data;
+    for (auto _ : state) {
+        data.RegenGameData(*c);
+        benchmark::DoNotOptimize(data);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(MergeUpdate_ours)->Name("MergeUpdate/ours")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(RegenGameData_ours)->Name("RegenGameData/ours")->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(RegenGameData_fixture)->Name("RegenGameData/fixture")->Unit(benchmark::kMicrosecond);
 
 }  // namespace bench

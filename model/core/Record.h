@@ -57,6 +57,19 @@ template <class Cls>
 using NearestRecord =
     std::remove_pointer_t<decltype(NearestRecordProbe_(static_cast<Cls*>(nullptr), Excluding<Cls>{}))>;
 
+// Whether copying a member of type T as it is does what reading and writing the property does: a
+// bag kind, or a pointer whose boxing keeps it as it is (not an interface, which goes through a
+// cast to a record and back). `Using` only defers the test to its use, where the pointee is complete.
+template <class T, class Using>
+constexpr bool CopiesAsIs() {
+    if constexpr (BagType<T>)
+        return true;
+    else if constexpr (Boxing<T>::kIsRecord)
+        return std::is_base_of_v<ObjectBase, typename IsPtr<T>::Pointee>;
+    else
+        return true;
+}
+
 // The element name in a template record's class name: the record's class, or the bag kind.
 template <class T>
 std::string ArgumentName() {
@@ -97,6 +110,34 @@ struct ClassBuilder {
         return ClassInfo(std::move(name), BaseOf<typename Cls::Super>(), kAbstract ? nullptr : &Make, &IsKindOf,
                          std::is_base_of_v<IObjectBase, Cls>, Cls::template DescribeProperties_<ClassBuilder>(),
                          Cls::kPlainObject_);
+    }
+
+    // Whether CopyStorage copies each declared property of the class and its bases as reading and
+    // writing it does, provided no property is redeclared (compare StoredCount with the descriptor).
+    static constexpr bool CopiesAsIs() {
+        if constexpr (std::is_same_v<Cls, ObjectBase>)
+            return true;
+        else
+            return !Cls::kPlainObject_ && Cls::template CopiesAsIs_<Cls>() &&
+                   ClassBuilder<typename Cls::Super>::CopiesAsIs();
+    }
+    // The declared properties of the class and its bases, counted level by level; the descriptor has
+    // as many exactly when no level redeclares a name of a base (and the class is no plain object).
+    static constexpr size_t StoredCount() {
+        if constexpr (std::is_same_v<Cls, ObjectBase>)
+            return 1;  // tid
+        else
+            return Cls::kPropertyCount_ + ClassBuilder<typename Cls::Super>::StoredCount();
+    }
+    // Copies the declared storage of every level, the class's own up to the root's `tid` (never the
+    // extras: events, overflow entries and extension values stay the target's).
+    static void CopyStorage(Cls& to, const Cls& from) {
+        if constexpr (std::is_same_v<Cls, ObjectBase>) {
+            to.tid_ = from.tid_;
+        } else {
+            Cls::CopyOwnStorage_(to, from);
+            ClassBuilder<typename Cls::Super>::CopyStorage(to, from);
+        }
     }
 
     // Entries of the constant table (ended by an empty entry): data, so that a descriptor compiles
@@ -165,6 +206,9 @@ private:
     void name(const T& value) { name##_ = value; }
 #define GLIM_REC_GETTER_DECL_(T, name) T name() const;
 
+#define GLIM_REC_COPIES_AS_IS_(T, name) &&::Zentro::Glimmark::Model::detail::CopiesAsIs<T, X_>()
+#define GLIM_REC_COPY_MEMBER_(T, name) to.name##_ = from.name##_;
+
 #define GLIM_REC_DESCRIBE_PROP_(T, name) Builder_::template Prop<T, kIndex_##name, &Self::name##_>(#name),
 #define GLIM_REC_DESCRIBE_FIELD_(T, name) Builder_::template Field<T, &Self::name##_>(#name),
 #define GLIM_REC_DESCRIBE_GETTER_(T, name) Builder_::template Computed<T, &Self::name>(#name),
@@ -209,6 +253,15 @@ private:                                                                        
         member = v;                                                                                                   \
     }                                                                                                                 \
     LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                                             \
+    /* This level's storage copied from another object of the class (ClassBuilder::CopyStorage). */                   \
+    template <class X_>                                                                                               \
+    static constexpr bool CopiesAsIs_() {                                                                             \
+        return true LIST(GLIM_REC_COPIES_AS_IS_, GLIM_REC_SKIP_, GLIM_REC_SKIP_);                                     \
+    }                                                                                                                 \
+    static void CopyOwnStorage_(Cls& to, const Cls& from) {                                                           \
+        to.props_ = from.props_;                                                                                      \
+        LIST(GLIM_REC_COPY_MEMBER_, GLIM_REC_COPY_MEMBER_, GLIM_REC_SKIP_)                                            \
+    }                                                                                                                 \
     /* A template, so that only the descriptor's own translation unit instantiates it. */                             \
     template <class Builder_>                                                                                         \
     static std::span<const ::Zentro::Glimmark::Model::PropertyEntry> DescribeProperties_() {                          \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "model/core/DeepCopyHelper.h"
@@ -46,13 +47,28 @@ void CardDictionary::RegenData(const GameData&, const GameCollection* gameCollec
     CopyDictonary(c->CardFeatures(), CardFeatures);
 
     // The features text is a comma list of feature ids; the hero keeps the features in table order.
+    // The features' tids with their table positions, sorted once, so that a hero looks up its few
+    // ids rather than going through every feature.
+    std::vector<std::pair<int32_t, size_t>> byTid;
+    byTid.reserve(CardFeatures.Count());
+    for (const auto& [featureId, feature] : CardFeatures) byTid.emplace_back(feature->tid(), byTid.size());
+    std::ranges::sort(byTid);
+    const std::vector<Ptr<CardFeature>> features = CardFeatures.List();
+    std::vector<size_t> positions;
     for (auto& [id, hero] : CardInfos) {
-        const std::vector<int32_t> ids = DeepCopyHelper::GenSplitList(hero->features(), ',');
-        const std::unordered_set<int32_t> named(ids.begin(), ids.end());
-        auto features = NewLinks<CardFeature>();
-        for (const auto& [featureId, feature] : CardFeatures)
-            if (named.contains(feature->tid())) features->push_back(feature);
-        hero->CardFeatures = std::move(features);
+        std::vector<int32_t> ids = DeepCopyHelper::GenSplitList(hero->features(), ',');
+        std::ranges::sort(ids);
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        positions.clear();
+        for (int32_t featureTid : ids) {
+            auto at = std::ranges::lower_bound(byTid, std::pair<int32_t, size_t>(featureTid, 0));
+            for (; at != byTid.end() && at->first == featureTid; ++at) positions.push_back(at->second);
+        }
+        std::ranges::sort(positions);
+        auto own = NewLinks<CardFeature>();
+        own->reserve(positions.size());
+        for (size_t position : positions) own->push_back(features[position]);
+        hero->CardFeatures = std::move(own);
     }
 }
 

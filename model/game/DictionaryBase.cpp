@@ -1,22 +1,26 @@
 #include "model/game/DictionaryBase.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
 
 namespace Zentro::Glimmark::Model {
 
-const std::vector<const PropertyInfo*>& DictionaryBase::CopiedProperties(const ClassInfo& design) {
-    static std::mutex mutex;
-    static std::map<const ClassInfo*, std::vector<const PropertyInfo*>> plans;
-    std::lock_guard lock(mutex);
-    auto [it, added] = plans.try_emplace(&design);
-    if (added) {
-        static constexpr std::string_view kIgnored[] = {"modType", "isNewCard", "taskItems"};
-        for (const PropertyInfo& p : design.properties())
-            if (p.CanWrite() && std::ranges::find(kIgnored, p.name) == std::end(kIgnored)) it->second.push_back(&p);
+DictionaryBase::CopyPlan DictionaryBase::MakePlan(const ClassInfo& design, size_t storedCount) {
+    static constexpr std::string_view kLeftOut[] = {"modType", "isNewCard", "taskItems"};
+    CopyPlan plan;
+    bool keptInBag = true;
+    for (const PropertyInfo& p : design.properties()) {
+        if (!p.CanWrite()) continue;
+        if (std::ranges::find(kLeftOut, p.name) == std::end(kLeftOut)) {
+            plan.copied.push_back(&p);
+        } else {
+            plan.kept.push_back(&p);
+            keptInBag = keptInBag && p.IsBag();
+        }
     }
-    return it->second;
+    // A redeclared property is listed once, so fewer entries than declarations means one level's
+    // storage of that name is no property of the class and must not be copied.
+    plan.wholeStorage = storedCount != 0 && storedCount == design.properties().size() && keptInBag;
+    return plan;
 }
 
 void DictionaryBase::CopyRow(ObjectBase& record, const ObjectBase& row,

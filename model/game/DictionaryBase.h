@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/core/DeepCopyHelper.h"
+#include "model/core/Record.h"
 #include "model/data/GameCollection.h"
 #include "model/game/GDDictionary.h"
 
@@ -44,11 +45,14 @@ public:
         static_assert(std::is_base_of_v<T, K>, "a runtime record derives from its design record");
         if (!list) return;
         dic.Reserve(dic.Count() + list->size());
-        const std::vector<const PropertyInfo*>& copied = CopiedProperties(T::StaticClass());
+        const CopyPlan& plan = PlanOf<T>();
         for (const Ptr<T>& row : *list) {
             if (!row) continue;
             auto record = std::make_shared<K>();
-            CopyRow(*record, *row, copied);
+            if (plan.wholeStorage)
+                CopyStorage<T>(*record, *row, plan);
+            else
+                CopyRow(*record, *row, plan.copied);
             const int32_t key = record->GetDictonaryKey();
             dic.Set(key, record);
             block(record);
@@ -64,11 +68,36 @@ public:
         for (auto& [key, record] : dic) record->OnDataLoaded();
     }
 
-private:
-    // The design class's writable properties but the client-side marks a runtime record starts
-    // without. A runtime class derives from its design class, so these are all the properties the
-    // two share, and each bag value can move slot to slot.
-    static const std::vector<const PropertyInfo*>& CopiedProperties(const ClassInfo& design);
+    // How rows of a design class are copied: property by property, or (wholeStorage) all declared
+    // storage at once, which is the same copy when no property is redeclared and every member
+    // copies as it is; then the left-out bag properties get back the fresh record's values.
+    struct CopyPlan {
+        std::vector<const PropertyInfo*> copied;  // the design class's writable properties but the left-out
+        std::vector<const PropertyInfo*> kept;    // the left-out ones the class has (bag properties)
+        bool wholeStorage = false;
+    };
+    // The plan of T: built once per class, without a lock or lookup afterwards.
+    template <class T>
+    static const CopyPlan& PlanOf() {
+        static const CopyPlan plan =
+            MakePlan(T::StaticClass(), ClassBuilder<T>::CopiesAsIs() ? ClassBuilder<T>::StoredCount() : size_t{0});
+        return plan;
+    }
+    // `storedCount`: the declared properties of the class's levels, or 0 when its storage does not
+    // copy as it is.
+    static CopyPlan MakePlan(const ClassInfo& design, size_t storedCount);
+
+    template <class T>
+    static void CopyStorage(T& record, const T& row, const CopyPlan& plan) {
+        static constexpr size_t kMaxKept = 3;  // one per left-out name
+        Value kept[kMaxKept];
+        const size_t n = plan.kept.size();
+        for (size_t i = 0; i < n; ++i) kept[i] = std::move(plan.kept[i]->slot(record));
+        ClassBuilder<T>::CopyStorage(record, row);
+        for (size_t i = 0; i < n; ++i) plan.kept[i]->slot(record) = std::move(kept[i]);
+    }
+
+    // The copy property by property.
     static void CopyRow(ObjectBase& record, const ObjectBase& row, const std::vector<const PropertyInfo*>& copied);
 };
 

@@ -1,0 +1,239 @@
+#include "model/game/DictionaryBase.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "model/data/DesignTableTesting.h"
+#include "model/data/DesignTables.h"
+#include "model/data/IItemInfo.h"
+#include "model/data/TaskBase.h"
+#include "model/game/GameData.h"
+#include "model/game/RuntimeRecord.h"
+
+namespace Zentro::Glimmark::Model {
+namespace {
+
+bool Same(const PropertyValue& a, const PropertyValue& b) {
+    return a.value == b.value && a.record == b.record && a.object == b.object;
+}
+
+// A value of the kind that no fresh record holds and that differs per row and column; texts are
+// longer than the inline ones, so a copy that shares storage would show.
+Value Distinct(ValueKind kind, int32_t seed) {
+    switch (kind) {
+        case ValueKind::Bool: return Value(true);
+        case ValueKind::Char: return Value(static_cast<char16_t>(u'A' + seed % 26));
+        case ValueKind::Int16: return Value(static_cast<int16_t>(1000 + seed % 20000));
+        case ValueKind::UInt16: return Value(static_cast<uint16_t>(1000 + seed % 20000));
+        case ValueKind::Int32: return Value(100000 + seed);
+        case ValueKind::UInt32: return Value(static_cast<uint32_t>(100000 + seed));
+        case ValueKind::Int64: return Value(int64_t{1} << 40 | seed);
+        case ValueKind::UInt64: return Value(uint64_t{1} << 41 | static_cast<uint64_t>(seed));
+        case ValueKind::Single: return Value(0.5f + static_cast<float>(seed));
+        case ValueKind::Double: return Value(0.25 + seed);
+        case ValueKind::Text: return Value("a text longer than the inline ones, #" + std::to_string(seed));
+        default: return Value();
+    }
+}
+
+// Every writable property of the row set to a distinct value, the left-out marks included, plus an
+// extension value and (for quests) task items.
+template <class T>
+void Fill(T& row, int32_t rowNumber) {
+    int32_t column = 0;
+    for (const PropertyInfo& p : T::StaticClass().properties()) {
+        if (!p.CanWrite()) continue;
+        const int32_t seed = rowNumber * 100 + column++;
+        if (p.IsBag())
+            p.slot(row) = Distinct(p.type->bagKind, seed);
+        else if (p.name == "tid")
+            row.tid(seed);
+        else
+            ADD_FAILURE() << T::StaticClass().name() << "." << p.name << ": no value made for this property";
+    }
+    row.GetExtDic().Set("columnOfANewerTable", Value(rowNumber));
+    if constexpr (std::is_base_of_v<TaskBase, T>) row.taskItems(std::make_shared<List<Ptr<IItemInfo>>>());
+}
+
+// The table's rows (the fixture's, and two more so that no table is empty) filled as above, copied
+// by CopyDictonary and, one by one, property by property: both records must read the same in every
+// writable property, the copied ones as the row, the left-out ones and the extras as a fresh record.
+template <class D, class K, class T>
+void CheckTable(std::set<std::string>& checked, std::string_view table, RecordDictionary<K> D::*,
+                Ptr<List<Ptr<T>>> rows) {
+    SCOPED_TRACE(std::string(table));
+    checked.emplace(table);
+    if (!rows) rows = std::make_shared<List<Ptr<T>>>();
+    rows->push_back(std::make_shared<T>());
+    rows->push_back(std::make_shared<T>());
+    int32_t rowNumber = 1;
+    for (const Ptr<T>& row : *rows) Fill(*row, rowNumber++);
+
+    const DictionaryBase::CopyPlan& plan = DictionaryBase::PlanOf<T>();
+    EXPECT_TRUE(plan.wholeStorage) << "the table's rows go property by property";
+    RecordDictionary<K> fast;
+    DictionaryBase::CopyDictonary(rows, fast);
+
+    const K fresh{};
+    std::vector<int32_t> order;
+    std::map<int32_t, Ptr<K>> byKey;  // the last row of each key, copied property by property
+    for (const Ptr<T>& row : *rows) {
+        auto slow = std::make_shared<K>();
+        DictionaryBase::CopyRow(*slow, *row, plan.copied);
+        const int32_t key = slow->GetDictonaryKey();
+        if (!byKey.contains(key)) order.push_back(key);
+        byKey[key] = slow;
+        for (const PropertyInfo& p : T::StaticClass().properties()) {
+            if (!p.CanWrite()) continue;
+            const bool copied = std::ranges::find(plan.copied, &p) != plan.copied.end();
+            EXPECT_TRUE(Same(p.Get(*slow), copied ? p.Get(*row) : p.Get(fresh))) << p.name;
+        }
+    }
+
+    ASSERT_EQ(fast.Count(), order.size());
+    size_t at = 0;
+    for (const auto& [key, record] : fast) {
+        EXPECT_EQ(key, order[at++]);
+        const K& slow = *byKey.at(key);
+        for (const PropertyInfo& p : K::StaticClass().properties())
+            if (p.CanWrite()) {
+                EXPECT_TRUE(Same(p.Get(*record), p.Get(slow))) << p.name;
+            }
+        EXPECT_EQ(record->FindExtDic(), nullptr);
+        EXPECT_EQ(slow.FindExtDic(), nullptr);
+        if constexpr (std::is_base_of_v<TaskBase, T>) {
+            EXPECT_EQ(record->taskItems(), fresh.taskItems());
+        }
+    }
+    // The rows keep their own values.
+    EXPECT_NE(rows->front()->GetExtDic().Find("columnOfANewerTable"), nullptr);
+}
+
+#define GLIM_EVERY_TABLE(X)                                                                                           \
+    X(System, SystemConfigs)                                                                                          \
+    X(System, UpgradeExps)                                                                                            \
+    X(System, ErrorPaths)                                                                                             \
+    X(System, ShopConfigs)                                                                                            \
+    X(System, HeaderInfos) X(System, FunctionPaths) X(Card, CardInfos) X(Card, CardDatas) X(Card, CardQualitys)       \
+        X(Card, CardStars) X(Card, CardVocations) X(Card, CardUpgrades) X(Card, CardFeatures) X(Card, CardResources)  \
+            X(Skill, CardSkills) X(Skill, SkillConfigs) X(Skill, SkillMaps) X(Skill, SkillValues)                     \
+                X(Skill, SkillUpgrades) X(Skill, SkillBufs) X(Item, ItemInfos) X(Item, ItemTypes) X(Item, ItemValues) \
+                    X(Item, ItemMixs) X(Item, ItemGifts) X(Item, QualityEvolutions) X(Item, EnchantEngrgys)           \
+                        X(Item, ItemUpgrades) X(Item, EnchantConfigs) X(Level, LevelCards) X(Level, LevelInfos)       \
+                            X(Level, SubLevels) X(Level, LevelStars) X(Level, LevelDatas) X(Level, LevelRewards)      \
+                                X(Level, LevelTreasures) X(Daily, VipPrivileges) X(Daily, PayProducts)                \
+                                    X(Daily, ProductItems) X(Daily, DailySigns) X(Daily, DailyTasks)                  \
+                                        X(Daily, DailyTaskItems) X(Daily, TaskActions) X(Daily, BuyConfigs)           \
+                                            X(Daily, TaskInfos) X(Daily, Achievements) X(Daily, TaskItems)            \
+                                                X(Daily, TaskStorys) X(Daily, ShopItems) X(Daily, TreasureInfos)      \
+                                                    X(Daily, TreasureItems) X(Daily, TownTasks) X(Daily, TownItems)   \
+                                                        X(Daily, TownAbilitys) X(Daily, TownQualitys)                 \
+                                                            X(Daily, PayInfos) X(Daily, PayItems) X(Pvp, PvpHonors)   \
+                                                                X(Pvp, PvpBattleItems) X(Pvp, ExpeditionRewards)
+
+TEST(DictionaryBase, WholeStorageCopyMatchesThePropertyCopyOnEveryTable) {
+    const Ptr<GameCollection> collection = Testing::FixtureCollection();
+    std::set<std::string> checked;
+#define GLIM_CHECK_TABLE_(group, table) \
+    CheckTable(checked, #table, &group##Dictionary::table, collection->group()->table());
+    GLIM_EVERY_TABLE(GLIM_CHECK_TABLE_)
+#undef GLIM_CHECK_TABLE_
+    std::set<std::string> all;
+    for (const DesignTable& t : DesignTables()) all.emplace(t.name);
+    EXPECT_EQ(checked, all);
+}
+
+// A row class whose level redeclares a property of its base: the base level's storage of that name
+// is no property of the class, so it is not copied, and the rows go property by property.
+class ShadowBase : public GameDataBase {
+#define ShadowBase_PROPERTIES(PROP, FIELD, GETTER) \
+    PROP(int32_t, grade)                           \
+    PROP(std::string, label)
+    GLIM_RECORD(ShadowBase, GameDataBase, ShadowBase_PROPERTIES)
+};
+class ShadowRow : public ShadowBase {
+#define ShadowRow_PROPERTIES(PROP, FIELD, GETTER) PROP(int32_t, grade)
+    GLIM_RECORD(ShadowRow, ShadowBase, ShadowRow_PROPERTIES)
+};
+GLIM_RUNTIME_RECORD(ShadowRecord, ShadowRow);
+// A row class with an interface pointer, which the property copy casts to a record and back.
+class WithItemRow : public GameDataBase {
+#define WithItemRow_PROPERTIES(PROP, FIELD, GETTER) PROP(Ptr<IItemInfo>, item)
+    GLIM_RECORD(WithItemRow, GameDataBase, WithItemRow_PROPERTIES)
+};
+GLIM_DEFINE_RECORD(ShadowBase)
+GLIM_DEFINE_RECORD(ShadowRow)
+GLIM_DEFINE_RECORD(ShadowRecord)
+GLIM_DEFINE_RECORD(WithItemRow)
+
+static_assert(ClassBuilder<ShadowRow>::CopiesAsIs(), "the redeclaration is found from the descriptor");
+static_assert(!ClassBuilder<WithItemRow>::CopiesAsIs());
+static_assert(ClassBuilder<GDCardInfo>::CopiesAsIs());
+
+TEST(DictionaryBase, RedeclaredPropertyGoesPropertyByProperty) {
+    EXPECT_FALSE(DictionaryBase::PlanOf<ShadowRow>().wholeStorage);
+    EXPECT_FALSE(DictionaryBase::PlanOf<WithItemRow>().wholeStorage);
+
+    auto row = std::make_shared<ShadowRow>();
+    row->tid(4);
+    row->grade(7);
+    static_cast<ShadowBase&>(*row).grade(5);  // not reachable by name
+    row->label("a label");
+    row->modType(2);
+    row->GetExtDic().Set("extra", Value(1));
+    auto rows = std::make_shared<List<Ptr<ShadowRow>>>();
+    rows->push_back(row);
+    RecordDictionary<ShadowRecord> dic;
+    DictionaryBase::CopyDictonary(rows, dic);
+
+    const Ptr<ShadowRecord> record = dic[4];
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->grade(), 7);
+    EXPECT_EQ(static_cast<const ShadowBase&>(*record).grade(), 0);
+    EXPECT_EQ(record->label(), "a label");
+    EXPECT_EQ(record->modType(), 0);
+    EXPECT_EQ(record->FindExtDic(), nullptr);
+}
+
+// Many keys (past several index growths), some given again: enumeration keeps the order of first
+// appearance, a later value replaces in place, a missing key reads empty without being added.
+TEST(GDDictionary, KeepsFirstAppearanceOrderAcrossGrowth) {
+    GDDictionary<int32_t, int32_t> ids;
+    GDDictionary<std::string, int32_t> names;
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < 600; ++i) {
+        const int32_t key = (i * 7919) % 500 - 250;  // every key of -250..249, then 100 again
+        if (i < 500) order.push_back(key);
+        ids.Set(key, i);
+        names.Set(std::to_string(key), i);
+    }
+    ASSERT_EQ(ids.Count(), 500u);
+    ASSERT_EQ(names.Count(), 500u);
+    size_t at = 0;
+    for (const auto& [key, value] : ids) {
+        EXPECT_EQ(key, order[at]);
+        EXPECT_EQ(value, at < 100 ? static_cast<int32_t>(at) + 500 : static_cast<int32_t>(at));
+        ++at;
+    }
+    EXPECT_EQ(names.List(), ids.List());
+    EXPECT_EQ(ids[order[3]], 503);
+    EXPECT_EQ(ids[1000], 0);
+    EXPECT_EQ(ids.Find(1000), nullptr);
+    EXPECT_FALSE(names.ContainsKey("1000"));
+    EXPECT_TRUE(names.ContainsKey(std::to_string(order[499])));
+    EXPECT_EQ(ids.Count(), 500u);
+
+    GDDictionary<int32_t, int32_t> empty;
+    EXPECT_EQ(empty.Find(1), nullptr);
+    EXPECT_EQ(empty[1], 0);
+    empty.Reserve(40);
+    EXPECT_FALSE(empty.ContainsKey(0));
+    empty.Set(0, 9);
+    EXPECT_EQ(empty[0], 9);
+}
+
+}  // namespace
+}  // namespace Zentro::Glimmark::Model
