@@ -270,8 +270,7 @@ std::optional<std::string> DataPersistence::getFileNameByUrl(const std::string& 
 bool DataPersistence::checkFileByUrl(const std::string& url) {
     std::optional<std::string> path = getFileNameByUrl(url);
     if (!path) return false;
-    std::error_code ec;
-    if (!fs::is_regular_file(*path, ec)) return false;
-    const uintmax_t size = fs::file_size(*path, ec);
-    return !ec && size > 0;
+    // One stat for both questions: every login asks this of each avatar picture.
+    struct stat st {};
+    return ::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
 }
