@@ -170,10 +170,11 @@ struct HttpTransfer::State {
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.maxReplyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &State::OnData);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &State::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
         if (isDownload) {
+            // Only downloads report progress; a cancelled post is taken out by the worker.
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &State::OnProgress);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
             std::string pattern = path + ".partXXXXXX";
             int fd = ::mkstemp(pattern.data());
