@@ -168,7 +168,7 @@ void DataManage::ClearCache() { accInfo_->ClearData(); }
 // ---- error paths
 
 Ptr<Model::ErrorPath> DataManage::GetErrorPath(int32_t errorCode) {
-    const auto& system = gameInfo_->System();
+    const auto& system = GameInfo()->System();
     return system ? system->ErrorPaths[errorCode] : nullptr;
 }
 
@@ -189,7 +189,7 @@ Ptr<Model::BuyActionInfo> DataManage::CelBuyAction(Model::ActionType at, int32_t
     info->sourceId(sourceId);
 
     const Model::UserDetail* user = Player();
-    const auto& daily = gameInfo_->Daily();
+    const auto& daily = GameInfo()->Daily();
     if (!user || !daily) {
         info->SetErrorCode(ErrorPathType::eptServerDataError);
         return info;
@@ -287,7 +287,7 @@ Ptr<UserHeaderInfo> DataManage::getHeaderInfo(int32_t headerId) {
         info->isCardHeader(true);
         return info;
     }
-    const auto& system = gameInfo_->System();
+    const auto& system = GameInfo()->System();
     const Ptr<Model::HeaderInfo> row = system ? system->HeaderInfos[headerId] : nullptr;
     if (!row) return nullptr;
     info->headerFile(HeaderFile(*row).value_or(""));
@@ -313,7 +313,7 @@ List<Ptr<UserHeaderInfo>> DataManage::getUserHeaders() {
         result.push_back(h);
     };
     cardHeader(Model::SpecialIds::DefaultUserId);
-    const auto& system = gameInfo_->System();
+    const auto& system = GameInfo()->System();
     if (system)
         for (const auto& [id, row] : system->HeaderInfos)
             if (row && row->reachType() == 0) cardHeader(row->tid());
@@ -338,7 +338,7 @@ List<Ptr<UserHeaderInfo>> DataManage::getUserHeaders() {
 
 bool DataManage::checkFunctionOpen(Model::FunctionType ft) {
     const Model::UserDetail* user = Player();
-    const auto& system = gameInfo_->System();
+    const auto& system = GameInfo()->System();
     const Ptr<Model::FunctionPath> row = system ? system->FunctionPaths[static_cast<int32_t>(ft)] : nullptr;
     if (!user || !row) return false;
     if (ft == Model::FunctionType::ftGnomeShop) return user->isGnomeShop() == 1;
@@ -347,7 +347,7 @@ bool DataManage::checkFunctionOpen(Model::FunctionType ft) {
 }
 
 int32_t DataManage::getFunctionOpenLv(Model::FunctionType ft) {
-    const auto& system = gameInfo_->System();
+    const auto& system = GameInfo()->System();
     const Ptr<Model::FunctionPath> row = system ? system->FunctionPaths[static_cast<int32_t>(ft)] : nullptr;
     return row ? row->reqLv() : 0;
 }
@@ -355,7 +355,7 @@ int32_t DataManage::getFunctionOpenLv(Model::FunctionType ft) {
 List<int32_t> DataManage::GetFreeEnergys() {
     List<int32_t> hours;
     const Model::UserDetail* user = Player();
-    const auto& daily = gameInfo_->Daily();
+    const auto& daily = GameInfo()->Daily();
     if (!user || !daily) return hours;
     for (const auto& [id, task] : daily->DailyTasks)
         if (task && task->reachType() == 1 && task->reqLv() <= user->userLevel())
@@ -466,6 +466,17 @@ void DataManage::LoadAccountData(RespHandler completedEvent, ProcessChangedEvent
 }
 
 void DataManage::LoadLocalData() { HttpGameData::Create()->LoadLocalDataExt(); }
+
+void DataManage::RegenPending() {
+    Model::Ptr<const Model::GameCollection> collection = std::move(pendingRegen_);
+    pendingRegen_ = nullptr;
+    if (!collection) return;
+    try {
+        gameInfo_->RegenGameData(*collection, false);
+    } catch (const std::exception& e) {
+        Platform::EngineLog::Exception(e);
+    }
+}
 
 void DataManage::SyncUserPoints() {
     HttpAccountData http;

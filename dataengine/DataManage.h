@@ -61,7 +61,11 @@ public:
 
     // ---- the model's interfaces: live objects, never null
     Model::GameConst* GameConfig() override { return gameConfig_.get(); }
-    Model::GameData* GameInfo() override { return gameInfo_.get(); }
+    // A rebuild left pending by RegenGameInfoLater runs first: no reader sees the previous build.
+    Model::GameData* GameInfo() override {
+        if (pendingRegen_) RegenPending();
+        return gameInfo_.get();
+    }
     Model::AccData* AccInfo() override { return accInfo_.get(); }
     // The error-path row of that code; null before the dictionaries are built or without a row.
     Model::Ptr<Model::ErrorPath> GetErrorPath(int32_t errorCode) override;
@@ -74,6 +78,14 @@ public:
     // Null until StartManager.
     const std::shared_ptr<Model::IDataPersistence>& Persistence() const { return persistence_; }
     void Persistence(std::shared_ptr<Model::IDataPersistence> value) { persistence_ = std::move(value); }
+
+    // Rebuilds the dictionaries from `collection` at the next GameInfo() or RegenPending(), so a
+    // caller can send its next request first and rebuild while that is in flight.
+    void RegenGameInfoLater(Model::Ptr<const Model::GameCollection> collection) {
+        pendingRegen_ = std::move(collection);
+    }
+    // Runs a pending rebuild now. One that throws is logged and leaves the previous build.
+    void RegenPending();
 
     // The game-server user id of the logged-in player; 0 before the login.
     int32_t UserId() const { return userId_.load(std::memory_order_acquire); }
@@ -175,6 +187,7 @@ private:
     Model::Ptr<Model::AccData> accInfo_;
     std::optional<Model::JsonData> customData_;
     Model::Ptr<Model::GameData> gameInfo_;
+    Model::Ptr<const Model::GameCollection> pendingRegen_;
     Model::Ptr<Model::SystemUrl> systemUrl_;
     std::shared_ptr<Model::IDataPersistence> persistence_;
     Model::Ptr<Model::GameCollection> gameCollection_;

@@ -57,6 +57,11 @@ std::string& AccountUrl() {
     return url;
 }
 bool SetUrl(std::string& target, const std::string& url) {
+    {
+        // Every login sets the same addresses again; they were checked when first set.
+        std::lock_guard lock(UrlMutex());
+        if (!url.empty() && target == url) return true;
+    }
     if (!Platform::HttpClient::IsUsableAddress(url)) {
         Platform::EngineLog::Warning("A server address that is not http or https is ignored: " + url);
         return false;

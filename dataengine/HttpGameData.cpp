@@ -194,8 +194,11 @@ void HttpGameData::DoDicData() {
 
 void HttpGameData::doCallBack(const Completed& completedEvent, const Ptr<RespBase>& result,
                               const ProcessChangedEventHandler&) {
-    if (result && result->isSuccess()) DoDicData();
+    // The rebuild runs once whatever `completed` starts has its request on the wire, in the shadow of
+    // that request; a reader of the dictionaries before then runs it first.
+    if (result && result->isSuccess() && _GameInfo) DataManage::Current().RegenGameInfoLater(_GameInfo);
     loadHttpImage(completedEvent, result);
+    DataManage::Current().RegenPending();
 }
 
 bool HttpGameData::checkFileByUrl(const std::string& url) {

@@ -122,6 +122,41 @@ TEST_F(HttpGameDataTest, FirstSyncDownloadsAndLaterOnesAskOnlyForTheVersion) {
     EXPECT_EQ(HeldVersion(), 2);
 }
 
+// The rebuild after a sync waits until the completion has run (so a request it starts goes out
+// first), but a reader of the dictionaries inside the completion already gets the new build.
+TEST_F(HttpGameDataTest, TheRebuildRunsAfterTheCompletionUnlessTheCompletionReadsTheDictionaries) {
+    // Every picture stored: the completion runs at once, without downloads in between.
+    for (const char* picture : {"h/70002.png", "loading.png"})
+        std::ofstream(store->getFileNameByUrl(std::string("http://127.0.0.1:1/pictures/") + picture).value())
+            << "picture";
+    ASSERT_TRUE(RunSync().completed);
+    for (bool reads : {false, true}) {
+        SCOPED_TRACE(reads ? "the completion reads" : "the completion does not read");
+        Ptr<CardDictionary> held = manager->GameInfo()->Card();
+        ASSERT_TRUE(held);
+        long heldInCompletion = 0;
+        Ptr<CardDictionary> seen;
+        bool done = false;
+        HttpGameData::Create()->LoadUpdateData(
+            [&](const Ptr<RespBase>& r) {
+                ASSERT_TRUE(r && r->isSuccess());
+                heldInCompletion = held.use_count();  // 2 while the manager still holds the old build
+                if (reads) seen = manager->GameInfo()->Card();
+                done = true;
+            },
+            nullptr, [&](const Ptr<RespBase>&) { done = true; });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        EXPECT_EQ(held.use_count(), 1) << "the old build is replaced once the sync has finished";
+        if (reads) {
+            EXPECT_NE(seen, held);
+            EXPECT_EQ(seen, manager->GameInfo()->Card());
+        } else {
+            EXPECT_EQ(heldInCompletion, 2);
+        }
+        EXPECT_GT(manager->GameInfo()->Card()->CardInfos.Count(), 0u);
+    }
+}
+
 TEST_F(HttpGameDataTest, ARestartReadsTheCacheAndNeedsNoDownload) {
     ASSERT_TRUE(RunSync().completed);
     const size_t updates = Seen("GameData/get_update_data");

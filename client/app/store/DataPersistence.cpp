@@ -87,12 +87,12 @@ T ParseNumber(const std::optional<std::string>& text) {
 DataPersistence::DataPersistence(std::string basePath, std::string des3_key, std::string des_key, std::string des3_iv,
                                  DataPersistenceOptions options)
     : basePath_(std::move(basePath)),
+      dataPath_(fs::path(basePath_) / "dic"),
+      dataFolder_(dataPath_.string()),
       header_(std::move(des3_key), std::move(des_key), std::move(des3_iv)),
       options_(std::move(options)) {
     Zentro::Glimmark::Model::Log("DataPersistence BasePath: {0}", basePath_);
 }
-
-fs::path DataPersistence::getDataPath() const { return fs::path(basePath_) / "dic"; }
 
 std::optional<std::string> DataPersistence::GetFileName(std::string_view key) {
     if (key.empty()) return std::nullopt;
@@ -264,7 +264,7 @@ std::string DataPersistence::getMd5(std::string_view source) {
 
 std::optional<std::string> DataPersistence::getFileNameByUrl(const std::string& url) {
     if (url.empty()) return std::nullopt;
-    return (getDataPath() / getMd5(url)).string();
+    return dataFolder_ + '/' + getMd5(url);
 }
 
 bool DataPersistence::checkFileByUrl(const std::string& url) {

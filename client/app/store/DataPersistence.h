@@ -39,7 +39,7 @@ public:
     const std::string& des3_key() const { return header_.des3_key; }
     const std::string& des_key() const { return header_.des_key; }
     // <BasePath>/dic
-    std::filesystem::path getDataPath() const;
+    const std::filesystem::path& getDataPath() const { return dataPath_; }
     // The first 10 characters of the key's Base64 text, upper-cased, without '='; null for an
     // empty key and for one whose name would hold '/', which no file name can.
     static std::optional<std::string> GetFileName(std::string_view key);
@@ -72,6 +72,8 @@ private:
     void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
     std::string basePath_;
+    std::filesystem::path dataPath_;
+    std::string dataFolder_;  // dataPath_ as text, for the picture names asked for at every login
     FileHeader header_;
     DataPersistenceOptions options_;
 };
