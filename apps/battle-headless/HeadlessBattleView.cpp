@@ -72,6 +72,18 @@ void AppendCell(std::string& s, const Cell* c) {
     Append(s, static_cast<int64_t>(c->Color()));
 }
 
+std::string MemberText(const Member* m) {
+    std::string s;
+    AppendMember(s, m);
+    return s;
+}
+
+std::string CellText(const Cell* c) {
+    std::string s;
+    AppendCell(s, c);
+    return s;
+}
+
 void AppendHp(std::string& s, const Member* m) {
     if (!m) return;
     s += " hp=";
@@ -120,13 +132,7 @@ void HeadlessBattleView::Swap(Director& director) {
     auto rests = [](const Cell* c) { return c && !c->IsBurning() && !c->IsMoving() && !c->IsExchanged(); };
     if (!rests(a.get()) || !rests(b.get())) return;
     ++swaps_;
-    if (tracing_) {
-        std::string d;
-        AppendCell(d, a.get());
-        d += ' ';
-        AppendCell(d, b.get());
-        Note("Swap", d);
-    }
+    if (tracing_) Note("Swap", CellText(a.get()) + ' ' + CellText(b.get()));
     board->Exchange(a, b);
 }
 
@@ -258,21 +264,14 @@ void HeadlessBattleView::DoDisablePuzzle() {
     Note("DisablePuzzle");
 }
 Model::Ptr<AnimationController> HeadlessBattleView::DoUpdateAttack(const Model::Ptr<Member>& member) {
-    if (tracing_) {
-        std::string d;
-        AppendMember(d, member.get());
-        Note("UpdateAttack", d);
-    }
+    if (tracing_) Note("UpdateAttack", MemberText(member.get()));
     return Later(durations_.updateAttack);
 }
 
 // ---- the cards
 
 void HeadlessBattleView::PlayActionAnimation(const Model::Ptr<Member>& member) {
-    if (!tracing_) return;
-    std::string d;
-    AppendMember(d, member.get());
-    Note("Action", d);
+    if (tracing_) Note("Action", MemberText(member.get()));
 }
 
 Model::Ptr<AnimationController> HeadlessBattleView::PlaySpellingAnimation(const Model::Ptr<SpellAction>& action) {
@@ -286,11 +285,7 @@ Model::Ptr<AnimationController> HeadlessBattleView::PlaySpellingAnimation(const 
 }
 
 Model::Ptr<AnimationController> HeadlessBattleView::StopSpellingAnimation(const Model::Ptr<SpellAction>& action) {
-    if (tracing_) {
-        std::string d;
-        AppendMember(d, action ? action->Actor() : nullptr);
-        Note("StopSpelling", d);
-    }
+    if (tracing_) Note("StopSpelling", MemberText(action ? action->Actor() : nullptr));
     return Later(durations_.stopSpelling);
 }
 
@@ -327,9 +322,8 @@ Model::Ptr<AnimationController> HeadlessBattleView::PlayHitAnimation(const Model
 namespace {
 
 std::string BuffDetails(const BuffAction* action) {
-    std::string d;
-    if (!action) return d;
-    AppendMember(d, action->Target());
+    if (!action) return {};
+    std::string d = MemberText(action->Target());
     if (action->Buff()) d += ' ' + action->Buff()->Name();
     return d;
 }
@@ -352,51 +346,30 @@ Model::Ptr<AnimationController> HeadlessBattleView::PlayTriggerBuffAnimation(
     return Later(durations_.buff);
 }
 Model::Ptr<AnimationController> HeadlessBattleView::PlayDeadAnimation(const Model::Ptr<Member>& member) {
-    if (tracing_) {
-        std::string d;
-        AppendMember(d, member.get());
-        Note("Dead", d);
-    }
+    if (tracing_) Note("Dead", MemberText(member.get()));
     return Later(durations_.dead);
 }
 void HeadlessBattleView::UpdateWaitRound(const Model::Ptr<Member>& member) {
-    if (!tracing_) return;
-    std::string d;
-    AppendMember(d, member.get());
-    Note("WaitRound", d);
+    if (tracing_) Note("WaitRound", MemberText(member.get()));
 }
 
 // ---- the board
 
 Model::Ptr<AnimationController> HeadlessBattleView::DoExchangeAnimation(const Model::Ptr<Cell>& cell1,
                                                                         const Model::Ptr<Cell>& cell2) {
-    if (tracing_) {
-        std::string d;
-        AppendCell(d, cell1.get());
-        d += ' ';
-        AppendCell(d, cell2.get());
-        Note("Exchange", d);
-    }
+    if (tracing_) Note("Exchange", CellText(cell1.get()) + ' ' + CellText(cell2.get()));
     return Later(durations_.exchange);
 }
 
 Model::Ptr<DestroyAnimationController> HeadlessBattleView::DoDestroyCellAnimation(const Model::Ptr<Cell>& cell) {
-    if (tracing_) {
-        std::string d;
-        AppendCell(d, cell.get());
-        Note("DestroyCell", d);
-    }
+    if (tracing_) Note("DestroyCell", CellText(cell.get()));
     auto c = std::make_shared<DestroyAnimationController>();
     Register(durations_.destroy, Kind::Destroy, c);
     return c;
 }
 
 Model::Ptr<AnimationController> HeadlessBattleView::DoMoveCellAnimation(const Model::Ptr<Cell>& cell) {
-    if (tracing_) {
-        std::string d;
-        AppendCell(d, cell.get());
-        Note("MoveCell", d);
-    }
+    if (tracing_) Note("MoveCell", CellText(cell.get()));
     return Later(durations_.move);
 }
 
@@ -406,10 +379,7 @@ Model::Ptr<AnimationController> HeadlessBattleView::DoRebuildAnimation() {
 }
 
 void HeadlessBattleView::DoBurningAnimation(const Model::Ptr<Cell>& cell) {
-    if (!tracing_) return;
-    std::string d;
-    AppendCell(d, cell.get());
-    Note("Burning", d);
+    if (tracing_) Note("Burning", CellText(cell.get()));
 }
 
 void HeadlessBattleView::DoShowCombo(const Model::Ptr<DestroyGroup>& group, int32_t combo) {

@@ -3,6 +3,7 @@
 #include "battle/actions/AttackAction.h"
 #include "battle/spells/PositionHelper.h"
 #include "battle/spells/SpellInfo.h"
+#include "battle/spells/SpellSupport.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/AttackDamage.h"
 
@@ -25,12 +26,7 @@ Model::Ptr<Targets> FireBallSpell::GetPreferredTargets() {
 }
 
 void FireBallSpell::OnFixDamage(const Model::Ptr<AttackDamage>& damage) {
-    const Model::Ptr<Targets>& targets = damage->Attack() ? damage->Attack()->Targets() : nullptr;
-    const Model::Ptr<Target> entry = targets ? targets->GetTarget(damage->Target()) : nullptr;
-    if (!entry || entry->Priority() >= 0) return;
-    const float share = GetAdditionalValue("Sputter_Damage", 0.2f);
-    damage->MagicDamage().Scale(damage->MagicDamage().Scale() * share);
-    damage->PhysicsDamage().Scale(damage->PhysicsDamage().Scale() * share);
+    SpellSupport::ScaleSplashDamage(damage, GetAdditionalValue("Sputter_Damage", 0.2f));
 }
 
 }  // namespace Zentro::Glimmark::Spells

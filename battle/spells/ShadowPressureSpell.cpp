@@ -2,6 +2,7 @@
 
 #include "battle/LogHelper.h"
 #include "battle/actions/AttackAction.h"
+#include "battle/spells/SpellSupport.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/AttackDamage.h"
 #include "battle/units/Member.h"
@@ -16,12 +17,8 @@ Model::Ptr<Targets> ShadowPressureSpell::GetPreferredTargets() {
 }
 
 void ShadowPressureSpell::OnFixDamage(const Model::Ptr<AttackDamage>& damage) {
-    const Model::Ptr<Targets>& targets = damage->Attack() ? damage->Attack()->Targets() : nullptr;
-    const Model::Ptr<Target> entry = targets ? targets->GetTarget(damage->Target()) : nullptr;
-    if (!entry || entry->Priority() >= 0) return;
     const float share = GetAdditionalValue("Sputter_Damage", 0.0f);
-    damage->MagicDamage().Scale(damage->MagicDamage().Scale() * share);
-    damage->PhysicsDamage().Scale(damage->PhysicsDamage().Scale() * share);
+    if (!SpellSupport::ScaleSplashDamage(damage, share)) return;
     LogHelper::Debug("{0} take {1} damage. Total:{2}", damage->Target()->ToString(), share, damage->TotalDamage());
 }
 

@@ -4,6 +4,8 @@
 #include "battle/actions/AttackAction.h"
 #include "battle/director/Director.h"
 #include "battle/spells/SpellInfo.h"
+#include "battle/spells/Targets.h"
+#include "battle/units/AttackDamage.h"
 #include "battle/units/Member.h"
 
 namespace Zentro::Glimmark {
@@ -25,6 +27,15 @@ void SpellSupport::ExecuteNow(const Model::Ptr<MemberAction>& action) {
         director->Execute(action);
     else
         LogHelper::Error("No battle to execute {0} in.", action->ToString());
+}
+
+bool SpellSupport::ScaleSplashDamage(const Model::Ptr<AttackDamage>& damage, float share) {
+    const Model::Ptr<Targets>& targets = damage->Attack() ? damage->Attack()->Targets() : nullptr;
+    const Model::Ptr<Target> entry = targets ? targets->GetTarget(damage->Target()) : nullptr;
+    if (!entry || entry->Priority() >= 0) return false;
+    damage->MagicDamage().Scale(damage->MagicDamage().Scale() * share);
+    damage->PhysicsDamage().Scale(damage->PhysicsDamage().Scale() * share);
+    return true;
 }
 
 }  // namespace Zentro::Glimmark
