@@ -283,7 +283,10 @@ TEST_F(HttpRoadTest, RetryAfterATimeOutSendsAFreshBodyWithReqTimeOnceAndAlternat
     EXPECT_EQ(retry->failCount(), 1);
     EXPECT_FALSE(views.TapBeside(views.Boxes()[0]));  // a retry box stays until answered
 
-    // The second attempt (back-end B) times out too; the third succeeds.
+    // The second attempt (back-end B) times out too; the third succeeds. Each re-send comes at least
+    // a millisecond later, so its time is newer (the time-outs above are skipped, not waited for).
+    stepper.AdvanceWallMs(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(views.Confirm(views.Boxes()[0]));
     EXPECT_EQ(views.ConnectingViews().size(), 2u);
     ASSERT_TRUE(WaitUntilSeen(op, before + 2));
