@@ -30,9 +30,6 @@ namespace {
 
 Model::ProviderManage* Provider() { return Model::ProviderManage::SharedInstance(); }
 
-// The store key under which an unreadable custom-values text is kept for recovery.
-constexpr const char* UnreadableCustomSuffix = ".unreadable";
-
 int32_t ClampToInt(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -111,8 +108,7 @@ void DataManage::checkLoadCustom() {
         // error reaches the error report through the engine log.
         if (text) {
             try {
-                persistence_->SaveKeyValue(std::string(CustomDataKey) + UnreadableCustomSuffix, Model::Value(*text),
-                                           IsDataZip.load());
+                persistence_->SaveKeyValue(UnreadableCustomDataKey, Model::Value(*text), IsDataZip.load());
             } catch (const std::exception&) {}
         }
         Platform::EngineLog::Error(std::string("The stored custom values cannot be read: ") + e.what());

@@ -44,6 +44,9 @@ public:
     using TaskList = Model::Ptr<Model::List<Model::Ptr<Model::TaskInfo>>>;
 
     static constexpr const char* CustomDataKey = "CustomData";
+    // Where an unreadable custom-values text is kept for recovery. The store files keys by their
+    // first seven bytes, so the name must not start like CustomDataKey or the next save overwrites it.
+    static constexpr const char* UnreadableCustomDataKey = "UnreadableCustomData";
     static constexpr const char* ClientDeviceIdKey = "ClientDidKey";
 
     // The one instance, created on first use.

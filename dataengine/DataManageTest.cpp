@@ -280,7 +280,7 @@ TEST_F(DataManageTest, UnreadableCustomValuesAreKeptAsideAndLogged) {
     dm->Persistence(store);
     EXPECT_FALSE(dm->GetCusomValue<bool>("MUTE_BGM", true));
     EXPECT_TRUE(logged);
-    EXPECT_EQ(store->GetStringValue(std::string(DataManage::CustomDataKey) + ".unreadable"), "{not json");
+    EXPECT_EQ(store->GetStringValue(DataManage::UnreadableCustomDataKey), "{not json");
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "client/app/store/DataPersistence.h"
+#include "dataengine/DataManage.h"
+#include "model/core/JsonData.h"
+#include "model/core/LitConverter.h"
 #include "platform/net/testing/LoopbackProcess.h"
 
 namespace {
@@ -112,6 +116,25 @@ TEST_F(HeadlessClientTest, LogsInLoadsEverythingAndTakesTheDesignDataFromTheStor
     };
     EXPECT_EQ(designLine(second.output), designLine(first.output));
     EXPECT_EQ(designLine(first.output).find(" 0 tables"), std::string::npos) << designLine(first.output);
+}
+
+// The start saves a new device id at once; the unreadable text must survive that save in the real
+// store, whose files are shared by keys that begin alike.
+TEST_F(HeadlessClientTest, UnreadableCustomValuesSurviveTheStartAndARun) {
+    using Zentro::Glimmark::DataEngine::DataManage;
+    const std::string data = (dir_ / "data").string();
+    DataPersistence(data, "", "")
+        .SaveKeyValue(DataManage::CustomDataKey, Zentro::Glimmark::Model::Value(std::string("{\"ClientDidKey\":17")),
+                      true);
+
+    RunResult r = Run();
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    DataPersistence store(data, "", "");
+    EXPECT_EQ(store.GetStringValue(DataManage::UnreadableCustomDataKey), "{\"ClientDidKey\":17");
+    const std::optional<std::string> custom = store.GetStringValue(DataManage::CustomDataKey);
+    ASSERT_TRUE(custom);
+    EXPECT_TRUE(Zentro::Glimmark::Model::LitConverter::ToObject(*custom).Find(DataManage::ClientDeviceIdKey))
+        << *custom;
 }
 
 TEST_F(HeadlessClientTest, AnUnreachableCentreFailsWithAClearMessage) {
