@@ -156,6 +156,20 @@ TEST_F(TimerManagerTest, ResetTimeOfZeroLeavesTheTimerAndItsBeginPoint) {
     EXPECT_EQ(timers.getServerTime(), T + 5000);  // the clock itself was still taken
 }
 
+TEST_F(TimerManagerTest, ResetTimeOfZeroStillEndsATimerWhenNothingIsLeftToTime) {
+    user().energy(50);
+    user().maxEnergy(100);
+    timers.ResetUserTick(T, T, 0, 0);
+    // Another account loads full, with no energy time: its points are not the old period's.
+    user().energy(60);
+    user().maxEnergy(60);
+    timers.ResetUserTick(T + 1000, 0, 0, 0);
+    EXPECT_EQ(Timer(LT::lttEnergy, 0).timeState, LS::lttTerminate);
+    At(T + 20 * 6 * Min);
+    timers.DoTimeTick();
+    EXPECT_EQ(user().energy(), 60);
+}
+
 TEST_F(TimerManagerTest, IntervalIsFixedWhenTheTimerIsCreated) {
     user().energy(1);
     user().maxEnergy(10);
