@@ -403,7 +403,8 @@ struct HttpClient::Worker {
                     if (auto at = std::find(running.begin(), running.end(), s); at != running.end())
                         Remove(static_cast<size_t>(at - running.begin()));
                 done.clear();
-                if (stop) return;
+                // Also when stopping: a completion may have started a transfer, refused meanwhile,
+                // that must still report.
                 continue;
             }
             if (stop) return;

@@ -255,13 +255,19 @@ TEST_F(HttpClientTest, CancellingEndsATransferOnceAndLeavesNoFile) {
 
 TEST_F(HttpClientTest, AClientThatEndsCancelsWhatIsStillRunning) {
     Control("fault", "Account/get_user_detail=delay:3000@1");
-    Waiter w;
+    Waiter w, again;
     {
         HttpClient other;
-        other.Post(Api("Account/get_user_detail"), "{}", {}, {}, w.Completion());
+        // The completion sends again while the client is ending: that transfer reports too.
+        other.Post(Api("Account/get_user_detail"), "{}", {}, {}, [&, first = w.Completion()](HttpResult r) {
+            first(std::move(r));
+            other.Post(Api("Account/get_user_detail"), "{}", {}, {}, again.Completion());
+        });
     }
     EXPECT_EQ(w.Get().outcome, HttpOutcome::Cancelled);
     EXPECT_EQ(w.Calls(), 1);
+    EXPECT_EQ(again.Get().outcome, HttpOutcome::Cancelled);
+    EXPECT_EQ(again.Calls(), 1);
 }
 
 }  // namespace
