@@ -255,7 +255,8 @@ void HttpGameData::UploadBattleRecord(const Ptr<Model::BattleRecord>& record,
 bool HttpGameData::AllowReport(const std::string& token, int64_t nowMs) {
     ReportGate& g = Gate();
     std::lock_guard lock(g.mutex);
-    while (!g.times.empty() && nowMs - g.times.front() >= 60000) g.times.pop_front();
+    // The local clock can be set back: a report from its "future" leaves the window too.
+    std::erase_if(g.times, [nowMs](int64_t t) { return nowMs - t >= 60000 || t > nowMs; });
     if (g.tokens.count(token) || g.times.size() >= static_cast<size_t>(MaxReportsPerMinute)) return false;
     g.tokens.insert(token);
     g.times.push_back(nowMs);

@@ -288,6 +288,14 @@ TEST(ReportGateTest, OncePerFingerprintAndTenAMinute) {
         {"t0", 200000, false},  {"t11", 200000, true},
     };
     for (const Case& c : cases) EXPECT_EQ(HttpGameData::AllowReport(c.token, c.now), c.allowed) << c.token << c.now;
+
+    // A clock set back a day does not keep the gate shut for a day.
+    HttpGameData::ResetReportGate();
+    constexpr int64_t at = 500'000'000;
+    for (int i = 0; i < HttpGameData::MaxReportsPerMinute; ++i)
+        EXPECT_TRUE(HttpGameData::AllowReport("u" + std::to_string(i), at));
+    EXPECT_FALSE(HttpGameData::AllowReport("u10", at));
+    EXPECT_TRUE(HttpGameData::AllowReport("u10", at - 86'400'000));
     HttpGameData::ResetReportGate();
 }
 
