@@ -83,6 +83,8 @@ std::string StartTownTask(World& w, Player& p, const WireRequest& request) {
         return w.DataFailure(RespBase::ParamError, "Too many heroes for this task");
     for (int32_t id : cards) {
         if (!Owns(*p.acc, id)) return w.DataFailure(RespBase::ParamError, "The hero is not yours");
+        if (std::count(cards.begin(), cards.end(), id) > 1)
+            return w.DataFailure(RespBase::ParamError, "The hero is sent twice");
         for (const auto& t : p.towns)
             for (int32_t busy : CardIdsOf(t->cards()))
                 if (busy == id) return w.DataFailure(RespBase::ParamError, "The hero is on another task");

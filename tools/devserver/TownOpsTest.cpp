@@ -44,6 +44,7 @@ TEST_F(TownOpsTest, AStartIsRefusedForEachUnmetCondition) {
         {"no heroes", 2, "", RespBase::ParamError},
         {"not the player's hero", 2, "5", RespBase::ParamError},
         {"more heroes than seats", 2, "1,1,1", RespBase::ParamError},
+        {"one hero twice", 2, "1,1", RespBase::ParamError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
