@@ -255,8 +255,16 @@ bool HeadlessClient::LoadSystemUrl() {
 bool HeadlessClient::GuestLogin() {
     const Clock::time_point start = Clock::now();
     Model::Ptr<DataEngine::HttpGameCenter::LoginReply> login;
+    // The login has no failure delegate: a refusal without an error path only closes its
+    // connecting view.
+    const size_t viewsBefore = views_->ConnectingViews().size();
+    auto refused = [&] {
+        const auto views = views_->ConnectingViews();
+        return views.size() > viewsBefore && views.back()->closed;
+    };
     DataEngine::HttpGameCenter().doFastLogin([&](const auto& r) { login = r; });
-    if (!Pump("guest login", [&] { return login != nullptr; })) return false;
+    if (!Pump("guest login", [&] { return login != nullptr || refused(); })) return false;
+    if (!login) return Fail("guest login", "the account centre refused it");
     if (!login->isSuccess()) return Fail("guest login", Describe(*login));
     const Model::Ptr<Model::LoginInfo>& info = login->obj();
     if (!info || !info->gameUser()) return Fail("guest login", "the reply carries no account");

@@ -43,8 +43,8 @@ struct HeadlessClientOptions {
     // The loopback servers' program, used when centerUrl is empty; empty takes the one beside
     // this program.
     std::string devserverPath;
-    // The longest one request of a step may take (a post times out after 15 s, and a failure
-    // without an error path calls nothing, so only this bound ends that wait).
+    // The longest one request of a step may take (a post times out after 15 s; this bound ends the
+    // wait for a step whose request was lost without any answer).
     std::chrono::milliseconds stepTimeout{20000};
     // The seed of both battles: the same seed and account play the same battles.
     uint64_t battleSeed = 20261229;

@@ -145,6 +145,18 @@ TEST_F(HeadlessClientTest, AnUnreachableCentreFailsWithAClearMessage) {
     EXPECT_NE(r.output.find(" failed: "), std::string::npos) << r.output;
 }
 
+TEST_F(HeadlessClientTest, ARefusedGuestLoginEndsTheRunAtOnce) {
+    auto servers = Platform::Testing::LoopbackProcess::Start(
+        GLIM_DEVSERVER, {"--quiet", "--with-parent", "--fault", "Account/login=state:5"});
+    const auto start = std::chrono::steady_clock::now();
+    RunResult r =
+        RunProgram({GLIM_CLIENT_HEADLESS, "--data", (dir_ / "data").string(), "--center", servers->Address("center")});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("client-headless: guest login failed: the account centre refused it"), std::string::npos)
+        << r.output;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));  // not the step's time-out
+}
+
 TEST_F(HeadlessClientTest, AFailedStepOfTheLoginChainEndsTheRunWithItsName) {
     for (const char* fault : {"Account/get_acc_data=http500", "GameData/get_data_version=error:0"}) {
         SCOPED_TRACE(fault);
