@@ -271,6 +271,7 @@ void Director::EndTeamAction() {
 
 void Director::EndRound() {
     LogHelper::Debug("End round");
+    isIdle_ = false;  // a spell that decided the round leaves no opening until the next round begins
     handler_->OnEndRound();
     OnEndRound();
     auto enemies = EnemyTeam();
@@ -364,9 +365,11 @@ void Director::CheckDeadMember() {
 }
 
 bool Director::LaunchUniqueSpell(const Model::Ptr<Member>& member, Continuation handler) {
-    if (!isIdle_ || isEnded_ || !member) return false;
+    // One at a time: the round goes on from the spell's end, and two spells could each end it.
+    if (!isIdle_ || isEnded_ || !member || uniqueSpellRunning_) return false;
     auto action = member->TakeUniqueSpellAction();
     if (!action) return false;
+    uniqueSpellRunning_ = true;
     bool byPlayer = !handler;
     if (byPlayer) handler_->Freeze();
     // Subscribed before the action runs: it may complete inside Execute.
@@ -375,13 +378,17 @@ bool Director::LaunchUniqueSpell(const Model::Ptr<Member>& member, Continuation 
     Once(executor->Completed(), [self, byPlayer, handler = std::move(handler)] {
         auto d = self.lock();
         if (!d) return;
+        d->uniqueSpellRunning_ = false;
         if (byPlayer) d->handler_->Unfreeze();
         d->CheckDeadMember();
         auto enemies = d->EnemyTeam();
         if (!enemies || enemies->IsAllDead() || d->playerTeam_->IsAllDead()) {
             d->EndRound();
-        } else if (handler && !d->isEnded_) {
+        } else if (d->isEnded_) {
+        } else if (handler) {
             handler();
+        } else if (d->isAutoBattle_ && d->isIdle_) {
+            d->OnEnterAutoBattle();  // switched on while the player's spell ran: it takes effect now
         }
     });
     executor->Execute(action);

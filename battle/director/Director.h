@@ -103,6 +103,8 @@ public:
     bool IsAutoBattle() const { return isAutoBattle_; }
     void IsAutoBattle(bool v) { isAutoBattle_ = v; }
     bool IsIdle() const { return isIdle_; }
+    // A unique spell launched in the round opening has not completed yet.
+    bool IsCastingUniqueSpell() const { return uniqueSpellRunning_; }
     void IsIdle(bool v) { isIdle_ = v; }
     int32_t Round() const { return round_; }
     void Round(int32_t v) { round_ = v; }
@@ -170,6 +172,7 @@ private:
     bool isRunning_ = false;
     int32_t stageIndex_ = 0;
     bool isIdle_ = false;
+    bool uniqueSpellRunning_ = false;
     Model::Ptr<ActionQueue> currentQueue_;
     Model::Ptr<ActionExecutor> executor_;
     bool isGiveup_ = false;

@@ -78,6 +78,8 @@ void PVEDirector::OnBeginRound() {
     }
 }
 
+void PVEDirector::OnEndRound() { exchanged_.Reset(); }  // a round a spell decided never saw a swap
+
 void PVEDirector::SubscribeExchanged() {
     exchanged_ = Glimmark::Puzzle::ExchangedEvent::Scoped(Puzzle()->Exchanged, [this](const Glimmark::Puzzle&) {
         exchanged_.Reset();
@@ -121,7 +123,8 @@ void PVEDirector::OnEndBattle() {
 // ---- auto battle
 
 void PVEDirector::OnEnterAutoBattle() {
-    if (!IsIdle() || IsEnded()) return;
+    // A unique spell still running hands the round over when it ends.
+    if (!IsIdle() || IsEnded() || IsCastingUniqueSpell()) return;
     Handler()->DoDisablePuzzle();
     exchanged_.Reset();
     if (!AutoCastUniqueSpell()) RandomDestroy();

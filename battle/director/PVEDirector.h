@@ -40,6 +40,7 @@ protected:
     void OnBeginBattle() override;
     void OnEndPuzzle() override;
     void OnBeginRound() override;
+    void OnEndRound() override;
     void OnEndBattle() override;
     Model::Ptr<ActionQueue> BuildActionQueue() override;
 

@@ -234,6 +234,97 @@ TEST_F(PveBattle, AutoBattleSwitchedOnInTheGemPhaseStartsWithTheNextRound) {
     director->Giveup();
 }
 
+// One unique spell at a time in a round opening: an automatic one and the player's, both deciding,
+// would each end the round and skip a stage.
+TEST_F(PveBattle, OneUniqueSpellAtATimeSoADecidingSpellEndsItsStageOnce) {
+    auto a = AddHero(Hero("a", Element::Fire, 3000, 60, Unique("NovaA", 0, 5000)));
+    auto b = AddHero(Hero("b", Element::Water, 3000, 60, Unique("NovaB", 0, 5000)));
+    for (const char* name : {"s1", "s2", "s3"}) AddStage({Enemy(name, Element::Fire, 50, 1)});
+    director->Action();
+    scene->Tick(*director);
+    ASSERT_TRUE(director->IsIdle());
+    director->StartAutoBattle();  // casts a's spell; the scene is not frozen
+    EXPECT_TRUE(director->IsCastingUniqueSpell());
+    EXPECT_FALSE(director->LaunchUniqueSpell(b));
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return scene->Count("EndStage") > 0; }, 10));
+    EXPECT_EQ(scene->Count("EndStage"), 1);
+    ASSERT_TRUE(director->EnemyTeam());
+    EXPECT_EQ(director->EnemyTeam()->Members()[0]->Monster()->Name(), "s2");  // the next stage, not the one after
+    EXPECT_EQ(AttacksBy(*a, "NovaA"), 1);
+    EXPECT_EQ(AttacksBy(*b, "NovaB"), 0);
+    director->Giveup();
+}
+
+// Auto battle switched on while the player's spell runs takes over when the spell ends.
+TEST_F(PveBattle, AutoBattleSwitchedOnDuringThePlayersSpellStartsWhenItEnds) {
+    auto a = AddHero(Hero("a", Element::Fire, 3000, 60, Unique("NovaA", 0, 10)));
+    AddStage({Enemy("wall", Element::Fire, 1e9f, 1)});
+    director->Action();
+    scene->Tick(*director);
+    ASSERT_TRUE(director->LaunchUniqueSpell(a));
+    director->StartAutoBattle();
+    EXPECT_EQ(scene->Count("DisablePuzzle"), 0);
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return scene->Count("BeginTeamAction") == 1; }, 100));
+    EXPECT_EQ(scene->Count("DisablePuzzle"), 1);
+    EXPECT_EQ(scene->Count("BeginPuzzle"), 0);  // the round went on automatically
+    director->Giveup();
+}
+
+// Switching auto battle off and on while an automatic spell runs keeps one round at a time: the
+// same battle, toggled or not, reaches the same round in the same number of frames.
+TEST(PveAutoBattle, SwitchingOffAndOnDuringAnAutomaticSpellKeepsOneRoundAtATime) {
+    auto roundAfter = [](bool toggle) {
+        SeededRandomSource random{7};
+        RandomHelper::Scope scope{&random};
+        auto scene = std::make_shared<Testing::TestScene>();
+        auto d = std::static_pointer_cast<PVEDirector>(Director::CreatePVEDirector(scene, nullptr));
+        auto a = d->PlayerTeam()->AddMember(Hero("a", Element::Fire, 30000, 60, Unique("NovaA", 50, 10)));
+        a->Energy().Gain(50);
+        auto stage = std::make_shared<Stage>();
+        stage->EnemyTeam()->AddMember(Enemy("wall", Element::Fire, 1e9f, 1));
+        d->Stages().push_back(stage);
+        d->Action();
+        scene->Tick(*d);
+        d->StartAutoBattle();
+        if (toggle) {
+            d->StopAutoBattle();
+            d->StartAutoBattle();
+        }
+        for (int i = 0; i < 300; ++i) scene->Tick(*d);
+        const int32_t round = d->Round();
+        EXPECT_EQ(scene->Count("BeginTeamAction"), scene->Count("BeginRound")) << toggle;
+        d->Giveup();
+        scene->Drain(*d);
+        d->Dispose();
+        return round;
+    };
+    EXPECT_EQ(roundAfter(true), roundAfter(false));
+}
+
+// A spell that wins a stage in the round opening leaves no opening behind: no swap starts a gem
+// phase and no unique spell is taken while the next stage comes in.
+TEST_F(PveBattle, ASpellThatWinsAStageLeavesNoOpeningUntilTheNextStageBegins) {
+    auto a = AddHero(Hero("a", Element::Fire, 3000, 60, Unique("NovaA", 0, 100)));
+    auto b = AddHero(Hero("b", Element::Water, 3000, 60, Unique("NovaB", 0, 100)));
+    AddStage({Enemy("s1", Element::Fire, 50, 1)});
+    AddStage({Enemy("s2", Element::Fire, 1e6f, 1)});
+    director->Action();
+    scene->Tick(*director);
+    ASSERT_TRUE(director->LaunchUniqueSpell(a));
+    scene->bot = true;  // the player swaps whenever the board rests
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return scene->Count("EndStage") == 1; }, 50));
+    EXPECT_FALSE(director->IsIdle());
+    EXPECT_FALSE(director->LaunchUniqueSpell(b));
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return scene->Count("BeginPuzzle") == 1; }, 200));
+    EXPECT_GT(scene->IndexOf("BeginPuzzle"), scene->IndexOf("BeginRound", 1));
+    scene->bot = false;
+    director->Giveup();
+}
+
 // Views that never wait (null attack values and final attack, controllers handed out completed):
 // the automatic rounds go on one per Update instead of nesting, and the battle still ends.
 TEST_F(PveBattle, ViewsThatNeverWaitRunOneAutomaticRoundPerUpdate) {
