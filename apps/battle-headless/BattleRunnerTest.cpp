@@ -306,6 +306,9 @@ TEST(BattleHeadlessProgram, WritesATraceAndChecksItByteForByte) {
         EXPECT_EQ(run("--seed 12" + m + " --check '" + trace + "'"), 1) << "another seed, another battle";
         std::ofstream(trace, std::ios::app) << "x";
         EXPECT_EQ(run("--seed 11" + m + " --check '" + trace + "'"), 1);
+        // One file for both: the check reads it before the new trace replaces it.
+        EXPECT_EQ(run("--seed 11" + m + " --trace '" + trace + "' --check '" + trace + "'"), 1);
+        EXPECT_EQ(run("--seed 11" + m + " --trace '" + trace + "' --check '" + trace + "'"), 0);
     }
     EXPECT_EQ(run("--seed x"), 2);
     EXPECT_EQ(run("--mode nope"), 2);

@@ -15,6 +15,7 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -140,6 +141,18 @@ int main(int argc, char** argv) {
               << "record:  " << std::count(out.destroyRecord.begin(), out.destroyRecord.end(), '\n') << " groups\n";
 
     const std::string report = Report(out);
+    // Read before the trace is written: both options may name the same file.
+    std::optional<std::string> expected;
+    if (!checkPath.empty()) {
+        std::ifstream f(checkPath, std::ios::binary);
+        if (!f) {
+            std::cerr << "battle-headless: cannot read " << checkPath << '\n';
+            return 1;
+        }
+        std::ostringstream text;
+        text << f.rdbuf();
+        expected = text.str();
+    }
     if (!tracePath.empty()) {
         std::ofstream f(tracePath, std::ios::binary | std::ios::trunc);
         f << report;
@@ -151,15 +164,8 @@ int main(int argc, char** argv) {
     }
     int rc = out.stuck ? 1 : 0;
     if (out.stuck) std::cerr << "battle-headless: the battle did not end within its time cap\n";
-    if (!checkPath.empty()) {
-        std::ifstream f(checkPath, std::ios::binary);
-        if (!f) {
-            std::cerr << "battle-headless: cannot read " << checkPath << '\n';
-            return 1;
-        }
-        std::ostringstream expected;
-        expected << f.rdbuf();
-        if (size_t line = FirstDifference(expected.str(), report)) {
+    if (expected) {
+        if (size_t line = FirstDifference(*expected, report)) {
             std::cerr << "battle-headless: the trace differs from " << checkPath << " at line " << line << '\n';
             rc = 1;
         } else {
