@@ -59,7 +59,9 @@ bool Routine::ChildAwaiter::await_suspend(Routine::Handle parent) {
     Component* host = s.host.Get();
     if (!host) return false;
     started = s.scheduler->Start(*host, std::move(child));
-    if (!started.IsRunning()) return false;
+    // A child that ended at once lets us go on, unless it stopped us (it destroyed or hid our host):
+    // then we stay suspended and are finished when this step returns.
+    if (!started.IsRunning() && !s.stopRequested) return false;
     s.wait = RoutineState::Wait::Routine;
     s.awaited = started.state_;
     s.frame = s.scheduler->Time().frameCount;

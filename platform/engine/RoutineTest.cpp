@@ -156,6 +156,22 @@ TEST_F(RoutineTest, DeactivatedOrDestroyedHostStopsItsRoutinesForGood) {
     EXPECT_FALSE(b.IsRunning());
     EXPECT_TRUE(destroyedLocal);
     stepper.Step(2);
+
+    // Also when a child it awaits destroys the host: the parent does not go on past its wait.
+    Host& other = engine.CreateNode("other").AddComponent<Host>();
+    bool afterChild = false;
+    auto child = [&]() -> Routine {
+        engine.Destroy(other.GetNode());
+        co_return;
+    };
+    auto parent = [&]() -> Routine {
+        co_await child();
+        afterChild = true;
+    };
+    RoutineHandle c = other.StartRoutine(parent());
+    EXPECT_FALSE(c.IsRunning());
+    stepper.Step(2);
+    EXPECT_FALSE(afterChild);
 }
 
 TEST_F(RoutineTest, StopFromInsideAndFromTheHandle) {

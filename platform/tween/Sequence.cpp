@@ -43,6 +43,10 @@ private:
         for (size_t i = 0; i < items_.size(); ++i) {
             TweenCore& t = *items_[i].tween;
             if (t.killed) continue;
+            if (t.hasTarget && !t.target.Alive()) {  // killed silently, as on its own
+                t.End(false);
+                continue;
+            }
             if (local >= items_[i].start || t.started)
                 t.Seek(std::clamp<int64_t>(local - items_[i].start, 0, t.LengthUs()));
         }

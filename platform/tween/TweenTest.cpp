@@ -146,6 +146,18 @@ TEST_F(TweenTest, KillByIdAndByTargetAndDestroyedTargetsAreKilledSilently) {
     EXPECT_FALSE(d.IsActive());
     EXPECT_EQ(completed, 1);
 
+    // Inside a sequence too: no callback of a tween whose target is gone.
+    Node& s = engine.CreateNode("s");
+    int nested = 0;
+    Sequence seq = Tweens::NewSequence();
+    seq.Append(Tweens::Scale(s, {2, 2, 1}, 0.5).OnUpdate([&] { ++nested; }).OnComplete([&] { ++nested; }));
+    stepper.Step(2);
+    const int before = nested;
+    engine.Destroy(s);
+    stepper.Step(2);
+    stepper.StepSeconds(1);
+    EXPECT_EQ(nested, before);
+
     Node& m = engine.CreateNode("m");
     Tweens::Scale(m, {3, 3, 1}, 1);
     Tweens::LocalMove(m, {1, 1, 0}, 1);
