@@ -277,6 +277,12 @@ TEST(RespBaseTest, KindsReadTheirResults) {
     auto ext = Read<RespCommonListExt>(R"({"list":[1,"two",{"three":3}]})");
     ASSERT_TRUE(ext->list());
     EXPECT_EQ(ext->list()->size(), 3u);
+
+    // Untyped records in the compact form, as the servers write lists.
+    auto compact = Read<RespCommonListExt>(R"({"state":1,"list":[{"x":1,"y":2},{3,4}]})");
+    ASSERT_TRUE(compact->list());
+    ASSERT_EQ(compact->list()->size(), 2u);
+    EXPECT_EQ((*compact->list())[1]->ToJson(), R"({"x":3,"y":4})");
 }
 
 TEST(RespBaseTest, GameCollectionMergesAnUpdateReply) {

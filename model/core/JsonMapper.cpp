@@ -422,7 +422,9 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
                 }
                 case TypeKind::Json: {
                     bool end = false;
-                    p.object = std::make_shared<JsonData>(ReadUntyped(reader, nullptr, false, false, true, end));
+                    // With the list's names: a compact list of untyped records reads like one of records.
+                    p.object =
+                        std::make_shared<JsonData>(ReadUntyped(reader, names, isCopyFiled, isSimplifyList, true, end));
                     p.type = &type;
                     return p;
                 }
