@@ -384,11 +384,12 @@ bool Director::LaunchUniqueSpell(const Model::Ptr<Member>& member, Continuation 
         auto enemies = d->EnemyTeam();
         if (!enemies || enemies->IsAllDead() || d->playerTeam_->IsAllDead()) {
             d->EndRound();
-        } else if (d->isEnded_) {
-        } else if (handler) {
-            handler();
-        } else if (d->isAutoBattle_ && d->isIdle_) {
-            d->OnEnterAutoBattle();  // switched on while the player's spell ran: it takes effect now
+        } else if (!d->isEnded_) {
+            if (handler) {
+                handler();
+            } else if (d->isAutoBattle_ && d->isIdle_) {
+                d->OnEnterAutoBattle();  // switched on while the player's spell ran: it takes effect now
+            }
         }
     });
     executor->Execute(action);
