@@ -14,7 +14,12 @@ void EventSystem::OnDisabled() {
 
 void EventSystem::Focus(InputField* field) { focused_ = Ref<Component>(field); }
 
-InputField* EventSystem::Focused() const { return dynamic_cast<InputField*>(focused_.Get()); }
+InputField* EventSystem::Focused() const {
+    auto* field = dynamic_cast<InputField*>(focused_.Get());
+    // A field hidden, switched off or on its way out takes no keys.
+    if (!field || !field->IsActiveAndEnabled() || !field->IsInteractable() || field->IsBeingDestroyed()) return nullptr;
+    return field;
+}
 
 bool EventSystem::IsHitUI() {
     Engine* e = Engine::Current();

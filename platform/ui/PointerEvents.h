@@ -80,19 +80,29 @@ public:
     template <class H, class F>
     static void Execute(Node& n, F&& call) {
         constexpr size_t Max = 16;
-        H* handlers[Max];
+        struct Entry {
+            H* handler;
+            const Component* component;
+        };
+        Entry handlers[Max];
         size_t count = 0;
         for (size_t i = 0; i < n.ComponentCount() && count < Max; ++i) {
             Component& c = n.ComponentAt(i);
             if (!c.IsActiveAndEnabled() || c.IsBeingDestroyed()) continue;
-            if (H* h = dynamic_cast<H*>(&c)) handlers[count++] = h;
+            if (H* h = dynamic_cast<H*>(&c)) handlers[count++] = {h, &c};
         }
         // Insertion sort keeps equal orders in component order.
         for (size_t i = 1; i < count; ++i)
-            for (size_t j = i; j > 0 && handlers[j]->HandlerOrder() < handlers[j - 1]->HandlerOrder(); --j)
+            for (size_t j = i; j > 0 && handlers[j].handler->HandlerOrder() < handlers[j - 1].handler->HandlerOrder();
+                 --j)
                 std::swap(handlers[j], handlers[j - 1]);
         const Ref<Node> alive(n);
-        for (size_t i = 0; i < count && alive.Alive(); ++i) call(*handlers[i]);
+        for (size_t i = 0; i < count && alive.Alive(); ++i) {
+            // An earlier handler may have hidden, switched off or destroyed this one (freed only at
+            // the frame's end, so it can still be asked).
+            const Component& c = *handlers[i].component;
+            if (c.IsActiveAndEnabled() && !c.IsBeingDestroyed()) call(*handlers[i].handler);
+        }
     }
 };
 

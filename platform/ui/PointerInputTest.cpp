@@ -7,6 +7,7 @@
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Mask.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Raycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/testing/ScreenTest.h"
 
 namespace Platform {
@@ -236,6 +238,95 @@ TEST(ScrollRect, ElasticStretchesLessThanTheDragAndSpringsBack) {
     // The rubber band grows with the pull but never reaches the view's size.
     const float cases[][2] = {{0, 0}, {10, 5.21f}, {100, 35.48f}, {1000, 84.62f}, {-100, -35.48f}};
     for (const auto& c : cases) EXPECT_NEAR(ScrollRect::RubberDelta(c[0], 100), c[1], 0.01f) << c[0];
+}
+
+// A handler that hides its node ends the click there: the node's later handlers are not running.
+class Hider : public Component, public IPointerClickHandler {
+    GLIM_COMPONENT(Hider)
+public:
+    int HandlerOrder() const override { return -1; }
+    void OnPointerClick(PointerEventData&) override { GetNode().SetActive(false); }
+};
+class Clicks : public Component, public IPointerClickHandler {
+    GLIM_COMPONENT(Clicks)
+public:
+    int n = 0;
+    void OnPointerClick(PointerEventData&) override { ++n; }
+};
+
+TEST(PointerEvents, AHandlerThatHidesItsNodeStopsTheOthers) {
+    Screen s;
+    Node& b = s.Box("B", s.canvas, {0, 0}, {100, 100});
+    b.AddComponent<Hider>();
+    auto& clicks = b.AddComponent<Clicks>();
+    ASSERT_TRUE(s.t.Tap("Canvas/B"));
+    EXPECT_EQ(clicks.n, 0);
+}
+
+// Keys go only to a focused field that is shown and usable.
+TEST(InputFocus, AHiddenOrSwitchedOffFieldTakesNoKeys) {
+    Screen s;
+    Node& panel = s.Box("Panel", s.canvas, {0, 0}, {300, 300});
+    Node& node = s.Box("Field", panel, {0, 0}, {200, 40});
+    auto& field = node.AddComponent<InputField>();
+    int changed = 0, ended = 0;
+    field.onValueChanged.AddListener([&](const std::string&) { ++changed; });
+    field.onEndEdit.AddListener([&](const std::string&) { ++ended; });
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = "abc";
+
+    ASSERT_TRUE(s.t.Tap("Canvas/Panel/Field"));
+    ASSERT_TRUE(field.isFocused());
+    panel.SetActive(false);  // the view closes
+    Input::Queue(typed);
+    Input::QueueKey(KeyCode::Return, true);
+    s.t.Step(1);
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(ended, 0);
+
+    panel.SetActive(true);
+    s.t.Step(1);
+    ASSERT_TRUE(s.t.Tap("Canvas/Panel/Field"));
+    field.interactable = false;
+    Input::Queue(typed);
+    s.t.Step(1);
+    EXPECT_EQ(field.text(), "");
+    field.interactable = true;
+    Input::Queue(typed);
+    s.t.Step(1);
+    EXPECT_EQ(field.text(), "abc");  // still the focused field once usable again
+}
+
+// Hidden mid-drag, a scroll view gets no end of its drag: shown again, it springs back.
+TEST(ScrollRect, HiddenMidDragItIsLetGoAndSpringsBack) {
+    Screen s;
+    Node& view = s.Box("View", s.canvas, {0, 0}, {200, 200});
+    view.AddComponent<Mask>();
+    Node& content = s.e.CreateNode("Content", &view);
+    RectTransform::Of(content).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 600}, {0, 0});
+    content.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.content = &RectTransform::Of(content);
+    scroll.horizontal = false;
+    s.t.Step(2);
+    const Vec2 p = ScreenTest::ScreenCenter(view);
+    Input::QueuePointer(InputEvent::Kind::PointerDown, p);
+    s.t.Step(1);
+    for (int i = 1; i <= 5; ++i) {
+        Input::QueuePointer(InputEvent::Kind::PointerMove, p + Vec2{0, -20.f * static_cast<float>(i)});
+        s.t.Step(1);
+    }
+    ASSERT_TRUE(scroll.IsDragging());
+    view.SetActive(false);
+    s.t.Step(1);
+    Input::QueuePointer(InputEvent::Kind::PointerUp, p + Vec2{0, -100});
+    s.t.Step(1);
+    view.SetActive(true);
+    s.t.Step(120);
+    EXPECT_FALSE(scroll.IsDragging());
+    EXPECT_NEAR(RectTransform::Of(content).anchoredPosition().y, 0, 1);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ public:
 
 protected:
     void OnAfterFrame() override;
+    // Hidden mid-drag it gets no end of the drag: it is let go, and springs back when shown again.
+    void OnDisabled() override { dragging_ = false; }
 
 private:
     RectTransform& View() const;
