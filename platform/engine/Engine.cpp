@@ -330,6 +330,12 @@ void Engine::Destroy(Node& node) {
     destroyQueue_.emplace_back(&node);
 }
 
+void Engine::QueueDestroy(Node& node) {
+    const bool queued =
+        std::any_of(destroyQueue_.begin(), destroyQueue_.end(), [&](const Ref<Object>& r) { return r.Get() == &node; });
+    if (!queued) destroyQueue_.emplace_back(&node);
+}
+
 void Engine::Destroy(Component& component) {
     if (component.destroying_) return;
     MarkDestroying(component);
@@ -412,6 +418,11 @@ Node* Engine::CloneTree(const Node& original, Node* parent, CloneMap& map, std::
 Node& Engine::Instantiate(const Node& original, Node* parent) {
     if (parent && parent->template_) {
         EngineLog::Error("A copy of '" + original.name_ + "' cannot be put under the template '" + parent->name_ + "'");
+        parent = nullptr;
+    }
+    // The copy would be walked while it is made, without end.
+    if (parent && (parent == &original || parent->IsChildOf(original))) {
+        EngineLog::Error("A copy of '" + original.name_ + "' cannot be put inside '" + original.name_ + "' itself");
         parent = nullptr;
     }
     SetupBatch batch(*this);

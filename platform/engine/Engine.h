@@ -163,6 +163,8 @@ private:
     void Enable(Component& c);
     void SetComponentEnabled(Component& c, bool enabled);
     void MarkDestroying(Node& node);
+    // Adds a node already marked to the destroys of step 9, once.
+    void QueueDestroy(Node& node);
     void MarkDestroying(Component& c);
     void ProcessDestroys();
     void FinishDestroy(Node& node);

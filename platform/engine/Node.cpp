@@ -52,11 +52,15 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     const float rotation = WorldRotation();
     const Vec3 scale = LossyScale();
 
+    // A node leaving a tree that is being destroyed still goes with it (it was asked for with the
+    // tree's root); one entering such a tree goes with that tree.
+    if (destroying_ && (!parent || !parent->destroying_)) engine_->QueueDestroy(*this);
     std::unique_ptr<Node> self = engine_->Detach(*this);
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(self));
         engine_->SetSceneOfTree(*this, parent->scene_);
+        if (parent->destroying_) engine_->MarkDestroying(*this);
     } else if (template_) {
         parent_ = nullptr;
         engine_->templates_.push_back(std::move(self));

@@ -93,6 +93,38 @@ TEST_F(NodeTest, DestroyTakesTheChildrenAndOneComponentAlone) {
     EXPECT_EQ(engine.Find("parent"), nullptr);
 }
 
+// Moving into or out of a tree that is being destroyed: the node goes with the tree it was in when
+// the destroy was asked for, and with the one it joins; nothing is left running or left behind.
+TEST_F(NodeTest, ANodeMovedIntoOrOutOfADyingTreeIsDestroyedWithIt) {
+    Node& dying = engine.CreateNode("dying");
+    Node& live = engine.CreateNode("live");
+    Ref<Target> target(live.AddComponent<Target>());
+    Node& keep = engine.CreateNode("keep");
+    Node& leaving = engine.CreateNode("leaving", &dying);
+    Ref<Node> moved(live), left(leaving);
+    engine.Destroy(dying);
+    live.SetParent(&dying);
+    leaving.SetParent(&keep);
+    EXPECT_TRUE(live.IsBeingDestroyed());
+    EXPECT_TRUE(target->IsBeingDestroyed());
+    stepper.Step(3);
+    EXPECT_FALSE(moved);
+    EXPECT_FALSE(target);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(keep.ChildCount(), 0u);
+}
+
+TEST_F(NodeTest, ACopyIsNotPutInsideTheNodeItCopies) {
+    Node& item = engine.CreateNode("item");
+    Node& content = engine.CreateNode("content", &item);
+    Node& copy = engine.Instantiate(item, &item);
+    EXPECT_EQ(copy.Parent(), nullptr);
+    EXPECT_EQ(item.ChildCount(), 1u);
+    Node& second = engine.Instantiate(item, &content);
+    EXPECT_EQ(second.Parent(), nullptr);
+    EXPECT_EQ(content.ChildCount(), 0u);
+}
+
 TEST_F(NodeTest, FindsByPathInactiveIncludedButNeverTemplates) {
     Node& root = engine.CreateNode("UI");
     Node& panel = engine.CreateNode("Panel", &root, false);
