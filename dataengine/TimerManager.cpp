@@ -126,15 +126,14 @@ void TimerManager::resetBreadTime(int64_t breadTime) { ResetPointTimer(*KindOf(L
 void TimerManager::ResetPointTimer(const PointKind& kind, int64_t time) {
     const Ptr<UserDetail> user = PlayerRecord();
     const bool regenerates = user && kind.limit(*user) > 0 && kind.value(*user) < kind.limit(*user);
-    // A reply that did not restart this clock sends 0: the running period and its start value stay.
-    // A record with nothing to time still ends it (a full account loads with 0), or the tick would
-    // write the previous period's points into the new record.
-    if (time <= 0 && regenerates) return;
     const GameConst* constants = Constants();
     std::lock_guard lock(timerHelper_);
     TimeInfo* t = Find(kind.type, 0);
     if (time <= 0) {
-        if (t) t->timeState = LastTimeState::lttTerminate;
+        // A reply that did not restart this clock sends 0: the running period and its start value
+        // stay. A record with nothing to time still ends it (a full account loads with 0), or the
+        // tick would write the previous period's points into the new record.
+        if (t && !regenerates) t->timeState = LastTimeState::lttTerminate;
         return;
     }
     if (!t) {

@@ -256,14 +256,12 @@ bool HeadlessClient::GuestLogin() {
     const Clock::time_point start = Clock::now();
     Model::Ptr<DataEngine::HttpGameCenter::LoginReply> login;
     // The login has no failure delegate: a refusal without an error path only closes its
-    // connecting view.
+    // connecting view, which is asked for before the post.
     const size_t viewsBefore = views_->ConnectingViews().size();
-    auto refused = [&] {
-        const auto views = views_->ConnectingViews();
-        return views.size() > viewsBefore && views.back()->closed;
-    };
     DataEngine::HttpGameCenter().doFastLogin([&](const auto& r) { login = r; });
-    if (!Pump("guest login", [&] { return login != nullptr || refused(); })) return false;
+    const auto views = views_->ConnectingViews();
+    const auto view = views.size() > viewsBefore ? views.back() : nullptr;
+    if (!Pump("guest login", [&] { return login != nullptr || (view && view->closed); })) return false;
     if (!login) return Fail("guest login", "the account centre refused it");
     if (!login->isSuccess()) return Fail("guest login", Describe(*login));
     const Model::Ptr<Model::LoginInfo>& info = login->obj();

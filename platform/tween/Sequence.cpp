@@ -42,11 +42,7 @@ private:
         const int64_t local = std::llround(f * static_cast<double>(durationUs));
         for (size_t i = 0; i < items_.size(); ++i) {
             TweenCore& t = *items_[i].tween;
-            if (t.killed) continue;
-            if (t.hasTarget && !t.target.Alive()) {  // killed silently, as on its own
-                t.End(false);
-                continue;
-            }
+            if (t.killed || t.EndIfTargetGone()) continue;
             if (local >= items_[i].start || t.started)
                 t.Seek(std::clamp<int64_t>(local - items_[i].start, 0, t.LengthUs()));
         }

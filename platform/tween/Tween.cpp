@@ -60,22 +60,20 @@ void TweenCore::End(bool complete) {
     OnEnded();
 }
 
+bool TweenCore::EndIfTargetGone() {
+    if (!hasTarget || target.Alive()) return false;
+    End(false);
+    return true;
+}
+
 void TweenCore::Advance(int64_t deltaUs) {
-    if (!Active() || paused) return;
-    if (hasTarget && !target.Alive()) {
-        End(false);
-        return;
-    }
+    if (!Active() || paused || EndIfTargetGone()) return;
     position += deltaUs;
     Seek(position);
 }
 
 void TweenCore::CompleteNow() {
-    if (!Active()) return;
-    if (hasTarget && !target.Alive()) {
-        End(false);
-        return;
-    }
+    if (!Active() || EndIfTargetGone()) return;
     position = std::max(position, EndPos());
     Seek(position);
     End(true);

@@ -15,6 +15,8 @@ public:
 
     bool Active() const { return !killed && !completed; }
     void End(bool complete);
+    // A tween whose target was destroyed is killed silently (no callbacks); true when it was.
+    bool EndIfTargetGone();
     // Puts the timeline at `pos` (delay included) and applies the value there; runs the completion
     // callback when the end is reached.
     void Seek(int64_t pos);

@@ -84,11 +84,14 @@ public:
             H* handler;
             const Component* component;
         };
+        // Also asked again before each call: an earlier handler may have hidden, switched off or
+        // destroyed a later one (freed only at the frame's end, so it can still be asked).
+        auto runs = [](const Component& c) { return c.IsActiveAndEnabled() && !c.IsBeingDestroyed(); };
         Entry handlers[Max];
         size_t count = 0;
         for (size_t i = 0; i < n.ComponentCount() && count < Max; ++i) {
             Component& c = n.ComponentAt(i);
-            if (!c.IsActiveAndEnabled() || c.IsBeingDestroyed()) continue;
+            if (!runs(c)) continue;
             if (H* h = dynamic_cast<H*>(&c)) handlers[count++] = {h, &c};
         }
         // Insertion sort keeps equal orders in component order.
@@ -97,12 +100,8 @@ public:
                  --j)
                 std::swap(handlers[j], handlers[j - 1]);
         const Ref<Node> alive(n);
-        for (size_t i = 0; i < count && alive.Alive(); ++i) {
-            // An earlier handler may have hidden, switched off or destroyed this one (freed only at
-            // the frame's end, so it can still be asked).
-            const Component& c = *handlers[i].component;
-            if (c.IsActiveAndEnabled() && !c.IsBeingDestroyed()) call(*handlers[i].handler);
-        }
+        for (size_t i = 0; i < count && alive.Alive(); ++i)
+            if (runs(*handlers[i].component)) call(*handlers[i].handler);
     }
 };
 
