@@ -10,6 +10,7 @@
 #include "battle/buffs/BuffInfo.h"
 #include "battle/buffs/BuffRegistry.h"
 #include "battle/director/Director.h"
+#include "battle/units/FloatCast.h"
 #include "battle/units/Member.h"
 
 namespace Zentro::Glimmark {
@@ -145,7 +146,9 @@ void Buff::Refresh(const Model::Ptr<AttachBuffAction>& buffAction) {
                     value = *before + value;
             }
             info_ = std::move(merged);
-            RoundsRemain(prefer ? incoming->Rounds() : RoundsRemain() + incoming->Rounds());
+            // Design counts reach the int32 limits: the sum saturates rather than wraps.
+            RoundsRemain(prefer ? incoming->Rounds()
+                                : ClampToInt32(static_cast<int64_t>(RoundsRemain()) + incoming->Rounds()));
             break;
         }
         case BuffOverlay::None:
@@ -180,7 +183,7 @@ void Buff::OnTargetActionEnd() {
         OnTrigger(action);
         if (auto director = Director::Current()) director->Execute(action);
     }
-    RoundsRemain(RoundsRemain() - 1);
+    RoundsRemain(ClampToInt32(static_cast<int64_t>(RoundsRemain()) - 1));
     OnRoundEnd();
     if (RoundsRemain() <= 0) Clear();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <typeinfo>
 
 #include "battle/actions/AttachBuffAction.h"
@@ -203,6 +204,36 @@ TEST_F(Buffs, StackingRulesOfARefresh) {
     EXPECT_EQ(held->RoundsRemain(), 1);
     EXPECT_EQ(held->BuffInfo(), none);
     EXPECT_EQ(member->Buffs().size(), 1u);
+}
+
+// Design counts reach the int32 limits (Buff_RD is clamped into int32): merged rounds and the
+// count-down saturate instead of wrapping into a buff that ends at once or never.
+TEST_F(Buffs, RoundCountsAtTheInt32LimitsSaturate) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t rounds;
+        bool twice;         // merged with a second record of the same count
+        int32_t afterTurn;  // rounds left after one turn; 0: gone
+    };
+    const Case cases[] = {{kMax, true, kMax - 1}, {kMax / 2 + 1, true, kMax - 1}, {kMin, false, 0}};
+    auto turn = MemberAction::CreateWaitAction(member.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rounds);
+        auto record = Record("Ward", BuffOverlay::Merge, c.rounds, {});
+        member->AttachBuff(AttachOf(record, member.get()));
+        if (c.twice) member->AttachBuff(AttachOf(Record("Ward", BuffOverlay::Merge, c.rounds, {}), member.get()));
+        auto held = member->GetBuff("Ward");
+        ASSERT_NE(held, nullptr);
+        member->NoticeEndAction(turn);
+        if (c.afterTurn > 0) {
+            ASSERT_EQ(member->GetBuff("Ward"), held);
+            EXPECT_EQ(held->RoundsRemain(), c.afterTurn);
+            held->Clear();
+        } else {
+            EXPECT_EQ(member->GetBuff("Ward"), nullptr);
+        }
+    }
 }
 
 TEST_F(Buffs, RoundsCountTheTargetsTurnsAndTheLastOneRemovesTheBuff) {

@@ -7,17 +7,13 @@
 
 #include "battle/Config.h"
 #include "battle/IBattleHandler.h"
+#include "battle/units/FloatCast.h"
 #include "battle/units/Member.h"
 #include "battle/units/Team.h"
 
 namespace Zentro::Glimmark {
 
 namespace {
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 void ScaleEnergy(const Team& team, float scale) {
     for (const Model::Ptr<Member>& member : team.Members()) member->Energy().Scale(member->Energy().Scale() * scale);

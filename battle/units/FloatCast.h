@@ -1,6 +1,7 @@
 #pragma once
-// The battle's one float-to-integer conversion: truncated towards zero and clamped to the int32
-// range first, NaN as 0, so no design number or formula can overflow the conversion.
+// The battle's integer conversions: a float truncated towards zero and clamped to the int32 range
+// first (NaN as 0), and a 64-bit sum clamped into int32, so no design number, formula or count can
+// overflow.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +12,12 @@ inline int32_t TruncateToInt32(float value) {
     if (std::isnan(value)) return 0;
     if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
     if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+inline int32_t ClampToInt32(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
 }
 

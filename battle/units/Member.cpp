@@ -110,7 +110,9 @@ Model::Ptr<MemberAction> Member::TakeDefaultAction() {
     }
     if (!IsDead() && defaultSpell_ && defaultSpell_->CanCast()) {
         Model::Ptr<AttackAction> attack = NewAttack(this, defaultSpell_->SpellInfo());
-        if (RandomHelper::HitRate(monster_->ComboRate())) attack->TotalHit(attack->TotalHit() + 1);
+        // A record may already ask for as many hits as an int32 holds.
+        if (RandomHelper::HitRate(monster_->ComboRate()))
+            attack->TotalHit(ClampToInt32(static_cast<int64_t>(attack->TotalHit()) + 1));
         return attack;
     }
     return MemberAction::CreateWaitAction(this);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,15 +87,25 @@ TEST(Member, AttacksOnEveryNthTeamActionAndCountsDownOnlyWhenFree) {
 }
 
 TEST(Member, TheComboRateAddsOneHit) {
-    auto unit = Unit({SpellInfo::CreateEnemyAttack(DamageType::Physics)});
-    unit->ComboRate(0.25f);
-    Member member(unit, nullptr);
-    for (int32_t draw : {24, 25}) {
-        FixedRandomSource draws({draw});
+    struct Case {
+        float recordHits;  // 0: the record names no count
+        int32_t draw;
+        int32_t hits;
+    };
+    const Case cases[] = {
+        {0, 24, 2}, {0, 25, 1}, {3, 24, 4}, {3e9f, 24, std::numeric_limits<int32_t>::max()},
+    };
+    for (const Case& c : cases) {
+        auto spell = SpellInfo::CreateEnemyAttack(DamageType::Physics);
+        if (c.recordHits != 0) spell->AdditionalValues().Set(AttackAction::HitTotalField, StepValue(c.recordHits, 0));
+        auto unit = Unit({spell});
+        unit->ComboRate(0.25f);
+        Member member(unit, nullptr);
+        FixedRandomSource draws({c.draw});
         RandomHelper::Scope scope(&draws);
         const auto attack = std::dynamic_pointer_cast<AttackAction>(member.TakeDefaultAction());
         ASSERT_TRUE(attack);
-        EXPECT_EQ(attack->TotalHit(), draw < 25 ? 2 : 1) << draw;
+        EXPECT_EQ(attack->TotalHit(), c.hits) << c.recordHits << " " << c.draw;
     }
 }
 
