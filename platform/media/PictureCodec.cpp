@@ -36,6 +36,15 @@ bool JpegSize(std::span<const uint8_t> b, int& w, int& h) {
             ++i;
             continue;
         }
+        // TEM and the restart markers carry no length: reading one there would hop over the
+        // frame the decoder takes.
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        // A stuffed zero (the decoder skips ahead to the next marker), a second SOI, an EOI or a
+        // scan before any frame.
+        if (marker == 0x00 || (marker >= 0xD8 && marker <= 0xDA)) return false;
         const size_t len = (size_t{b[i + 2]} << 8) | b[i + 3];
         const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (sof) {
@@ -58,7 +67,8 @@ bool PictureCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& hei
 
 TexturePtr PictureCodec::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     int w = 0, h = 0;
-    if (!ReadSize(bytes, w, h)) {
+    const bool png = PngSize(bytes, w, h);
+    if (!png && !JpegSize(bytes, w, h)) {
         EngineLog::Warning("Picture '" + name + "' is neither PNG nor JPEG");
         return nullptr;
     }
@@ -69,7 +79,10 @@ TexturePtr PictureCodec::Decode(std::span<const uint8_t> bytes, const std::strin
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    // The loader of the format whose header was checked: picking by content would take any
+    // other format found in the bytes (an SVG of any declared size, say).
+    SDL_Surface* surface = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!surface) {
         EngineLog::Warning("Picture '" + name + "' does not decode: " + IMG_GetError());
         return nullptr;
