@@ -60,7 +60,8 @@ void HttpUserMail::GotMailItem(const Ptr<UserMail>& mail, Done<Model::RespBase> 
 void HttpUserMail::updateMailList(const Model::List<Ptr<UserMail>>* list) {
     auto* box = Box();
     if (!list || list->empty() || !box) return;
-    static const Model::DeepCopyHelper::Names ignores = {"mesDesc", "mesItem"};
+    // The list carries no text or attachments: those loaded when the mail was opened stay.
+    static const Model::DeepCopyHelper::Names ignores = {"mesDesc", "mesItem", "mailItems"};
     for (auto it = list->rbegin(); it != list->rend(); ++it) {
         const Ptr<UserMail>& received = *it;
         if (!received) continue;

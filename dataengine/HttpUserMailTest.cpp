@@ -44,6 +44,8 @@ TEST_F(HttpUserMailTest, TheMailBoxFollowsTheReadTypes) {
     EXPECT_EQ(Box()[2], supplies);
     EXPECT_EQ(supplies->mesDesc(), "Some cloth.");
     EXPECT_EQ(supplies->mesItem(), "12001_1,0_5");
+    ASSERT_TRUE(supplies->mailItems()) << "the attachments read when it was opened stay";
+    EXPECT_EQ(supplies->mailItems()->size(), 1u);
     EXPECT_EQ(supplies->isRead(), 1);
 
     struct Case {
