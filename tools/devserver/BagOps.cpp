@@ -141,7 +141,8 @@ std::string UseOnHeroes(World& w, Player& p, const List<Ptr<ReqBagItem>>& uses) 
     for (const auto& u : uses) {
         Ptr<GDItemInfo> item = u ? RowByTid(w.design->ItemInfos(), u->itemId()) : nullptr;
         if (!u || !FindCard(*p.acc, u->toId()) || !item) return w.DesignFailure(ErrorPathType::eptDataNoExist);
-        if (item->useType() != kUseOnHero || ExpOf(w, item->tid(), 1) <= 0)
+        // A count below 1 would take experience from one hero to pay for another's.
+        if (item->useType() != kUseOnHero || ExpOf(w, item->tid(), 1) <= 0 || u->itemCount() <= 0)
             return w.DesignFailure(ErrorPathType::eptParamError);
         counts[u->itemId()] += u->itemCount();
     }

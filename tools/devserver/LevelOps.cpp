@@ -87,7 +87,7 @@ std::string SpecialLevels(World& w, Player& p, const WireRequest&) {
             level->tid(info->tid());
             level->levelType(kSpecialType);
             level->isOpen(true);
-            level->battleCount(ModesOf(p).levelBattlesToday[info->tid()]);
+            level->battleCount(TodayOf(w, p).levelBattlesToday[info->tid()]);
             level->lastMaxCount(info->limitCount());
             auto subs = std::make_shared<List<Ptr<BattleSubLevelBase>>>();
             for (const auto& sub : *w.design->SubLevels()) {
@@ -112,7 +112,7 @@ std::optional<std::string> Refuse(World& w, Player& p, const GDSubLevel& sub, in
     if (sub.levelType() == kSpecialType) {
         Ptr<GDLevelInfo> level = RowByTid(w.design->LevelInfos(), sub.levelId());
         const int32_t limit = level ? level->limitCount() : 0;
-        if (ModesOf(p).levelBattlesToday[sub.levelId()] + count > limit)
+        if (TodayOf(w, p).levelBattlesToday[sub.levelId()] + count > limit)
             return w.DesignFailure(ErrorPathType::eptShortTime);
     }
     if (user->energy() < static_cast<int64_t>(sub.energy()) * count)
@@ -208,7 +208,7 @@ std::string EndLevelBattle(World& w, Player& p, const WireRequest& request) {
     int32_t& best = p.stars[subLevelId];
     best = std::max(best, star);
     if (Ptr<GDSubLevel> sub = RowByTid(w.design->SubLevels(), subLevelId); sub && sub->levelType() == kSpecialType)
-        ++ModesOf(p).levelBattlesToday[sub->levelId()];
+        ++TodayOf(w, p).levelBattlesToday[sub->levelId()];
     if (subLevelId > user->maxNormalId() && subLevelId < 30000) {
         user->maxNormalId(subLevelId);
         auto timer = std::make_shared<UserTimer>();
@@ -247,7 +247,7 @@ std::string SweepBattleLevel(World& w, Player& p, const WireRequest& request) {
         sweep->totalExp(sweep->totalExp() + result->gotExp());
         battles->push_back(result);
     }
-    if (sub->levelType() == kSpecialType) ModesOf(p).levelBattlesToday[sub->levelId()] += count;
+    if (sub->levelType() == kSpecialType) TodayOf(w, p).levelBattlesToday[sub->levelId()] += count;
     sweep->battleResults(battles);
     sweep->extraRewards(std::make_shared<List<Ptr<LevelReward>>>());
     reply->modData()->UserInfo(delta);

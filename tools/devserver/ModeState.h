@@ -18,6 +18,7 @@ namespace Zentro::Glimmark::DevServer {
 
 // The error paths these operations refuse with (rows of the design's ErrorPaths).
 struct ModeState {
+    int64_t countDay = -1;                              // the day the counts of today are of
     std::map<int32_t, int32_t> levelBattlesToday;       // weekday level -> battles won today
     std::set<std::pair<int32_t, int32_t>> levelChests;  // (level, star) picked up
     int32_t pvpBattlesToday = 0;
@@ -31,6 +32,18 @@ struct ModeState {
 inline ModeState& ModesOf(Player& p) {
     if (!p.modes) p.modes = std::make_shared<ModeState>();
     return *p.modes;
+}
+
+// The same, with the counts of today started again once the server clock is on a new day (UTC).
+inline ModeState& TodayOf(const World& w, Player& p) {
+    ModeState& m = ModesOf(p);
+    const int64_t today = w.clock() / 86400000;
+    if (m.countDay != today) {
+        m.countDay = today;
+        m.levelBattlesToday.clear();
+        m.pvpBattlesToday = 0;
+    }
+    return m;
 }
 
 }  // namespace Zentro::Glimmark::DevServer

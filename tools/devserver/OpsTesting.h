@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/account/RespBase.h"
 #include "model/account/UserDetail.h"
 #include "model/core/LitConverter.h"
 #include "tools/devserver/OpTable.h"
@@ -28,6 +29,10 @@ protected:
         r.device->userId(player.userId);
         if (!payload.empty()) r.payload = payload;
         return OpTable::All().Find(op)->game(world, player, r);
+    }
+    // The reply's state: 1 for a success, else the refusal's error path.
+    static int32_t StateOf(const std::string& reply) {
+        return Model::LitConverter::ToSimplifyObject<Model::Ptr<Model::RespBase>>(reply, true)->state();
     }
     Model::UserDetail& User() { return *player.acc->UserInfo(); }
 

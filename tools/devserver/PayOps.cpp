@@ -6,6 +6,7 @@
 #include "model/account/UserPayInfo.h"
 #include "model/core/DeepCopyHelper.h"
 #include "model/game/DailyRecords.h"
+#include "tools/devserver/Inventory.h"
 #include "tools/devserver/MetaState.h"
 #include "tools/devserver/OpTable.h"
 #include "tools/devserver/Replies.h"
@@ -148,8 +149,8 @@ std::string GotPayItem(World& w, Player& p, const WireRequest& request) {
     auto lines = std::make_shared<List<Ptr<UserItem>>>();
     auto reply = ListReply(lines);
     reply->modData()->UserInfo(Delta(p.userId));
-    for (const auto& g : gifts)
-        lines->push_back(Reward(p, g->itemId(), g->itemCount(), *reply->modData()->UserInfo(), *reply));
+    // A gift may be a whole hero, which joins the heroes rather than the bag.
+    for (const auto& g : gifts) lines->push_back(Grant(w, p, g->itemId(), g->itemCount(), *reply));
     return w.Write(reply);
 }
 

@@ -4,6 +4,7 @@
 #include "model/account/ComItem.h"
 #include "model/session/BattleInfo.h"
 #include "tools/devserver/MetaState.h"
+#include "tools/devserver/ModeState.h"
 #include "tools/devserver/OpTable.h"
 #include "tools/devserver/Replies.h"
 
@@ -12,39 +13,6 @@ namespace Zentro::Glimmark::DevServer {
 using namespace Model;
 
 namespace {
-
-constexpr int32_t kEnergyAction = 1;  // the design's BuyConfigs row of energy purchases
-
-std::string BuyEnergy(World& w, Player& p, const WireRequest&) {
-    Ptr<GDBuyConfig> config = RowByTid(w.design->BuyConfigs(), kEnergyAction);
-    if (!config) return w.DataFailure(RespBase::ServerError, "Energy is not for sale");
-    int32_t price = config->PriceOf(p.energyBought + 1);
-    auto user = p.acc->UserInfo();
-    if (user->crystal() < price) return w.DesignFailure(ErrorPathType::eptShortCrystal);
-    ++p.energyBought;
-    Ptr<BuyInfo> held;
-    for (const auto& b : *p.acc->BuyInfos())
-        if (b->actionId() == kEnergyAction && b->sourceId() == 0) held = b;
-    if (!held) {
-        held = std::make_shared<BuyInfo>();
-        held->actionId(kEnergyAction);
-        p.acc->BuyInfos()->Add(held);
-    }
-    held->sourceValue(held->sourceValue() + 1);
-    user->crystal(user->crystal() - price);
-    user->energy(user->energy() + config->itemCount());
-    auto reply = std::make_shared<RespBase>();
-    auto delta = Delta(p.userId);
-    delta->crystal(-price);
-    delta->energy(config->itemCount());
-    reply->modData()->UserInfo(delta);
-    auto bought = std::make_shared<BuyInfo>();
-    bought->modType(1);
-    bought->actionId(kEnergyAction);
-    bought->sourceValue(1);
-    reply->modData()->BuyInfos(std::make_shared<List<Ptr<BuyInfo>>>(1, bought));
-    return w.Write(reply);
-}
 
 // A point purchase of one count: charged by the purchase rule, then `give` adds what was bought to
 // the player and to the delta.
@@ -56,6 +24,14 @@ std::string BuyPoint(World& w, Player& p, ActionType action, int32_t sourceId,
     if (!bought.failure.empty()) return bought.failure;
     if (give) give(*bought.config, *p.acc->UserInfo(), *reply->modData()->UserInfo());
     return w.Write(reply);
+}
+
+// Priced and limited by the player's VIP row like every other point purchase.
+std::string BuyEnergy(World& w, Player& p, const WireRequest&) {
+    return BuyPoint(w, p, ActionType::atBuyEnergy, 0, [](const GDBuyConfig& c, UserDetail& user, UserDetail& delta) {
+        user.energy(user.energy() + c.itemCount());
+        delta.energy(delta.energy() + c.itemCount());
+    });
 }
 
 std::string BuySkill(World& w, Player& p, const WireRequest&) {
@@ -72,7 +48,13 @@ std::string BuyBread(World& w, Player& p, const WireRequest&) {
 }
 
 std::string BuyPvp(World& w, Player& p, const WireRequest&) {
-    return BuyPoint(w, p, ActionType::atBuyPvpBattle, 0, nullptr);
+    auto reply = std::make_shared<RespBase>();
+    reply->modData()->UserInfo(Delta(p.userId));
+    Purchase bought = Buy(w, p, ActionType::atBuyPvpBattle, 0, 1, *reply);
+    if (!bought.failure.empty()) return bought.failure;
+    // What was bought: one arena battle more today.
+    --TodayOf(w, p).pvpBattlesToday;
+    return w.Write(reply);
 }
 
 std::string ResetPvp(World& w, Player& p, const WireRequest&) {

@@ -93,7 +93,7 @@ std::string PvpInfo(World& w, Player& p, const WireRequest&) {
     auto own = OwnProfile(p);
     auto result = std::make_shared<PvpResult>();
     result->totalCount(kArenaBattles);
-    result->lastCount(std::max(0, kArenaBattles - ModesOf(p).pvpBattlesToday));
+    result->lastCount(std::max(0, kArenaBattles - TodayOf(w, p).pvpBattlesToday));
     result->canBattle(result->lastCount() > 0);
     result->hasReplays(!ModesOf(p).replays.empty());
     result->owerPvp(own);
@@ -106,7 +106,7 @@ std::string PvpInfo(World& w, Player& p, const WireRequest&) {
 
 std::string BeginPvpBattle(World& w, Player& p, const WireRequest& request) {
     auto asked = PayloadOf<PvpSession>(request);
-    if (ModesOf(p).pvpBattlesToday >= kArenaBattles) return w.DesignFailure(ErrorPathType::eptShortTime);
+    if (TodayOf(w, p).pvpBattlesToday >= kArenaBattles) return w.DesignFailure(ErrorPathType::eptShortTime);
     Ptr<UserPvpInfo> opponent;
     auto cards = std::make_shared<List<Ptr<UserCard>>>();
     if (asked->battleId() == kRivalId) {
@@ -136,7 +136,7 @@ std::string BeginPvpBattle(World& w, Player& p, const WireRequest& request) {
     session->cards(asked->cards());
     session->beginTime(w.clock());
     w.pvpBattles[session->token()] = session;
-    ++ModesOf(p).pvpBattlesToday;
+    ++TodayOf(w, p).pvpBattlesToday;
     auto info = std::make_shared<PvpBattleInfo>();
     info->battleInfo(opponent);
     info->userCards(cards);

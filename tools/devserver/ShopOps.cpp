@@ -105,26 +105,21 @@ std::string RefreshShop(World& w, Player& p, const WireRequest& request) {
 
 std::string BuyShopItem(World& w, Player& p, const WireRequest& request) {
     auto asked = PayloadOf<ReqShopItem>(request);
-    Ptr<GDShopItem> row;
-    if (w.design->ShopItems()) {
-        for (const auto& s : *w.design->ShopItems()) {
-            if (s->shopType() != asked->shopType()) continue;
-            std::string ids = "," + s->items() + ",";
-            if (ids.find("," + std::to_string(asked->itemId()) + ",") != std::string::npos) row = s;
-        }
-    }
-    if (!row || asked->itemId() <= 0) return w.DataFailure(RespBase::ParamError, "No such goods");
-    // A good of a listed shop is sold once until the next refresh.
+    // Only a good of the player's shop is sold (a shop not listed yet is drawn as its list would
+    // show it), once until the next refresh.
     Ptr<UserShop> listed;
-    if (p.meta)
-        if (auto shop = p.meta->shops.find(asked->shopType()); shop != p.meta->shops.end() && shop->second)
-            for (const auto& good : *shop->second->shopList())
-                if (good->itemId() == asked->itemId()) listed = good;
-    if (listed && listed->isBuy() == 1) return w.DesignFailure(ErrorPathType::eptShortTime);
+    if (KnownShop(asked->shopType()) && asked->itemId() > 0) {
+        Ptr<ShopList>& shop = MetaOf(w, p).shops[asked->shopType()];
+        if (!shop) shop = DrawShop(w, p, asked->shopType());
+        for (const auto& good : *shop->shopList())
+            if (good->itemId() == asked->itemId()) listed = good;
+    }
+    if (!listed) return w.DataFailure(RespBase::ParamError, "No such goods");
+    if (listed->isBuy() == 1) return w.DesignFailure(ErrorPathType::eptShortTime);
     auto user = p.acc->UserInfo();
     auto delta = Delta(p.userId);
-    const int32_t price = row->price();
-    switch (row->priceType()) {
+    const int32_t price = listed->price();
+    switch (listed->priceType()) {
         case 1:
             if (user->coin() < price) return w.DesignFailure(ErrorPathType::eptShortCoin);
             user->coin(user->coin() - price);
@@ -142,8 +137,8 @@ std::string BuyShopItem(World& w, Player& p, const WireRequest& request) {
             break;
         default: return w.DataFailure(RespBase::ServerError, "The goods have no price");
     }
-    if (listed) listed->isBuy(1);
-    Ptr<UserItem> bought = GiveItem(*p.acc, p.userId, asked->itemId(), row->itemCount());
+    listed->isBuy(1);
+    Ptr<UserItem> bought = GiveItem(*p.acc, p.userId, asked->itemId(), listed->itemCount());
     auto reply = ListReply(std::make_shared<List<Ptr<UserItem>>>(1, bought));
     reply->modData()->UserInfo(delta);
     reply->modData()->UserItems(std::make_shared<List<Ptr<UserItem>>>(1, bought));

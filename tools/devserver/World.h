@@ -34,7 +34,6 @@ struct Player {
     std::map<int32_t, int32_t> stars;  // sub-level -> best star
     std::string battleRecord;          // the last arena destroy record posted
     int32_t pvpWins = 0;
-    int32_t energyBought = 0;
     std::string pushToken;
     std::vector<int32_t> points;       // function ids with news
     std::shared_ptr<MetaState> meta;   // shops, payment, tasks, check-in, mail, friends: made on first use
