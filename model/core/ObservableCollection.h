@@ -208,9 +208,11 @@ protected:
     }
     void InsertItem(int32_t index, const T& item) override {
         CheckReentrancy();
-        Collection<T>::InsertItem(index, item);
+        // A copy: `item` may be one of this list's elements, which the insert moves or frees.
+        T added = item;
+        Collection<T>::InsertItem(index, added);
         NotifyCountAndItems();
-        OnCollectionChanged(Args::ForItem(Action::Add, item, index));
+        OnCollectionChanged(Args::ForItem(Action::Add, added, index));
     }
     void RemoveItem(int32_t index) override {
         CheckReentrancy();

@@ -91,6 +91,33 @@ TEST(ObservableCollectionTest, BadIndexFailsAndLosesNothing) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// An element of the list itself may be added or inserted: the insert shifts it, or frees it when
+// the list grows, so the notice must name what was inserted, not what sits where it was.
+TEST(ObservableCollectionTest, AddingAnOwnElementNoticesTheInsertedItem) {
+    struct Case {
+        const char* name;
+        int32_t from;      // the index of the element passed
+        int32_t at;        // where it goes; -1 appends
+        int32_t reserved;  // elements appended first: 3 leave room in a capacity of 4, 4 fill it
+    };
+    for (const Case& c : {Case{"shifted in place", 1, 0, 3}, Case{"list grows", 0, -1, 4},
+                          Case{"list grows on insert", 3, 0, 4}}) {
+        SCOPED_TRACE(c.name);
+        Ints list;
+        for (int32_t i = 0; i < c.reserved; ++i) list.Add(i + 1);
+        Log log(list);
+        const int32_t value = list[c.from];
+        const int32_t index = c.at < 0 ? list.Count() : c.at;
+        if (c.at < 0)
+            list.Add(list[c.from]);
+        else
+            list.Insert(c.at, list[c.from]);
+        EXPECT_EQ(list[index], value);
+        ASSERT_EQ(log.lines.size(), 3u);
+        EXPECT_EQ(log.lines[2], "0 new=" + std::to_string(value) + "@" + std::to_string(index) + " old=null@-1");
+    }
+}
+
 TEST(ObservableCollectionTest, SubscriberMayChangeTheCollection) {
     Ints list;
     std::vector<int32_t> seen;
