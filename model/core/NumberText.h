@@ -20,7 +20,11 @@ inline std::string_view TrimBlanks(std::string_view s) {
 template <class T>
 std::optional<T> ParseNumberText(std::string_view text) {
     text = TrimBlanks(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        // One sign at most: from_chars would still take the '-' of "+-5".
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     if (text.empty()) return std::nullopt;
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -5,19 +5,27 @@
 namespace Zentro::Glimmark::Model {
 
 namespace {
-// Decodes one code point at s[i], advancing i; U+FFFD for a malformed sequence.
+// Decodes one code point at s[i], advancing i. A malformed sequence is U+FFFD for its first byte
+// alone, so that each invalid byte counts once, as the text layer counts it.
 char32_t Decode(std::string_view s, size_t& i) {
+    const size_t start = i;
     auto b = static_cast<unsigned char>(s[i++]);
     if (b < 0x80) return b;
     int extra = b >= 0xf0 ? 3 : b >= 0xe0 ? 2 : b >= 0xc0 ? 1 : -1;
     if (extra < 0 || b >= 0xf8) return 0xfffd;
     char32_t cp = b & (0x3f >> extra);
     for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) return 0xfffd;
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) {
+            i = start + 1;
+            return 0xfffd;
+        }
         cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3f);
     }
     static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0xfffd;
+    if (cp < kMin[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+        i = start + 1;
+        return 0xfffd;
+    }
     return cp;
 }
 
