@@ -76,7 +76,8 @@ void VerticalLayoutGroup::CalculateLayoutInput() {
 void VerticalLayoutGroup::SetLayout() {
     const auto& kids = Children();
     const Vec2 size = RectTransform::Of(GetNode()).Size();
-    const float innerW = size.x - static_cast<float>(padding.left + padding.right);
+    // Padding wider than the rectangle leaves no room, not a negative width.
+    const float innerW = std::max(0.0f, size.x - static_cast<float>(padding.left + padding.right));
     const float extra = size.y - preferredHeight_;
     float y = static_cast<float>(padding.top);
     float share = 0;

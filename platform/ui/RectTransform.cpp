@@ -159,7 +159,14 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::SetParent(Node* parent, bool worldPositionStays) {
+    const Vec2 ap = anchoredPosition();
+    const Rect before = rect();
     GetNode().SetParent(parent, worldPositionStays);
+    if (GetNode().Parent() != parent) return;  // refused
+    // The local position was relative to the old parent's rectangle.
+    if (!worldPositionStays) anchoredPosition(ap);
+    // Stretched, it takes the new parent's size: its children keep their anchored places in it.
+    if (!(rect() == before)) RectChanged(before);
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vec2 screen, const Camera* camera, Vec2& local) const {

@@ -195,5 +195,44 @@ TEST_F(RectTransforms, ReparentingKeepsTheWorldPlace) {
     EXPECT_NEAR(moved.position().y, -190, 1e-3f);
 }
 
+TEST_F(RectTransforms, ReparentingKeepsAnchoredPlacesInTheNewParent) {
+    // A 50 x 50 parent elsewhere: corners of the old and new parents differ.
+    RectTransform& other = RectTransform::Of(e.CreateNode("Other"));
+    other.sizeDelta({50, 50});
+    struct Case {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot;
+    } cases[] = {
+        {"top-left", {0, 1}, {0, 1}, {0, 1}},
+        {"bottom-right", {1, 0}, {1, 0}, {1, 0}},
+        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform& rt = Child(c.name);
+        rt.Set(c.anchorMin, c.anchorMax, c.pivot, {20, 10}, {5, -5});
+        rt.SetParent(&other.GetNode(), false);
+        EXPECT_VEC2(rt.anchoredPosition(), (Vec2{5, -5}));
+    }
+
+    // Kept in its world place, a stretched panel takes the new parent's size, and what sits in its
+    // corner stays in that corner.
+    RectTransform& big = RectTransform::Of(e.CreateNode("Big"));
+    big.sizeDelta({400, 300});
+    RectTransform& panel = Child("Panel");
+    panel.Stretch();
+    RectTransform& icon = RectTransform::Of(e.CreateNode("Icon", &panel.GetNode()));
+    icon.Set({0, 1}, {0, 1}, {0, 1}, {20, 10}, {5, -5});
+    RectTransform& fill = RectTransform::Of(e.CreateNode("Fill", &panel.GetNode()));
+    fill.Stretch();
+    panel.SetParent(&big.GetNode(), true);
+    EXPECT_VEC2(panel.Size(), (Vec2{400, 300}));
+    EXPECT_VEC2(icon.anchoredPosition(), (Vec2{5, -5}));
+    EXPECT_NEAR(icon.GetWorldCorners()[1].x, -195, 1e-3f);
+    EXPECT_NEAR(icon.GetWorldCorners()[1].y, 145, 1e-3f);
+    EXPECT_VEC2(fill.Size(), (Vec2{400, 300}));
+    EXPECT_NEAR(fill.GetWorldCorners()[0].x, -200, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Platform

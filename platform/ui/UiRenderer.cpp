@@ -66,10 +66,11 @@ void UiRenderer::DrawNode(Node& node, DrawContext& ctx, const PixelRect* clip) {
             else if (auto* r = dynamic_cast<Renderer*>(&c))
                 r->Render(ctx);
         }
-        if (childClip != clip) ctx.surface->SetClip(childClip);
-        for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), ctx, childClip);
-        if (childClip != clip) ctx.surface->SetClip(clip);
     }
+    // Children even when hidden: a group below that ignores its parents' groups shows anyway.
+    if (childClip != clip) ctx.surface->SetClip(childClip);
+    for (size_t i = 0; i < node.ChildCount(); ++i) DrawNode(node.Child(i), ctx, childClip);
+    if (childClip != clip) ctx.surface->SetClip(clip);
     ctx.alpha = alphaBefore;
 }
 
