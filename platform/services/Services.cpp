@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -141,15 +142,33 @@ AppStore::AppStore(std::string pendingFile) : file_(std::move(pendingFile)) {
 }
 
 void AppStore::Save() const {
-    std::ofstream out(file_, std::ios::trunc);
-    for (const StorePurchase& p : pending_) out << p.productId << '\t' << p.transactionId << '\t' << p.receipt << '\n';
+    // Written aside and moved over the old file, so a failed write never leaves fewer purchases
+    // kept than before; its folder may not exist yet on a first run.
+    std::error_code ec;
+    const std::filesystem::path path(file_);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string tmp = file_ + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        for (const StorePurchase& p : pending_)
+            out << p.productId << '\t' << p.transactionId << '\t' << p.receipt << '\n';
+        out.flush();
+        if (out) {
+            out.close();
+            std::filesystem::rename(tmp, path, ec);
+            if (!ec) return;
+        }
+    }
+    std::filesystem::remove(tmp, ec);
+    EngineLog::Error("The store's unconfirmed purchases could not be kept in '" + file_ + "'");
 }
 
 void AppStore::Initialize(std::function<void(const StorePurchase&)> onPurchase, std::function<void(bool)> onReady) {
     ServiceLog::Record("store", "initialize", std::to_string(catalogue.size()) + " products");
     onPurchase_ = std::move(onPurchase);
     std::vector<StorePurchase> redeliver = pending_;
-    ServicePump::Post([this, redeliver, onReady] {
+    ServicePump::Post([this, alive = std::weak_ptr<bool>(alive_), redeliver, onReady] {
+        if (alive.expired()) return;
         for (const StorePurchase& p : redeliver)
             if (onPurchase_) onPurchase_(p);
         if (onReady) onReady(true);
@@ -179,8 +198,8 @@ void AppStore::Purchase(const std::string& productId) {
         pending_.push_back(p);
         Save();
     }
-    ServicePump::Post([this, p] {
-        if (onPurchase_) onPurchase_(p);
+    ServicePump::Post([this, alive = std::weak_ptr<bool>(alive_), p] {
+        if (!alive.expired() && onPurchase_) onPurchase_(p);
     });
 }
 

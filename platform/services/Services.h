@@ -3,6 +3,7 @@
 // interfaces with local stand-ins. Every call is logged; callbacks arrive on the main thread in
 // the next frame (through a pump component on a kept node); tests set the outcomes.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ class AppStore {
 public:
     // Unconfirmed purchases live in this file between runs.
     explicit AppStore(std::string pendingFile);
+    // Its queued deliveries hold a handle to it, not a copy.
+    AppStore(const AppStore&) = delete;
+    AppStore& operator=(const AppStore&) = delete;
     std::vector<StoreProduct> catalogue;
     std::string failNextPurchase;  // error text; empty: the purchase succeeds
 
@@ -81,6 +85,9 @@ private:
     std::vector<StorePurchase> pending_;
     std::function<void(const StorePurchase&)> onPurchase_;
     int next_ = 1;
+    // Queued deliveries check it: a store gone before the next frame delivers nothing (its
+    // unconfirmed purchases are in the file for the next run).
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class Analytics {

@@ -118,6 +118,43 @@ TEST_F(Services, StorePurchasesArePersistedUntilConfirmed) {
     EXPECT_EQ(again.Pending()[0].transactionId, seen[1].transactionId);
 }
 
+TEST_F(Services, AStoreGoneBeforeItsDeliveriesIsNotCalledBack) {
+    const std::string file = (dir / "pending.txt").string();
+    int delivered = 0, ready = 0;
+    {
+        auto store = std::make_unique<AppStore>(file);
+        store->catalogue = {{"gem60", "60 钻石", "6.00"}};
+        store->Initialize([&](const StorePurchase&) { ++delivered; }, [&](bool) { ++ready; });
+        store->Purchase("gem60");
+    }
+    stepper.Step(1);  // under the address sanitizer: no read of the freed store
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(ready, 0);
+    // The purchase was kept for the next run.
+    AppStore again(file);
+    EXPECT_EQ(again.Pending().size(), 1u);
+}
+
+TEST_F(Services, PurchasesAreKeptInAFolderNotMadeYet) {
+    const std::string file = (dir / "not" / "yet" / "pending.txt").string();
+    std::string id;
+    {
+        AppStore store(file);
+        store.catalogue = {{"gem60", "60 钻石", "6.00"}};
+        store.Initialize([&](const StorePurchase& p) { id = p.transactionId; }, nullptr);
+        store.Purchase("gem60");
+        stepper.Step(1);
+        ASSERT_FALSE(id.empty());
+    }
+    AppStore again(file);
+    ASSERT_EQ(again.Pending().size(), 1u);
+    EXPECT_EQ(again.Pending()[0].transactionId, id);
+    // Confirming rewrites the file without leaving a stray copy beside it.
+    again.Confirm(id);
+    EXPECT_TRUE(AppStore(file).Pending().empty());
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
 TEST_F(Services, AnalyticsWritesJsonLines) {
     const std::string file = (dir / "events.jsonl").string();
     Analytics a(file);
