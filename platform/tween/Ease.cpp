@@ -4,6 +4,8 @@ namespace Platform {
 
 double EaseValue(Ease ease, double t) {
     constexpr double s = kBackOvershoot;
+    // The back curves round off at the ends; a tween must land exactly on its start and end values.
+    if (t == 0 || t == 1) return t;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InQuad: return t * t;

@@ -32,7 +32,8 @@ void TweenCore::Seek(int64_t pos) {
     if (durationUs <= 0) {
         loop = std::max(loops, 1) - 1;
         finished = true;
-    } else if (loops >= 0 && local >= durationUs * std::max(loops, 1)) {
+    } else if ((loops >= 0 || nested || completing) && local >= durationUs * std::max(loops, 1)) {
+        // Infinite loops count once where the tween is ended (a sequence's window, or completing).
         loop = std::max(loops, 1) - 1;
         finished = true;
     } else {
@@ -44,7 +45,9 @@ void TweenCore::Seek(int64_t pos) {
     const bool forward = loopType == LoopType::Restart || loop % 2 == 0;
     Apply(EaseValue(ease, forward ? t : 1 - t));
     if (onUpdate) onUpdate();
-    const bool reachedEnd = finished && lastPos < EndPos();
+    // The update callback may have killed or completed it: that ended it already.
+    if (!Active()) return;
+    const bool reachedEnd = finished && (lastPos < EndPos() || (completing && loops < 0));
     lastPos = pos;
     if (reachedEnd && !nested) End(true);
     if (reachedEnd && onComplete) {
@@ -73,9 +76,11 @@ void TweenCore::Advance(int64_t deltaUs) {
 }
 
 void TweenCore::CompleteNow() {
-    if (!Active() || EndIfTargetGone()) return;
+    if (!Active() || completing || EndIfTargetGone()) return;
+    completing = true;
     position = std::max(position, EndPos());
     Seek(position);
+    completing = false;
     End(true);
 }
 
@@ -154,7 +159,8 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 void Tween::Kill(bool complete) {
-    if (!IsActive()) return;
+    // A kill from a callback of the completion under way leaves that completion to finish.
+    if (!IsActive() || core_->completing) return;
     // The core may be the last thing holding the callbacks that run below.
     std::shared_ptr<TweenCore> keep = core_;
     if (complete) keep->CompleteNow();

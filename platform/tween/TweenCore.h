@@ -43,6 +43,7 @@ public:
     bool paused = false;
     bool started = false;
     bool nested = false;  // driven by a sequence, not by the manager
+    bool completing = false;  // inside CompleteNow: its callbacks cannot start it again
     int64_t createdFrame = 0;
     int64_t position = 0;
     int64_t lastPos = -1;

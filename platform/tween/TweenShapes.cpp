@@ -148,7 +148,10 @@ private:
             const Vec3 p0 = i == 0 ? pts[0] : pts[i - 1];
             const Vec3 p3 = i + 2 < pts.size() ? pts[i + 2] : pts[i + 1];
             for (int k = 1; k <= resolution_; ++k)
-                samples_.push_back(CatmullRom(p0, pts[i], pts[i + 1], p3, static_cast<float>(k) / resolution_));
+                // The curve's end is the waypoint itself, not its rounded evaluation.
+                samples_.push_back(k == resolution_ ? pts[i + 1]
+                                                    : CatmullRom(p0, pts[i], pts[i + 1], p3,
+                                                                 static_cast<float>(k) / resolution_));
         }
         lengths_.assign(1, 0.0);
         for (size_t i = 1; i < samples_.size(); ++i)

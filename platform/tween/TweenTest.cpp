@@ -333,5 +333,96 @@ TEST_F(TweenTest, IntegerAndColourTargets) {
     EXPECT_EQ(color, (Color{1, 0, 0, 0}));
 }
 
+// Every curve lands exactly on the end value (and, after an even yoyo, back on the start value),
+// also where the end or the start is 0 and float rounding cannot hide a remainder.
+TEST_F(TweenTest, EveryEaseEndsExactlyOnItsValue) {
+    struct Case {
+        float from, to;
+        int loops;
+        LoopType type;
+        float expected;
+    };
+    const Case cases[] = {{100, 0, 1, LoopType::Restart, 0}, {0, 100, 2, LoopType::Yoyo, 0},
+                          {0, 0.1f, 1, LoopType::Restart, 0.1f}, {-3, 0, 3, LoopType::Yoyo, 0}};
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::OutQuart, Ease::InBack,
+                      Ease::OutBack})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(ease) << " " << c.from << "->" << c.to
+                                            << " x" << c.loops);
+            value = c.from;
+            Tween t = Value(c.to, 0.25).SetEase(ease).SetLoops(c.loops, c.type);
+            stepper.StepSeconds(0.25 * c.loops + 0.05);
+            EXPECT_FALSE(t.IsActive());
+            EXPECT_EQ(value, c.expected);
+        }
+}
+
+// A path ends exactly on its last waypoint, curved or straight.
+TEST_F(TweenTest, PathEndsExactlyOnTheLastWaypoint) {
+    const std::vector<Vec3> waypoints{{1.1f, 2.3f, 0}, {3.7f, -1.3f, 0.1f}, {5.3f, 4.9f, 0.7f}};
+    for (PathType type : {PathType::CatmullRom, PathType::Linear})
+        for (int resolution : {1, 3, 10}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << resolution);
+            Vec3 pos{0.3f, 0.7f, 0};
+            Tweens::Path([&] { return pos; }, [&](Vec3 v) { pos = v; }, waypoints, 0.5, type, resolution);
+            stepper.StepSeconds(0.6);
+            EXPECT_EQ(pos.x, waypoints.back().x);
+            EXPECT_EQ(pos.y, waypoints.back().y);
+            EXPECT_EQ(pos.z, waypoints.back().z);
+        }
+}
+
+// Kill and Complete called from the update callback: a kill never runs the completion callback,
+// a completion runs it once and lands on the end value, whether it comes midway or on the last frame.
+TEST_F(TweenTest, KillAndCompleteFromTheUpdateCallback) {
+    struct Case {
+        bool complete;
+        float threshold;  // the update callback acts once the value reached it
+        int callbacks;
+        float end;
+    };
+    for (Case c : {Case{false, 10, 0, 10}, Case{false, 5, 0, -1}, Case{true, 10, 1, 10}, Case{true, 5, 1, 10}}) {
+        SCOPED_TRACE(testing::Message() << "complete " << c.complete << " at " << c.threshold);
+        value = 0;
+        int completed = 0;
+        Tween t = Value(10, 0.5).SetEase(Ease::Linear);
+        t.OnUpdate([&] {
+             if (value >= c.threshold) t.Kill(c.complete);
+         }).OnComplete([&] { ++completed; });
+        stepper.StepSeconds(1);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(t.IsComplete(), c.complete);
+        EXPECT_EQ(completed, c.callbacks);
+        if (c.end >= 0) {
+            EXPECT_EQ(value, c.end);
+        }
+    }
+}
+
+// An endless tween counts one play where it is ended: completing it jumps to the end of a play and
+// runs its completion callback, and in a sequence it ends its window on the end value.
+TEST_F(TweenTest, EndlessTweensCompleteOnTheEndValue) {
+    for (LoopType type : {LoopType::Restart, LoopType::Yoyo})
+        for (double played : {0.25, 0.5, 1.75}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " after " << played << " s");
+            value = 0;
+            int completed = 0;
+            Tween t = Value(10, 0.5).SetEase(Ease::Linear).SetLoops(-1, type).OnComplete([&] { ++completed; });
+            stepper.StepSeconds(played);
+            t.Complete();
+            EXPECT_TRUE(t.IsComplete());
+            EXPECT_EQ(completed, 1);
+            EXPECT_EQ(value, 10);
+        }
+    value = 0;
+    int completed = 0;
+    Tween inner = Value(10, 0.5).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++completed; });
+    Sequence s = Tweens::NewSequence().Append(inner);
+    stepper.StepSeconds(1);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(completed, 1);
+}
+
 }  // namespace
 }  // namespace Platform
