@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -95,14 +96,32 @@ DevServer::~DevServer() { Stop(); }
 int64_t DevServer::Now() const { return options_.fixedTime ? *options_.fixedTime : DateTimeHelper::ParseNow(); }
 
 void DevServer::Run() {
-    std::thread center([this] { center_->listen_after_bind(); });
-    std::thread game([this] { game_->listen_after_bind(); });
+    std::atomic<int> listening{2};
+    std::thread center([this, &listening] {
+        center_->listen_after_bind();
+        --listening;
+    });
+    std::thread game([this, &listening] {
+        game_->listen_after_bind();
+        --listening;
+    });
     {
         std::unique_lock lock(stopMutex_);
         stopCv_.wait(lock, [this] { return stopping_; });
     }
-    center_->stop();
-    game_->stop();
+    // A server's stop is lost while its loop has not started yet: stop each once it runs.
+    bool centerStopped = false, gameStopped = false;
+    while (listening > 0) {
+        if (!centerStopped && center_->is_running()) {
+            center_->stop();
+            centerStopped = true;
+        }
+        if (!gameStopped && game_->is_running()) {
+            game_->stop();
+            gameStopped = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     center.join();
     game.join();
 }

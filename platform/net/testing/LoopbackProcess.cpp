@@ -5,7 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,9 +88,13 @@ std::unique_ptr<LoopbackProcess> LoopbackProcess::Start(const std::string& progr
                                                         std::chrono::milliseconds timeout) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(Failure(program, "no pipe"));
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    // Carries the child's errno when its exec fails; closed by a successful exec.
+    int execError[2];
+    if (::pipe2(execError, O_CLOEXEC) != 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        throw std::runtime_error(Failure(program, "no pipe"));
+    }
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -98,11 +102,33 @@ std::unique_ptr<LoopbackProcess> LoopbackProcess::Start(const std::string& progr
     argv.push_back(nullptr);
 
     std::unique_ptr<LoopbackProcess> p(new LoopbackProcess());
-    int rc = ::posix_spawn(&p->pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Async-signal-safe calls only. The child ends with us even when we die before the program
+        // could see to that itself; the check covers a death before the request took effect.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);
+        if (::dup2(fds[1], STDOUT_FILENO) >= 0) ::execve(program.c_str(), argv.data(), environ);
+        const int error = errno;
+        [[maybe_unused]] ssize_t n = ::write(execError[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    int rc = pid < 0 ? errno : 0;
     ::close(fds[1]);
+    ::close(execError[1]);
     p->output_ = fds[0];
+    if (pid > 0) {
+        p->pid_ = pid;
+        int error = 0;
+        ssize_t n;
+        while ((n = ::read(execError[0], &error, sizeof error)) < 0 && errno == EINTR) {
+        }
+        if (n == static_cast<ssize_t>(sizeof error)) rc = error;
+    }
+    ::close(execError[0]);
     if (rc != 0) {
+        if (p->pid_ > 0) ::waitpid(p->pid_, nullptr, 0);
         p->pid_ = -1;
         throw std::runtime_error(Failure(program, std::string("cannot start: ") + std::strerror(rc)));
     }
