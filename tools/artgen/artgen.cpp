@@ -140,6 +140,13 @@ public:
 
 private:
     bool Claim(const std::string& name) {
+        // The reader refuses the whole bundle over one longer name (a spell's sound, "SD_" + its
+        // name from the tables), so the build fails here instead.
+        if (name.empty() || name.size() > Platform::BundleFile::MaxNameLength) {
+            std::fprintf(stderr, "artgen: the name \"%.40s...\" (%zu bytes) does not fit a bundle entry\n",
+                         name.c_str(), name.size());
+            std::exit(1);
+        }
         if (taken_.insert(name).second) return true;
         std::fprintf(stderr, "artgen: \"%s\" is named twice; the first one is kept\n", name.c_str());
         return false;

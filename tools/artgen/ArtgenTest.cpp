@@ -1,0 +1,81 @@
+// The program itself: what it writes for some design tables must be a bundle the client reads, the
+// same bytes every time, or it must fail.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/media/BundleFile.h"
+#include "platform/media/BundleLoader.h"
+
+namespace ArtGen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArtgenProgram : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The exit code of artgen writing into `out` from the tables `tables`.
+    int Run(const fs::path& out, const fs::path& tables) {
+        const std::string cmd = "timeout 300 '" GLIM_ARTGEN "' '" + out.string() + "' '" + tables.string() +
+                                "' >/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path Tables(const std::string& text) {
+        const fs::path p = dir / "tables.json";
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    static std::string Bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    const fs::path dir = fs::temp_directory_path() / ("glim-artgen-" + std::to_string(::getpid()));
+};
+
+TEST_F(ArtgenProgram, TheSameTablesGiveTheSameReadableBytes) {
+    const fs::path tables = GLIM_TESTDATA "/design/GameDictionary.json";
+    ASSERT_EQ(Run(dir / "a", tables), 0);
+    ASSERT_EQ(Run(dir / "b", tables), 0);
+    for (const char* file : {Platform::BundleLoader::BuiltinFile, Platform::BundleLoader::ResourcesFile}) {
+        SCOPED_TRACE(file);
+        std::string error;
+        EXPECT_TRUE(Platform::BundleFile::Open((dir / "a" / file).string(), &error)) << error;
+        EXPECT_EQ(Bytes(dir / "a" / file), Bytes(dir / "b" / file));
+    }
+}
+
+// A spell's sound is "SD_" + its name from the tables; a name the bundle cannot hold must fail the
+// run, not leave a bundle the client refuses whole.
+TEST_F(ArtgenProgram, ANameTooLongForAnEntryFailsTheRun) {
+    struct Case {
+        const char* what;
+        size_t length;
+        int rc;
+    };
+    const size_t most = Platform::BundleFile::MaxNameLength - 3;
+    const Case cases[] = {{"the longest that fits", most, 0}, {"one more", most + 1, 1}, {"beyond 16 bits", 70000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = dir / std::to_string(c.length);
+        const fs::path tables =
+            Tables("{\"CardSkills\":[{\"skillIdentify\":\"" + std::string(c.length, 'X') + "\",\"tid\":5001}]}");
+        EXPECT_EQ(Run(out, tables), c.rc);
+        if (c.rc != 0) continue;
+        std::string error;
+        EXPECT_TRUE(Platform::BundleFile::Open((out / Platform::BundleLoader::BuiltinFile).string(), &error)) << error;
+    }
+}
+
+}  // namespace
+}  // namespace ArtGen
