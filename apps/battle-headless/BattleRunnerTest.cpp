@@ -282,6 +282,9 @@ TEST(BattleRunnerFixture, TheAccountsHeroesPlayALevelOfTheDesignFixture) {
 
     spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 29999); };
     EXPECT_EQ(BattleRunner::Run(spec).error, "no such level 29999");
+    // The fixture's level 30101 lists no enemy for its one stage: nothing to fight, so no win.
+    spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 30101); };
+    EXPECT_EQ(BattleRunner::Run(spec).error, "level 30101 has no enemy");
     spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, {}, 20101); };
     EXPECT_EQ(BattleRunner::Run(spec).error, "no hero can join the battle");
 }

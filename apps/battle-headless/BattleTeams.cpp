@@ -1,5 +1,6 @@
 #include "apps/battle-headless/BattleTeams.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/director/Director.h"
@@ -29,6 +30,11 @@ std::string BattleTeams::LoadLevel(Director& director, const Cards& heroes, int3
     std::optional<std::vector<Model::Ptr<Stage>>> stages = Stage::FromLevel(subLevelId);
     if (!stages) return "no such level " + std::to_string(subLevelId);
     if (stages->empty()) return "level " + std::to_string(subLevelId) + " has no stage";
+    // Stages without enemies end at once: a level none of whose stages has one would be won
+    // without a fight.
+    if (std::none_of(stages->begin(), stages->end(),
+                     [](const Model::Ptr<Stage>& s) { return !s->EnemyTeam()->Members().empty(); }))
+        return "level " + std::to_string(subLevelId) + " has no enemy";
     if (std::string error = AddHeroes(director, heroes); !error.empty()) return error;
     for (Model::Ptr<Stage>& stage : *stages) director.Stages().push_back(std::move(stage));
     return {};
