@@ -13,10 +13,12 @@
 #include "apps/battle-headless/BattleRunner.h"
 #include "apps/battle-headless/BattleTeams.h"
 #include "client/app/store/DataPersistence.h"
+#include "dataengine/DataBase.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpBattleLevel.h"
 #include "dataengine/HttpGameCenter.h"
+#include "dataengine/HttpGameData.h"
 #include "dataengine/HttpUserPvp.h"
 #include "dataengine/ParamHelper.h"
 #include "dataengine/TimerManager.h"
@@ -310,6 +312,17 @@ bool HeadlessClient::LoginChain() {
         return false;
     if (failed) return Fail("login chain", Describe(*failed));
     if (!last || !last->isSuccess()) return Fail("login chain", last ? Describe(*last) : "no reply");
+    // A store that refused the update leaves it in memory only: the data folder would not hold it.
+    if (std::any_of(progress_.begin(), progress_.end(), [](const Progress& p) { return p.process == 50; })) {
+        DataManage& manager = DataManage::SharedInstance();
+        const Model::Ptr<Model::GameCollection>& held = manager.GameCollection();
+        Model::GameCollection saved;
+        DataEngine::DataBase::LoadObjectInfo(manager.Persistence().get(), &saved, DataEngine::HttpGameData::localKey,
+                                             std::string());
+        const int32_t want = held && held->version() ? held->version()->versionId() : 0;
+        if (!saved.version() || saved.version()->versionId() != want)
+            return Fail("login chain", "the design update could not be saved in " + options_.dataDir);
+    }
 
     // The chain's steps, timed between its progress reports.
     auto at = [&](int32_t process) -> const Progress* {

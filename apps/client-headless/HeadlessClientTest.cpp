@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,10 +171,28 @@ TEST_F(HeadlessClientTest, AFailedStepOfTheLoginChainEndsTheRunWithItsName) {
     }
 }
 
+// A store that cannot write ("dic" is a file) must not pass as a synced data folder.
+TEST_F(HeadlessClientTest, ADesignUpdateTheStoreCannotHoldFailsTheRun) {
+    std::filesystem::create_directories(dir_ / "data");
+    { std::ofstream blocker(dir_ / "data" / "dic"); }
+    RunResult r = Run();
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("client-headless: login chain failed: "), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("---- summary"), std::string::npos) << r.output;
+}
+
 TEST_F(HeadlessClientTest, ABadArgumentIsRefused) {
-    RunResult r = RunProgram({GLIM_CLIENT_HEADLESS, "--bogus"});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("usage:"), std::string::npos) << r.output;
+    // An empty value is no value: an empty --center must not quietly start the loopback servers.
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"--data"}, {"--center"}, {"--center", ""}, {"--data", ""}};
+    for (const std::vector<std::string>& args : cases) {
+        std::vector<std::string> argv = {GLIM_CLIENT_HEADLESS};
+        argv.insert(argv.end(), args.begin(), args.end());
+        RunResult r = RunProgram(argv, std::chrono::seconds(30));
+        EXPECT_EQ(r.exitCode, 2) << args.size() << " arguments, first " << args[0] << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage:"), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("loopback servers"), std::string::npos) << r.output;
+    }
 }
 
 }  // namespace

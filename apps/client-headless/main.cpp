@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     Zentro::Glimmark::Apps::HeadlessClientOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--data" || a == "--center") && i + 1 < argc) {
+        // An empty value is refused: an empty --center would start the loopback servers instead.
+        if ((a == "--data" || a == "--center") && i + 1 < argc && argv[i + 1][0] != '\0') {
             (a == "--data" ? options.dataDir : options.centerUrl) = argv[++i];
         } else if (a == "--help" || a == "-h") {
             std::cout << "usage: client-headless [--data DIR] [--center URL]\n";
