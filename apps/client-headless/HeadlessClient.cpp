@@ -313,7 +313,7 @@ bool HeadlessClient::LoginChain() {
     if (failed) return Fail("login chain", Describe(*failed));
     if (!last || !last->isSuccess()) return Fail("login chain", last ? Describe(*last) : "no reply");
     // A store that refused the update leaves it in memory only: the data folder would not hold it.
-    if (std::any_of(progress_.begin(), progress_.end(), [](const Progress& p) { return p.process == 50; })) {
+    if (Updated()) {
         DataManage& manager = DataManage::SharedInstance();
         const Model::Ptr<Model::GameCollection>& held = manager.GameCollection();
         Model::GameCollection saved;
@@ -546,12 +546,15 @@ void HeadlessClient::Time(const std::string& step, Clock::time_point since) {
     timings_.push_back({step, MsSince(since)});
 }
 
+bool HeadlessClient::Updated() const {
+    return std::any_of(progress_.begin(), progress_.end(), [](const Progress& p) { return p.process == 50; });
+}
+
 void HeadlessClient::PrintSummary() const {
     DataManage& manager = DataManage::SharedInstance();
     Model::AccData* acc = manager.AccInfo();
     const Model::Ptr<Model::UserDetail>& player = acc->UserInfo();
-    bool updated = false;
-    for (const Progress& p : progress_) updated = updated || p.process == 50;
+    const bool updated = Updated();
     const TableCount tables = manager.GameCollection() ? CountTables(*manager.GameCollection()) : TableCount{};
     const int32_t version = manager.GameCollection() && manager.GameCollection()->version()
                                 ? manager.GameCollection()->version()->versionId()

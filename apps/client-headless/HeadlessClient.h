@@ -87,6 +87,8 @@ private:
 
     void OnLog(Platform::LogType type, const std::string& text, const std::string& stack);
     void OnProgress(const DataEngine::ProcessChangedEventArgs& e);
+    // The login chain downloaded a design update (its progress passed 50).
+    bool Updated() const;
     // Runs frames until `done` holds. False, with the reason printed, when a message box opened (a
     // failure the road showed) or the step's time (stepTimeout for each of its `requests`) ran out.
     bool Pump(const std::string& step, const std::function<bool()>& done, int requests = 1);
