@@ -96,34 +96,32 @@ DevServer::~DevServer() { Stop(); }
 int64_t DevServer::Now() const { return options_.fixedTime ? *options_.fixedTime : DateTimeHelper::ParseNow(); }
 
 void DevServer::Run() {
+    struct Loop {
+        httplib::Server* server;
+        bool stopped = false;
+        std::thread thread;
+    };
     std::atomic<int> listening{2};
-    std::thread center([this, &listening] {
-        center_->listen_after_bind();
-        --listening;
-    });
-    std::thread game([this, &listening] {
-        game_->listen_after_bind();
-        --listening;
-    });
+    Loop loops[] = {{center_.get(), false, {}}, {game_.get(), false, {}}};
+    for (Loop& l : loops)
+        l.thread = std::thread([&listening, server = l.server] {
+            server->listen_after_bind();
+            --listening;
+        });
     {
         std::unique_lock lock(stopMutex_);
         stopCv_.wait(lock, [this] { return stopping_; });
     }
     // A server's stop is lost while its loop has not started yet: stop each once it runs.
-    bool centerStopped = false, gameStopped = false;
     while (listening > 0) {
-        if (!centerStopped && center_->is_running()) {
-            center_->stop();
-            centerStopped = true;
-        }
-        if (!gameStopped && game_->is_running()) {
-            game_->stop();
-            gameStopped = true;
-        }
+        for (Loop& l : loops)
+            if (!l.stopped && l.server->is_running()) {
+                l.server->stop();
+                l.stopped = true;
+            }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    center.join();
-    game.join();
+    for (Loop& l : loops) l.thread.join();
 }
 
 void DevServer::Stop() {
