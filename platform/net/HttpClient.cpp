@@ -319,9 +319,33 @@ struct HttpClient::Worker {
                 running.push_back(std::move(s));
                 int active = 0;
                 curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &active);
+                SendIfWritable();
             }
         }
         Wake();
+    }
+
+    // Caller's thread, under the lock, never waiting. A new connection (the server may close one
+    // after a few requests) is usually writable at once; handing it to libcurl here sends the
+    // request now instead of after the worker has woken up for it.
+    void SendIfWritable() {
+        std::vector<pollfd> writing;
+        for (const auto& [fd, what] : sockets)
+            if (what == CURL_POLL_OUT || what == CURL_POLL_INOUT) writing.push_back(pollfd{fd, POLLOUT, 0});
+        if (writing.empty() || ::poll(writing.data(), writing.size(), 0) <= 0) return;
+        for (const pollfd& p : writing)
+            if (p.revents) {
+                int active = 0;
+                curl_multi_socket_action(multi, p.fd, SelectMask(p.revents), &active);
+            }
+    }
+
+    static int SelectMask(short revents) {
+        int mask = 0;
+        if (revents & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
+        if (revents & POLLOUT) mask |= CURL_CSELECT_OUT;
+        if (revents & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+        return mask;
     }
 
     static void Finish(HttpTransfer::State& s, HttpResult r) {
@@ -430,14 +454,9 @@ struct HttpClient::Worker {
                 while (::read(wakeRead, drain, sizeof drain) > 0) {}
             }
             for (size_t i = 1; i < polled.size(); ++i) {
-                const short ev = polled[i].revents;
-                if (!ev) continue;
-                int mask = 0;
-                if (ev & (POLLIN | POLLHUP)) mask |= CURL_CSELECT_IN;
-                if (ev & POLLOUT) mask |= CURL_CSELECT_OUT;
-                if (ev & (POLLERR | POLLNVAL)) mask |= CURL_CSELECT_ERR;
+                if (!polled[i].revents) continue;
                 int active = 0;
-                curl_multi_socket_action(multi, polled[i].fd, mask, &active);
+                curl_multi_socket_action(multi, polled[i].fd, SelectMask(polled[i].revents), &active);
             }
         }
     }

@@ -1,6 +1,11 @@
 #include "platform/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -268,6 +273,46 @@ TEST_F(HttpClientTest, AClientThatEndsCancelsWhatIsStillRunning) {
     EXPECT_EQ(w.Calls(), 1);
     EXPECT_EQ(again.Get().outcome, HttpOutcome::Cancelled);
     EXPECT_EQ(again.Calls(), 1);
+}
+
+// The worker is held inside a completion, so only the caller's thread can put the second request
+// on the wire: a fresh connection to a listener of our own must carry it before the worker is free.
+TEST_F(HttpClientTest, ARequestOnANewConnectionLeavesBeforeTheWorkerIsFree) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof at;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size), 0);
+
+    std::promise<void> held, release;
+    std::shared_future<void> released = release.get_future().share();
+    client_.Post(Api("GameData/system_url"), "{}", {}, {}, [&, released](HttpResult) {
+        held.set_value();
+        released.wait_for(kBound);
+    });
+    ASSERT_EQ(held.get_future().wait_for(kBound), std::future_status::ready);
+
+    Waiter second;
+    client_.Post("http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/fresh", "{}", {}, {},
+                 second.Completion());
+    std::string received;
+    pollfd waiting{listener, POLLIN, 0};
+    int peer = ::poll(&waiting, 1, 2000) == 1 ? ::accept(listener, nullptr, nullptr) : -1;
+    if (peer >= 0) {
+        pollfd readable{peer, POLLIN, 0};
+        char buffer[512];
+        ssize_t n = ::poll(&readable, 1, 2000) == 1 ? ::recv(peer, buffer, sizeof buffer, 0) : 0;
+        if (n > 0) received.assign(buffer, static_cast<size_t>(n));
+    }
+    release.set_value();
+    if (peer >= 0) ::close(peer);  // no reply: the second transfer fails, which is all it has to do
+    ::close(listener);
+    EXPECT_EQ(received.rfind("POST /fresh HTTP/1.1", 0), 0u) << received;
+    EXPECT_FALSE(second.Get().ok());
 }
 
 }  // namespace
