@@ -2,12 +2,13 @@
 // system_url, the guest login, then the login chain (login_user_server, get_data_version,
 // get_acc_data, get_town_task_list). Ours runs the whole road, pumping the engine frame after frame
 // with no frame wait; curl posts the same six request bodies, captured once from our own requests,
-// as plain round trips on one handle.
+// as plain round trips on one handle; client posts them through our HTTP client alone.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "client/app/store/DataPersistence.h"
+#include "dataengine/AsyncWebClient.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpGameCenter.h"
@@ -30,6 +32,7 @@
 #include "model/data/SystemCollection.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/HeadlessStepper.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/testing/LoopbackProcess.h"
 
 namespace {
@@ -291,5 +294,31 @@ void LoginChainCurl(benchmark::State& state) {
     curl_easy_cleanup(easy);
 }
 BENCHMARK(LoginChainCurl)->Name("LoginChain/curl")->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// Our HTTP client alone over the same six bodies, no data engine: what the transport adds to the
+// raw round trips, apart from the data engine's own work on top of it.
+void LoginChainClient(benchmark::State& state) {
+    Fixture& f = Get();
+    if (!f.error.empty()) {
+        state.SkipWithError(f.error.c_str());
+        return;
+    }
+    static Platform::HttpClient client;  // lives as long as the data engine's own client does
+    const Platform::HttpHeaders headers = {{"Content-Type", DataEngine::AsyncWebClient::ContentType},
+                                           {"Accept", DataEngine::AsyncWebClient::Accept}};
+    for (auto _ : state) {
+        for (const Fixture::Request& r : f.requests) {
+            auto done = std::make_shared<std::atomic<bool>>(false);  // outlives a reply given up on
+            client.Post(r.url, r.body, headers, {}, [done](Platform::HttpResult) { done->store(true); });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!done->load() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+            if (!done->load()) {
+                state.SkipWithError(("no reply from " + r.url).c_str());
+                return;
+            }
+        }
+    }
+}
+BENCHMARK(LoginChainClient)->Name("LoginChain/client")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -206,8 +206,11 @@ bool JsonMapper::IsIgnored(std::string_view name) const {
 }
 
 bool JsonMapper::checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) const {
+    return !IgnoreNull || WritesValue(p_data, p_data.Get(obj));
+}
+
+bool JsonMapper::WritesValue(const PropertyInfo& p_data, const PropertyValue& v) const {
     if (!IgnoreNull) return true;
-    PropertyValue v = p_data.Get(obj);
     if (v.IsNull()) return false;
     if (p_data.type->kind != TypeKind::Bag || p_data.type->isEnum) return true;
     switch (v.value.kind()) {
@@ -331,9 +334,10 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
     writer.WriteObjectStart(isSimpleList);
     for (const PropertyInfo& p : cls.properties()) {
         if (IsIgnored(p.name)) continue;
-        if (isIrgoneNull && !isSimpleList && !checkWrite(p, obj)) continue;
+        const PropertyValue v = p.Get(obj);  // once: a text value is a copy
+        if (isIrgoneNull && !isSimpleList && !WritesValue(p, v)) continue;
         if (!isSimpleList) writer.WritePropertyName(p.name);
-        WriteValue(p.Get(obj), *p.type, writer, depth + 1, true, false);
+        WriteValue(v, *p.type, writer, depth + 1, true, false);
     }
     if (cls.keepsUnknownMembers()) {
         if (const ExtDictionary* ext = obj.FindExtDic()) {

@@ -39,6 +39,8 @@ private:
     void WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull, bool isSimpleList);
     void WriteList(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth);
     bool IsIgnored(std::string_view name) const;
+    // checkWrite over a value already read.
+    bool WritesValue(const PropertyInfo& p_data, const PropertyValue& v) const;
 
     PropertyValue ReadTyped(const TypeInfo& type, JsonReader& reader, Names* names, bool isCopyFiled,
                             bool isSimplifyList, bool tokenRead, bool& arrayEnd);
