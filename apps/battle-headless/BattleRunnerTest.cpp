@@ -75,6 +75,26 @@ TEST(BattleRunner, OneSeedGivesByteIdenticalBattlesInEveryMode) {
     }
 }
 
+TEST(BattleRunner, TheTraceSwitchDoesNotChangeTheBattle) {
+    // Without a trace nothing may be drawn at another time: the same seed plays the same battle.
+    for (BattleMode mode : {BattleMode::PveAuto, BattleMode::PveBot, BattleMode::Pvp}) {
+        for (uint64_t seed : {1u, 2u, 3u, 42u}) {
+            SCOPED_TRACE(std::string(BattleModeName(mode)) + " seed " + std::to_string(seed));
+            BattleSpec spec = Synthetic(mode, seed);
+            const BattleOutcome traced = BattleRunner::Run(spec);
+            spec.tracing = false;
+            const BattleOutcome silent = BattleRunner::Run(spec);
+            ASSERT_TRUE(traced.Ok()) << traced.error;
+            EXPECT_TRUE(silent.trace.empty());
+            EXPECT_EQ(silent.elapsed, traced.elapsed);
+            EXPECT_EQ(silent.winner, traced.winner);
+            EXPECT_EQ(silent.hpRatio, traced.hpRatio);
+            EXPECT_EQ(silent.swaps, traced.swaps);
+            EXPECT_EQ(silent.destroyRecord, traced.destroyRecord);
+        }
+    }
+}
+
 TEST(BattleRunner, LevelBattlesAreWonByAutoBattleAndByTheBot) {
     const BattleOutcome autoBattle = BattleRunner::Run(Synthetic(BattleMode::PveAuto, 7));
     ASSERT_TRUE(autoBattle.Ok()) << autoBattle.error;

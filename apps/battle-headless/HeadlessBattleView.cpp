@@ -290,6 +290,9 @@ Model::Ptr<AnimationController> HeadlessBattleView::StopSpellingAnimation(const 
 }
 
 Model::Ptr<AttackAnimationController> HeadlessBattleView::PlayAttackAnimation(const Model::Ptr<AttackAction>& attack) {
+    // The targets are taken as the attack starts, traced or not: taken at its first hit instead,
+    // they would be drawn after other draws, and the trace switch would change the battle.
+    if (attack) attack->Targets();
     if (tracing_ && attack) {
         std::string d;
         AppendMember(d, attack->Actor());
