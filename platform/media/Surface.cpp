@@ -16,14 +16,23 @@ SDL_Color ToSdl(Color c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byt
 Surface::Surface(int width, int height) { Resize(width, height); }
 
 Surface::~Surface() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        Texture::RendererDestroyed(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
 }
 
 void Surface::Resize(int width, int height) {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        Texture::RendererDestroyed(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
     target_ = std::make_shared<Texture>("Surface", std::max(width, 1), std::max(height, 1));
     renderer_ = SDL_CreateSoftwareRenderer(target_->Surface());
-    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (renderer_) {
+        Texture::RendererCreated(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Surface::Clear(Color color) {

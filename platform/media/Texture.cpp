@@ -2,7 +2,33 @@
 
 #include <SDL2/SDL.h>
 
+#include <unordered_map>
+
 namespace Platform {
+namespace {
+
+uint64_t gNextGeneration = 0;
+
+// Never destroyed: textures held by statics (the glyph cache) are freed after it.
+std::unordered_map<SDL_Renderer*, uint64_t>& LiveRenderers() {
+    static auto* live = new std::unordered_map<SDL_Renderer*, uint64_t>();
+    return *live;
+}
+
+uint64_t GenerationOf(SDL_Renderer* renderer) {
+    auto it = LiveRenderers().find(renderer);
+    return it == LiveRenderers().end() ? 0 : it->second;
+}
+
+}  // namespace
+
+void Texture::RendererCreated(SDL_Renderer* renderer) { LiveRenderers()[renderer] = ++gNextGeneration; }
+
+void Texture::RendererDestroyed(SDL_Renderer* renderer) { LiveRenderers().erase(renderer); }
+
+bool Texture::DeviceAlive() const {
+    return device_ && deviceRendererGeneration_ != 0 && GenerationOf(deviceRenderer_) == deviceRendererGeneration_;
+}
 
 Texture::Texture(std::string name, SDL_Surface* surface) : Asset(std::move(name)) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -24,14 +50,15 @@ Texture::Texture(std::string name, int width, int height)
 }
 
 Texture::~Texture() {
-    if (device_) SDL_DestroyTexture(device_);
+    if (DeviceAlive()) SDL_DestroyTexture(device_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
 SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     if (!surface_) return nullptr;
-    if (device_ && deviceRenderer_ != renderer) {
-        SDL_DestroyTexture(device_);
+    if (device_ && (deviceRenderer_ != renderer || !DeviceAlive())) {
+        // The copy of a renderer that is gone was freed with it.
+        if (DeviceAlive()) SDL_DestroyTexture(device_);
         device_ = nullptr;
     }
     if (!device_) {
@@ -39,6 +66,7 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
         if (!device_) return nullptr;
         SDL_SetTextureBlendMode(device_, SDL_BLENDMODE_BLEND);
         deviceRenderer_ = renderer;
+        deviceRendererGeneration_ = GenerationOf(renderer);
         deviceVersion_ = 0;
     }
     if (deviceVersion_ != version_) {

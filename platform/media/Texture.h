@@ -34,13 +34,21 @@ public:
     // 0xAARRGGBB of a pixel, y from the top.
     uint32_t PixelAt(int x, int y) const;
 
+    // A renderer frees its device textures when it goes: Surface reports each renderer it makes
+    // and destroys, so that a copy of a gone renderer is neither used nor destroyed again.
+    static void RendererCreated(SDL_Renderer* renderer);
+    static void RendererDestroyed(SDL_Renderer* renderer);
+
 private:
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     uint64_t version_ = 1;
     SDL_Texture* device_ = nullptr;
     SDL_Renderer* deviceRenderer_ = nullptr;
+    uint64_t deviceRendererGeneration_ = 0;  // a later renderer may reuse the address
     uint64_t deviceVersion_ = 0;
+
+    bool DeviceAlive() const;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

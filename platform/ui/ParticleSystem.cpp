@@ -81,6 +81,8 @@ void ParticleSystem::Simulate(float dt) {
         if (!main.loop && time_ >= main.duration) playing_ = false;
     }
     const float g = -9.81f * main.gravityModifier;
+    // Raised once the list is walked: a handler may clear, restart or stop this system.
+    std::vector<ParticleCollisionEvent> hits;
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -92,7 +94,7 @@ void ParticleSystem::Simulate(float dt) {
             for (Collider2D* c : Collider2D::All()) {
                 Vec2 hit;
                 if (c->IntersectSegment({before.x, before.y}, {p.position.x, p.position.y}, hit)) {
-                    onParticleCollision.Invoke(ParticleCollisionEvent{{hit.x, hit.y, before.z}, Ref<Collider2D>(c)});
+                    hits.push_back(ParticleCollisionEvent{{hit.x, hit.y, before.z}, Ref<Collider2D>(c)});
                     dead = true;
                     break;
                 }
@@ -105,6 +107,7 @@ void ParticleSystem::Simulate(float dt) {
             ++i;
         }
     }
+    for (const ParticleCollisionEvent& hit : hits) onParticleCollision.Invoke(hit);
 }
 
 void ParticleSystem::Render(DrawContext& ctx) {

@@ -112,6 +112,49 @@ TEST_F(Effects, ParticlesHitCollidersAtTheIntersection) {
     EXPECT_EQ(p.particleCount(), 3);
 }
 
+// A collision handler may end the effect on its first hit: clearing or restarting the system
+// from there leaves a whole list (the step was still walking it).
+TEST_F(Effects, CollisionHandlersMayClearOrRestartTheirSystem) {
+    struct Case {
+        const char* name;
+        bool restart;
+        int particlesAfter;
+    };
+    for (const Case& c : {Case{"clear", false, 0}, Case{"restart", true, 3}}) {
+        SCOPED_TRACE(c.name);
+        auto batch = std::make_unique<Engine::SetupBatch>(e);
+        Node& wall = e.CreateNode("Wall");
+        wall.SetLocalPosition({0, 1, 0});
+        wall.AddComponent<Collider2D>().size = {2, 0.2f};
+        Node& fx = e.CreateNode("Fx");
+        auto& p = fx.AddComponent<ParticleSystem>();
+        p.main.startSpeed = 2;
+        p.main.startLifetime = 5;
+        p.main.loop = false;
+        p.main.duration = 0.01f;
+        p.shapeAngle = 0;  // all three reach the wall in the same step
+        p.emission.rateOverTime = 0;
+        p.emission.burstCount = 3;
+        p.collision.enabled = true;
+        int hits = 0;
+        p.onParticleCollision.AddListener([&](const ParticleCollisionEvent&) {
+            ++hits;
+            if (c.restart)
+                p.Restart(false);
+            else
+                p.Clear(false);
+        });
+        batch.reset();
+        stepper.Step(1);
+        stepper.StepSeconds(0.6);  // the wall is hit at 0.45 s; a restarted burst does not get there
+        EXPECT_EQ(hits, 3);
+        EXPECT_EQ(p.particleCount(), c.particlesAfter);
+        e.Destroy(wall);
+        e.Destroy(fx);
+        stepper.Step(1);
+    }
+}
+
 TEST_F(Effects, TrailsFadeAndDestructThemselves) {
     Node& comet = e.CreateNode("Comet");
     auto& trail = comet.AddComponent<TrailRenderer>();
