@@ -5,6 +5,7 @@
 #include "dataengine/DataManage.h"
 #include "dataengine/LogHelper.h"
 #include "dataengine/ParamHelper.h"
+#include "model/core/ClampToInt32.h"
 #include "model/core/DateTimeHelper.h"
 #include "model/core/DeepCopyHelper.h"
 #include "model/game/DailyDictionary.h"
@@ -77,12 +78,12 @@ int32_t SpendAttempts(BattleSubLevel& level, int32_t count) {
     const Ptr<SubLevel> design = DesignSubLevel(level.tid());
     if (!design) return 0;
     if (design->levelType() == kNightmare) {
-        level.lastCount(level.lastCount() - count);
+        level.lastCount(Model::ClampToInt32(int64_t{level.lastCount()} - count));
     } else if (design->levelType() == kSpecial) {
         const Ptr<ILevelInfo> owner = level.battleLevel();
         if (const auto subs = owner ? owner->userLevels() : nullptr)
             for (const Ptr<BattleSubLevel>& sub : *subs)
-                if (sub) sub->lastCount(sub->lastCount() - count);
+                if (sub) sub->lastCount(Model::ClampToInt32(int64_t{sub->lastCount()} - count));
     }
     return design->levelType();
 }
@@ -259,7 +260,7 @@ void HttpBattleLevel::RegenSpLevels(List<Ptr<SpecialLevel>>* list) {
                     std::ranges::any_of(*built, [](const Ptr<BattleSubLevel>& b) { return b && b->isLock() >= 1; });
                 if (sub->isLock() >= 1 && lockedShown) break;
             }
-            sub->lastCount(special->lastMaxCount() - special->battleCount());
+            sub->lastCount(Model::ClampToInt32(int64_t{special->lastMaxCount()} - special->battleCount()));
             sub->lastMaxCount(special->lastMaxCount());
             sub->levelInfo(design);
             sub->battleLevel(special);
@@ -301,7 +302,7 @@ void HttpBattleLevel::AfterBattle(const Ptr<BattleSubLevel>& level, const Battle
     if (info.isWin() < 1 || !level) return;
     if (SpendAttempts(*level, 1) == kSpecial)
         if (auto special = std::dynamic_pointer_cast<SpecialLevel>(level->battleLevel()))
-            if (special->userLevels()) special->battleCount(special->battleCount() + 1);
+            if (special->userLevels()) special->battleCount(Model::ClampToInt32(int64_t{special->battleCount()} + 1));
     const Ptr<BattleResult>& result = reply.obj();
     if (!result) return;
     FlagRewards(reply, result->rewards().get());

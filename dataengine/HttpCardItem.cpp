@@ -1,6 +1,7 @@
 #include "dataengine/HttpCardItem.h"
 
 #include "dataengine/ParamHelper.h"
+#include "model/core/ClampToInt32.h"
 
 namespace Zentro::Glimmark::DataEngine {
 
@@ -12,7 +13,7 @@ void HttpCardItem::StrengCardItem(const Ptr<Model::CardItem>& info, int32_t leve
     if (info) {
         body->cardId(info->cardId());
         body->itemId(info->itemId());
-        body->strengLv(info->strengLv() + level);
+        body->strengLv(Model::ClampToInt32(int64_t{info->strengLv()} + level));
     }
     doAsyncWeb<StrengReply>(getAccountByPath("Streng/streng_card_item"), ParamHelper::getObjectParam(body, false),
                             std::move(completedEvent), std::move(failedEvent));

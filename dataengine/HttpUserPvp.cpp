@@ -5,6 +5,7 @@
 #include "dataengine/DataManage.h"
 #include "dataengine/ITimerManage.h"
 #include "dataengine/ParamHelper.h"
+#include "model/core/ClampToInt32.h"
 #include "model/core/DateTimeHelper.h"
 #include "model/core/DeepCopyHelper.h"
 
@@ -120,7 +121,7 @@ void HttpUserPvp::genOwerCards(const Ptr<UserPvpInfo>& owerPvp) {
     if (!owerPvp || owerPvp->cards().empty()) return;
     const std::vector<int32_t> ids = DeepCopyHelper::GenSplitList(owerPvp->cards(), ',');
     auto team = std::make_shared<ObservableCollection<Ptr<UserCard>>>();
-    int32_t ability = 0;
+    int64_t ability = 0;
     // The player's own records, not copies: the team follows the heroes' changes.
     for (const Ptr<UserCard>& card : *DataManage::Current().AccInfo()->UserCards()) {
         if (!card || std::ranges::find(ids, card->cardId()) == ids.end() || team->Contains(card)) continue;
@@ -128,7 +129,7 @@ void HttpUserPvp::genOwerCards(const Ptr<UserPvpInfo>& owerPvp) {
         ability += card->ability();
     }
     owerPvp->userCards(team);
-    owerPvp->totalAbility(ability);
+    owerPvp->totalAbility(Model::ClampToInt32(ability));
 }
 
 void HttpUserPvp::RegenPvpCards(const List<Ptr<UserPvpInfo>>* pvpList) {

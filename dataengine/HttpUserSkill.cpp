@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "dataengine/DataManage.h"
 #include "dataengine/ITimerManage.h"
@@ -55,6 +56,8 @@ HttpUserSkill::HttpUserSkill() : batch_(std::make_shared<Batch>()) {}
 void HttpUserSkill::AddCardSkill(const Ptr<UserSkill>& skill, int32_t costCoin, int32_t addLv) {
     Model::UserDetail* user = Player();
     if (!skill || !user || addLv <= 0 || user->skillPt() < addLv) return;
+    // A level the server sent at the top of the range cannot rise: nothing is taken for it.
+    if (skill->skillLv() > std::numeric_limits<int32_t>::max() - addLv) return;
     Batch& b = *batch_;
     auto held = std::find_if(b._listSkill.begin(), b._listSkill.end(),
                              [&](const Ptr<UserSkill>& s) { return SameSkill(*s, *skill); });

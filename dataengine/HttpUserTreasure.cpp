@@ -4,6 +4,7 @@
 #include "dataengine/MissingArgument.h"
 #include "dataengine/ParamHelper.h"
 #include "model/account/ProviderManage.h"
+#include "model/core/ClampToInt32.h"
 #include "model/game/DailyDictionary.h"
 #include "model/game/GameData.h"
 
@@ -42,7 +43,7 @@ void HttpUserTreasure::BuyTreasureItem(const Ptr<TreasureObject>& obj, bool isFr
     auto step = [obj](const Ptr<ItemsReply>& r) {
         if (!r || !r->isSuccess()) return;
         if (const Ptr<Model::TreasureInfo> chest = DesignChest(obj->tid())) {
-            obj->buyCount(obj->buyCount() + 1);
+            obj->buyCount(Model::ClampToInt32(int64_t{obj->buyCount()} + 1));
             if (chest->freeTime() >= 1) obj->isFree(false);
         }
         checkUserItems(r.get(), r->list().get());

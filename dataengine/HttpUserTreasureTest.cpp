@@ -2,6 +2,8 @@
 // the countdowns, and the chest bookkeeping after a purchase or a free opening.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataengine/HttpUserTreasure.h"
 #include "dataengine/ManagerRoadFixture.h"
 
@@ -95,6 +97,16 @@ TEST_F(HttpUserTreasureTest, APaidPurchaseClearsTheFreeStateOfAChestWithAFreeTim
     ASSERT_TRUE(Buy(crystal, false).completed);
     EXPECT_EQ(crystal->buyCount(), 1);
     EXPECT_TRUE(crystal->isFree());
+}
+
+TEST_F(HttpUserTreasureTest, APurchaseCountAtTheTopOfTheRangeStaysThere) {
+    // The count as a chest list sent it: one more purchase holds it instead of overflowing.
+    auto wooden = std::make_shared<TreasureObject>();
+    wooden->tid(1);
+    wooden->buyCount(std::numeric_limits<int32_t>::max());
+    Fault("Treasure/buy_treasure_item=norecord@1");
+    ASSERT_TRUE(Buy(wooden, false).completed);
+    EXPECT_EQ(wooden->buyCount(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(HttpUserTreasureTest, AChestWithoutADesignRowKeepsItsCounts) {

@@ -20,6 +20,7 @@ constexpr int32_t TaskRunning = 2;
 constexpr int32_t TaskDone = 3;
 constexpr int64_t MinuteMs = 60000;
 constexpr int64_t SecondMs = 1000;
+constexpr int64_t LatestServerTime = 253402300799999;  // 9999-12-31 23:59:59.999
 
 Model::IDataManage* Data() { return Model::ProviderManage::SharedInstance()->DataManage(); }
 
@@ -88,7 +89,9 @@ int64_t TimerManager::getServerTime() const {
 
 void TimerManager::ResetLocalTick(int64_t serverTime) {
     std::lock_guard lock(timerHelper_);
-    serverTime_ = serverTime;
+    // A reply's time is outside input: held to the dates a clock can show, so the server clock and
+    // its differences with the timers' begin times stay within 64 bits.
+    serverTime_ = std::clamp<int64_t>(serverTime, 0, LatestServerTime);
     localTime_ = LocalNow();
 }
 

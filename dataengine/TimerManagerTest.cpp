@@ -81,6 +81,35 @@ TEST_F(TimerManagerTest, ServerClockFollowsTheLocalClockFromTheLastReset) {
     EXPECT_EQ(timers.getServerTime(), T + 1234);
 }
 
+// A reply's time is outside input: at either end of the 64-bit range the server clock, the
+// countdowns and the time left are still computed (no overflow), and the clock is held to a date.
+TEST_F(TimerManagerTest, AReplyTimeAtTheEndsOfTheRangeIsHeld) {
+    struct Case {
+        const char* name;
+        int64_t replyTime;
+        int64_t clockAfter;  // getServerTime a second after the reset
+    };
+    const Case cases[] = {
+        {"the largest time", INT64_MAX, 253402300799999 + 1000},
+        {"the smallest time", INT64_MIN, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto town = std::make_shared<Model::UserTown>();
+        town->townId(1);
+        town->taskState(2);
+        town->beginTime(T);
+        Model::List<Ptr<Model::UserTown>> tasks{town};
+        timers.resetTownTimer(c.replyTime, &tasks);
+        timers.ResetPvpTimer(c.replyTime, INT64_MAX);
+        clock.AdvanceWallMs(1000);
+        EXPECT_EQ(timers.getServerTime(), c.clockAfter);
+        timers.DoTimeTick();
+        EXPECT_GE(timers.GetLastTime(LT::lttPvp, 0), 0);
+        EXPECT_GE(timers.GetLastTime(LT::lttTownTask, 1), 0);
+    }
+}
+
 struct EnergyCase {
     const char* name;
     int32_t energy, maxEnergy;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/core/ClampToInt32.h"
+
 namespace Zentro::Glimmark {
 
 inline int32_t TruncateToInt32(float value) {
@@ -15,10 +17,6 @@ inline int32_t TruncateToInt32(float value) {
     return static_cast<int32_t>(value);
 }
 
-inline int32_t ClampToInt32(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
+using Model::ClampToInt32;
 
 }  // namespace Zentro::Glimmark

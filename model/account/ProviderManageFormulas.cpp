@@ -13,6 +13,7 @@
 #include "model/account/CardDataEx.h"
 #include "model/account/FallbackErrorPath.h"
 #include "model/account/ProviderManage.h"
+#include "model/core/ClampToInt32.h"
 #include "model/core/DeepCopyHelper.h"
 #include "model/core/Format.h"
 #include "model/data/Enumerations.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr int32_t kShortVip = static_cast<int32_t>(ErrorPathType::eptShortVip);
 constexpr std::string_view kSweepVipText = "一键扫荡需要 VIP{0} 才能开启";
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 bool Contains(const std::vector<int32_t>& ids, int32_t id) { return std::ranges::find(ids, id) != ids.end(); }
 
