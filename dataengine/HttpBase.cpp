@@ -77,11 +77,13 @@ struct DuplicateTable {
     std::unordered_map<std::string, int64_t> last;  // key -> time of its last accepted send
     std::deque<std::pair<int64_t, std::string>> order;
 
-    // Drops the entries that no later send can match any more.
+    // Drops the entries that no later send can match any more. An entry younger than `time`
+    // (another thread took its time later but locked first, or the clock stepped back) can still
+    // be matched by the next send, so it stays.
     void Prune(int64_t time) {
         while (!order.empty()) {
             auto& [at, key] = order.front();
-            if (time - at < HttpBase::DuplicateWindowMs && at <= time) break;
+            if (time - at < HttpBase::DuplicateWindowMs) break;
             auto it = last.find(key);
             if (it != last.end() && it->second == at) last.erase(it);
             order.pop_front();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/account/RespBase.h"
 #include "model/core/DateTimeHelper.h"
 #include "model/data/MYSQLEncoder.h"
@@ -82,6 +85,34 @@ TEST(HttpBaseTest, DuplicateGuardDropsWithinTheWindowAndForgetsOlderEntries) {
     // One entry per distinct post, and only those younger than the window stay.
     for (int64_t t = 10000; t < 20000; ++t) EXPECT_TRUE(HttpBase::CheckRequest(url, std::to_string(t), t));
     EXPECT_LE(HttpBase::DuplicateTableSize(), 1001u);
+    HttpBase::ClearDuplicateTable();
+}
+
+// Send times may reach the guard out of order: two threads take their times and then race for the
+// lock, or the wall clock steps back. An earlier time must not make the guard forget a younger
+// entry that the next send can still match.
+TEST(HttpBaseTest, DuplicateGuardKeepsYoungerEntriesWhenTimesArriveOutOfOrder) {
+    const std::string url = "http://127.0.0.1:1/api/Sign/get_sign_info";
+    struct Step {
+        const char* body;
+        int64_t time;
+        bool accepted;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"another key checked 1 ms earlier", {{"a", 1001, true}, {"b", 1000, true}, {"a", 1002, false}}},
+        {"the clock stepped back 500 ms", {{"a", 5000, true}, {"b", 4500, true}, {"a", 5100, false}}},
+        {"in order, the window still ends", {{"a", 1000, true}, {"b", 1500, true}, {"a", 2000, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpBase::ClearDuplicateTable();
+        for (const Step& s : c.steps)
+            EXPECT_EQ(HttpBase::CheckRequest(url, s.body, s.time), s.accepted) << s.body << "@" << s.time;
+    }
     HttpBase::ClearDuplicateTable();
 }
 
