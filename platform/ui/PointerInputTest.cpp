@@ -100,6 +100,13 @@ TEST(Raycast, CanvasGroupsMasksAndFiltersPassHitsThrough) {
     group.blocksRaycasts = false;
     EXPECT_EQ(s.HitAt(onButton), "Back");
     EXPECT_EQ(s.HitAt(onPanel), "Back");
+    // Except below a group that ignores its parents' groups.
+    Node& own = s.Box("Own", panel, {-60, 0}, {40, 40});
+    own.AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    EXPECT_EQ(s.HitAt({100, 240}), "Own");
+    EXPECT_EQ(s.HitAt(onButton), "Back");
+    own.GetComponent<CanvasGroup>()->ignoreParentGroups = false;
+    EXPECT_EQ(s.HitAt({100, 240}), "Back");
     // A disabled group counts for nothing.
     group.SetEnabled(false);
     EXPECT_EQ(s.HitAt(onButton), "Button");

@@ -37,17 +37,25 @@ bool Contains(const Node& node, const RectTransform& rt, Vec2 screen, const Came
     return rt.rect().Contains({local.x, local.y});
 }
 
-Graphic* Visit(Node& node, Vec2 screen, const CameraView& view) {
+// `passed`: a group above lets hits through. A group that ignores its parents' groups decides for
+// its subtree alone, as it does for drawing, so a passed subtree is still searched for one.
+Graphic* Visit(Node& node, Vec2 screen, const CameraView& view, bool passed) {
     if (!node.ActiveInHierarchy()) return nullptr;
+    bool passesHere = false, ignoresParents = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& c = node.ComponentAt(i);
         if (!c.IsEnabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(&c); g && !g->blocksRaycasts) return nullptr;
+        if (auto* g = dynamic_cast<CanvasGroup*>(&c)) {
+            passesHere = passesHere || !g->blocksRaycasts;
+            ignoresParents = ignoresParents || g->ignoreParentGroups;
+        }
         if (dynamic_cast<Mask*>(&c))
             if (auto* rt = node.GetComponent<RectTransform>(); rt && !Contains(node, *rt, screen, view)) return nullptr;
     }
+    passed = passesHere || (passed && !ignoresParents);
     for (size_t i = node.ChildCount(); i-- > 0;)
-        if (Graphic* g = Visit(node.Child(i), screen, view)) return g;
+        if (Graphic* g = Visit(node.Child(i), screen, view, passed)) return g;
+    if (passed) return nullptr;
     for (size_t i = node.ComponentCount(); i-- > 0;) {
         auto* g = dynamic_cast<Graphic*>(&node.ComponentAt(i));
         if (!g || !g->IsActiveAndEnabled() || !g->raycastTarget) continue;
@@ -86,7 +94,7 @@ bool Raycaster::Raycast(Engine& engine, Vec2 screen, RaycastResult& result) {
     result = {};
     for (size_t i = canvases.size(); i-- > 0;) {
         Canvas* c = canvases[i];
-        if (Graphic* g = Visit(c->GetNode(), screen, c->View())) {
+        if (Graphic* g = Visit(c->GetNode(), screen, c->View(), false)) {
             result = {g, c};
             return true;
         }
