@@ -1,6 +1,7 @@
 #include "dataengine/DataEngineExtentions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "dataengine/DataEngineExtentionsAccess.h"
 #include "dataengine/GenericItemInfo.h"
@@ -228,6 +229,8 @@ Ptr<Model::VipPrivilege> DataEngineExtentions::VIPLevel(const Model::UserDetail&
     return GetVIPInfo(user.vip());
 }
 Ptr<Model::VipPrivilege> DataEngineExtentions::NextVIPLevel(const Model::UserDetail& user) {
+    // The level comes from the server; the largest one has no level above it, and vip + 1 would overflow.
+    if (user.vip() == std::numeric_limits<int32_t>::max()) return nullptr;
     return GetVIPInfo(user.vip() + 1);
 }
 Ptr<Model::DailyTask> DataEngineExtentions::QuestInfo(const Model::DailyInfo& info) {

@@ -200,6 +200,12 @@ TEST_F(Extentions, VipLevels) {
     Player().vip(3);
     EXPECT_EQ(TidOf(X::VIPLevel(Player())), 4);
     EXPECT_EQ(X::NextVIPLevel(Player()), nullptr);  // the top level
+
+    // The largest level a reply can carry has no level above it, whatever rows the table holds.
+    Append(collection->Daily()->VipPrivileges(), R"([{"tid":9,"vip":-2147483648}])");
+    Build();
+    Player().vip(std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(TidOf(X::NextVIPLevel(Player())), -1);
 }
 
 TEST_F(Extentions, StageSequences) {
