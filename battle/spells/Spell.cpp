@@ -176,7 +176,8 @@ Model::Ptr<AttackDamage> Spell::GetDamage(const Model::Ptr<AttackAction>& attack
             dv.Attack(dv.Attack() + GetAdditionalValue(DamageField, 0.0f));
         }
         dv.Defense(def.NoScaleValue());
-        dv.Scale(dv.Scale() + atk.Scale() - def.Scale());
+        // The two scales are netted before they are added: equal scales cancel exactly.
+        dv.Scale(dv.Scale() + (atk.Scale() - def.Scale()));
         if (entry->IsCritical()) dv.Scale(dv.Scale() * atk.CriticalDamage());
     } else if (spellInfo_->SpellType() == Glimmark::SpellType::Healing) {
         damage->HPHealing().BaseValue(GetAdditionalValue("HL_HP", 0.0f) + GetAdditionalValue("Y", 0.0f) +

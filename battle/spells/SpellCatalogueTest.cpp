@@ -543,6 +543,29 @@ TEST(SpellCatalogue, VenomOrbGrowsWithTheTargetWoundsUnderItsArrow) {
     }
 }
 
+TEST(SpellCatalogue, VenomOrbAddsItsWoundBonusAsOneSum) {
+    struct Case {
+        float attack, low, high, expected;
+    };
+    // attack + (low + (high - low) x (1 - 100 / 1000)) in floats, exactly: the bonus is summed
+    // before it joins the attack.
+    const Case cases[] = {{300, 0.1f, 11.5f, 310.359985f}, {500, 0.1f, 18.5f, 516.659973f},
+                          {200, 0.1f, 4.5f, 204.059998f}};
+    for (const Case& c : cases) {
+        Battle battle;
+        const Ptr<SpellInfo> spell = Record("VenomOrb", {}, DamageType::Magic);
+        Member& hero = battle.Speller(spell, 1000, c.attack);
+        auto arrow = std::make_shared<BuffInfo>(9);
+        arrow->Name("PoisonousArrow");
+        arrow->Rounds(3);
+        arrow->AdditionalValues().Set("ATK_Magic_Min", c.low);
+        arrow->AdditionalValues().Set("ATK_Magic_Max", c.high);
+        hero.UniqueSpell()->AttachBuff(arrow, &hero, 1);
+        Member& enemy = battle.Foe("a", 1000, 100);
+        EXPECT_EQ(Battle::HitOf(hero, spell, enemy)->MagicDamage().Attack(), c.expected) << c.attack;
+    }
+}
+
 TEST(SpellCatalogue, MysticSnakeDrainsEnergyOnEveryHitThatLands) {
     struct Case {
         bool lands;

@@ -179,6 +179,35 @@ TEST(Spell, TheUniqueSkillIgnoresGemsAndNeverMisses) {
     EXPECT_FLOAT_EQ(damage->MagicDamage().Scale(), 1);
 }
 
+// The attack and defence scales are netted before they join the hit's scale, so equal scales (both
+// sides under the same scale buff) cancel exactly: 999 of 1000 hit points leaves the target 1, alive.
+TEST(Spell, EqualAttackAndDefenceScalesCancelExactly) {
+    for (float bonus : {-0.2f, 0.07f, 0.15f, 0.5f}) {
+        UnitBattle battle;
+        const Ptr<SpellInfo> spell = Record(TriggerType::Active);
+        Member& hero = battle.Ally(Unit(999, 0, {spell}));
+        hero.Load();
+        volatile float one = 1.0f;  // the scale as a buff leaves it, not folded by the compiler
+        hero.PhysicsAttack().Scale(one + bonus);
+        auto foe = Unit(0);
+        foe->HP(1000);
+        Member& enemy = battle.Enemy(foe);
+        enemy.PhysicsDefense().Scale(one + bonus);
+        FixedRandomSource draws({99});
+        RandomHelper::Scope scope(&draws);
+        EXPECT_EQ(hero.UniqueSpell()->GetDamage(AttackOn(hero, spell, enemy), &enemy, 0, nullptr)
+                      ->PhysicsDamage()
+                      .Scale(),
+                  1.0f)
+            << bonus;
+        battle.director->Execute(hero.TakeAction(spell));
+        battle.Play();
+        EXPECT_EQ(enemy.HP().HPValue(), 1.0f) << bonus;
+        battle.director->CheckDeadMember();
+        EXPECT_FALSE(enemy.IsDead()) << bonus;
+    }
+}
+
 TEST(Spell, AMissFillsNothing) {
     UnitBattle battle;
     const Ptr<SpellInfo> spell = Record(TriggerType::Enemy);

@@ -13,7 +13,8 @@ void VenomOrbSpell::OnFixDamage(const Model::Ptr<AttackDamage>& damage) {
     const float low = arrow->BuffInfo()->GetAddtionalValue("ATK_Magic_Min", 0.0f);
     const float high = arrow->BuffInfo()->GetAddtionalValue("ATK_Magic_Max", 0.0f);
     DamageValue& magic = damage->MagicDamage();
-    magic.Attack(magic.Attack() + low + (high - low) * (1.0f - damage->Target()->HP().Ratio()));
+    // The bonus is summed on its own before it joins the attack.
+    magic.Attack(magic.Attack() + (low + (high - low) * (1.0f - damage->Target()->HP().Ratio())));
 }
 
 }  // namespace Zentro::Glimmark::Spells
