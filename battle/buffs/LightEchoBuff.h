@@ -21,6 +21,11 @@ class LightEchoHoloBuff : public TeamShieldHoloBuff {
 public:
     explicit LightEchoHoloBuff(Model::Ptr<AttachBuffAction> buffAction)
         : TeamShieldHoloBuff(std::move(buffAction), LightEchoBuff::BuffName) {}
+
+protected:
+    bool IsOwnKind(const TeamShieldBuff& shield) const override {
+        return dynamic_cast<const LightEchoBuff*>(&shield) != nullptr;
+    }
 };
 
 }  // namespace Zentro::Glimmark::Buffs

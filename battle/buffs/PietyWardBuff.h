@@ -20,6 +20,11 @@ class PietyWardHoloBuff : public TeamShieldHoloBuff {
 public:
     explicit PietyWardHoloBuff(Model::Ptr<AttachBuffAction> buffAction)
         : TeamShieldHoloBuff(std::move(buffAction), PietyWardBuff::BuffName) {}
+
+protected:
+    bool IsOwnKind(const TeamShieldBuff& shield) const override {
+        return dynamic_cast<const PietyWardBuff*>(&shield) != nullptr;
+    }
 };
 
 }  // namespace Zentro::Glimmark::Buffs

@@ -94,7 +94,8 @@ void TeamShieldBuff::AbosorbDamage(const Model::Ptr<Damage>& damage) {
 void TeamShieldHoloBuff::OnAttach() {
     holder_ = Target();
     Member* caster = Speller();
-    source_ = caster ? std::dynamic_pointer_cast<TeamShieldBuff>(caster->GetBuff(sourceName_)) : nullptr;
+    auto shield = caster ? std::dynamic_pointer_cast<TeamShieldBuff>(caster->GetBuff(sourceName_)) : nullptr;
+    if (shield && IsOwnKind(*shield)) source_ = shield;
     if (!holder_) return;
     beforeTakeDamage_ = Member::DamageEvent::Scoped(holder_->BeforeTakeDamage,
                                                     [self = weak_from_this(), this](Member&, const DamageEventArgs& e) {

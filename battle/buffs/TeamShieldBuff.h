@@ -60,6 +60,10 @@ protected:
     TeamShieldHoloBuff(Model::Ptr<AttachBuffAction> buffAction, const char* sourceName)
         : Buff(std::move(buffAction)), sourceName_(sourceName) {}
 
+    // Whether the shield is of the class that makes this companion; a buff of the looked-up name
+    // but of the other class is no source.
+    virtual bool IsOwnKind(const TeamShieldBuff& shield) const = 0;
+
     void OnAttach() override;
     void OnDetach() override;
 

@@ -143,6 +143,35 @@ TEST_F(Shields, ACompanionWhoseCasterHoldsNoShieldTakesNothing) {
     EXPECT_EQ(other.GetBuff("LightEchoHolo"), nullptr);
 }
 
+// The companion draws only on a shield of its own kind: a buff of the looked-up name but of the
+// other shield class is no source, and its pool takes nothing of a teammate's blow.
+TEST_F(Shields, ACompanionTakesOnlyAShieldOfItsOwnKindAsItsSource) {
+    struct Case {
+        const char* kind;       // the class of the shield that makes the companions, and their source's name
+        const char* otherKind;  // the class of the caster's buff that carries that name
+        const char* holoName;
+    };
+    for (const Case& c : {Case{"LightEcho", "PietyWard", "LightEchoHolo"},
+                          Case{"PietyWard", "LightEcho", "PietyWardHolo"}}) {
+        SCOPED_TRACE(c.kind);
+        auto impostor = Record(c.otherKind, {{"Buff_Value", 500}}, c.kind);
+        Ptr<Buff> impostorShield = Attach(impostor, caster, caster);
+        auto shield = Record(c.kind, {{"Buff_Value", 100}}, "Radiance");
+        Attach(shield, caster, caster);
+        const Ptr<Buff> holo = mate.GetBuff(c.holoName);
+        ASSERT_NE(holo, nullptr);
+        EXPECT_EQ(SourceOf(holo), nullptr);
+        auto blow = Blow(50);
+        mate.TakeDamage(blow);
+        EXPECT_FLOAT_EQ(blow->PhysicsDamage().Abosorb(), 0);
+        EXPECT_FLOAT_EQ(Pool(impostorShield), 500);
+        caster.ClearBuff(shield);
+        caster.ClearBuff(impostor);
+        mate.HP().ResetFull();
+        mate.DEF().ResetFull();
+    }
+}
+
 TEST_F(Shields, ARefreshAddsToThePool) {
     for (const char* name : {"LightEcho", "PietyWard"}) {
         SCOPED_TRACE(name);
