@@ -20,7 +20,8 @@ constexpr int32_t kUpdate = static_cast<int32_t>(ModDataType::mdtUpdate);
 constexpr int32_t kUseOnAccount = 1;
 constexpr int32_t kUseOnHero = 2;
 
-using Counts = std::map<int32_t, int32_t>;  // item id -> count
+// Item id -> count; summed in 64 bits, so counts that add up past the int range are not read as a few.
+using Counts = std::map<int32_t, int64_t>;
 
 // Null when the bag holds every count; else the refusal.
 std::string Missing(World& w, const Player& p, const Counts& counts) {
@@ -39,7 +40,8 @@ std::string Sell(World& w, Player& p, const Counts& counts) {
     }
     if (std::string refused = Missing(w, p, counts); !refused.empty()) return refused;
     auto reply = std::make_shared<RespBase>();
-    for (const auto& [itemId, count] : counts) PushItem(*reply, TakeItem(*p.acc, itemId, count));
+    for (const auto& [itemId, count] : counts)
+        PushItem(*reply, TakeItem(*p.acc, itemId, static_cast<int32_t>(count)));
     UserDetail& user = *p.acc->UserInfo();
     user.coin(user.coin() + coin);
     UserDelta(*reply, p).coin(coin);
@@ -72,7 +74,8 @@ std::string Craft(World& w, Player& p, int32_t productId, int32_t crafts, const 
     user.coin(user.coin() - coin);
     auto reply = std::make_shared<RespBase>();
     UserDelta(*reply, p).coin(-coin);
-    for (const auto& [itemId, count] : needed) PushItem(*reply, TakeItem(*p.acc, itemId, count));
+    for (const auto& [itemId, count] : needed)
+        PushItem(*reply, TakeItem(*p.acc, itemId, static_cast<int32_t>(count)));
     PushItem(*reply, GiveItem(*p.acc, p.userId, productId, crafts));
     return w.Write(reply);
 }
@@ -105,12 +108,12 @@ std::string MixItemDebris(World& w, Player& p, const WireRequest& request) {
 }
 
 // Experience that `count` of the item gives: its value rows for the experience resource.
-int32_t ExpOf(const World& w, int32_t itemId, int32_t count) {
+int64_t ExpOf(const World& w, int32_t itemId, int64_t count) {
     float exp = 0;
     if (w.design->ItemValues())
         for (const auto& v : *w.design->ItemValues())
             if (v->sourceId() == itemId && v->itemId() == SpecialIds::Exp) exp += v->itemValue();
-    return static_cast<int32_t>(exp) * count;
+    return int64_t{static_cast<int32_t>(exp)} * count;
 }
 
 // The hero's experience after a gain: capped at the end of the player's level, as the levels of
@@ -119,7 +122,7 @@ struct Growth {
     int32_t level = 0;
     int32_t exp = 0;
 };
-Growth Grow(const World& w, int32_t userLv, Growth from, int32_t gain) {
+Growth Grow(const World& w, int32_t userLv, Growth from, int64_t gain) {
     Growth g = from;
     if (!w.design->UpgradeExps()) return g;
     int64_t total = int64_t{from.exp} + gain;
@@ -160,7 +163,8 @@ std::string UseOnHeroes(World& w, Player& p, const List<Ptr<ReqBagItem>>& uses) 
         grown[card->cardId()] = g;
     }
     auto reply = std::make_shared<RespBase>();
-    for (const auto& [itemId, count] : counts) PushItem(*reply, TakeItem(*p.acc, itemId, count));
+    for (const auto& [itemId, count] : counts)
+        PushItem(*reply, TakeItem(*p.acc, itemId, static_cast<int32_t>(count)));
     for (const auto& [cardId, g] : grown) {
         Ptr<UserCard> card = FindCard(*p.acc, cardId);
         auto delta = std::make_shared<UserCard>();

@@ -44,8 +44,10 @@ std::string TakeCoin(World& w, Player& p, int64_t coin, RespBase& reply) {
 std::string SummonUserCard(World& w, Player& p, const WireRequest& request) {
     auto asked = PayloadOf<UserCard>(request);
     const int32_t cardId = asked->cardId();
+    // The hero first: only a design hero's id is near enough to 0 to name its soul stones.
+    if (!RowByTid(w.design->CardInfos(), cardId)) return w.DesignFailure(ErrorPathType::eptDataNoExist);
     Ptr<GDItemInfo> soul = RowByTid(w.design->ItemInfos(), cardId + SpecialIds::SoulItemId);
-    if (!RowByTid(w.design->CardInfos(), cardId) || !soul) return w.DesignFailure(ErrorPathType::eptDataNoExist);
+    if (!soul) return w.DesignFailure(ErrorPathType::eptDataNoExist);
     if (FindCard(*p.acc, cardId)) return w.DesignFailure(ErrorPathType::eptParamError);
     if (HeldCount(*p.acc, soul->tid()) < soul->callCount()) return w.DesignFailure(ErrorPathType::eptDataNoExist);
     auto reply = std::make_shared<RespBase>();
@@ -169,8 +171,8 @@ Ptr<UserSkill> HeldSkill(const Player& p, int32_t cardId, int32_t skillId) {
 }
 
 // Coins for raising a skill of that type from startLv by addLv levels: the step from level L costs
-// levelUp × L + initCoin.
-int64_t SkillCoin(const World& w, int32_t skillId, int32_t startLv, int32_t addLv) {
+// levelUp × L + initCoin. Counting stops once past `limit`, as such a batch is refused anyway.
+int64_t SkillCoin(const World& w, int32_t skillId, int32_t startLv, int32_t addLv, int64_t limit) {
     Ptr<GDCardSkill> skill = RowByTid(w.design->CardSkills(), skillId);
     Ptr<GDSkillUpgrade> upgrade;
     if (skill && w.design->SkillUpgrades())
@@ -178,7 +180,8 @@ int64_t SkillCoin(const World& w, int32_t skillId, int32_t startLv, int32_t addL
             if (u->skillType() == skill->skillType()) upgrade = u;
     if (!upgrade) return -1;
     int64_t coin = 0;
-    for (int32_t i = 0; i < addLv; ++i) coin += int64_t{upgrade->levelUp()} * (startLv + i) + upgrade->initCoin();
+    for (int32_t i = 0; i < addLv && coin <= limit; ++i)
+        coin += int64_t{upgrade->levelUp()} * (int64_t{startLv} + i) + upgrade->initCoin();
     return coin;
 }
 
@@ -202,7 +205,7 @@ std::string PromoteCardSkill(World& w, Player& p, const WireRequest& request) {
     auto asked = ListPayloadOf<UserSkillExt>(request);
     UserDetail& user = *p.acc->UserInfo();
     int64_t coin = 0;
-    int32_t points = 0;
+    int64_t points = 0;  // 64 bits: levels that add up past the int range are no small sum
     std::set<std::pair<int32_t, int32_t>> named;  // each skill once, so each is priced from its level
     if (asked->empty()) return RefuseBatch(w, p, ErrorPathType::eptParamError, *asked);
     for (const auto& a : *asked) {
@@ -210,7 +213,10 @@ std::string PromoteCardSkill(World& w, Player& p, const WireRequest& request) {
         if (!held) return RefuseBatch(w, p, ErrorPathType::eptDataNoExist, *asked);
         if (!named.emplace(a->cardId(), a->skillId()).second)
             return RefuseBatch(w, p, ErrorPathType::eptParamError, *asked);
-        const int64_t c = a->upLv() > 0 ? SkillCoin(w, held->skillId(), held->skillLv(), a->upLv()) : -1;
+        // More levels than the points held is refused before pricing, which bounds the count.
+        const int64_t c = a->upLv() > 0 && a->upLv() <= user.skillPt()
+                              ? SkillCoin(w, held->skillId(), held->skillLv(), a->upLv(), user.coin())
+                              : -1;
         if (c < 0) return RefuseBatch(w, p, ErrorPathType::eptParamError, *asked);
         coin += c;
         points += a->upLv();

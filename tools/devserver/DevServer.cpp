@@ -75,6 +75,11 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         std::error_code ec;
         std::filesystem::create_directories(options_.captureDir, ec);
         if (ec) throw std::runtime_error("cannot make the capture folder " + options_.captureDir);
+        // A folder that exists but takes no files would drop every capture without a word.
+        const auto probe = std::filesystem::path(options_.captureDir) / ".capture-probe";
+        const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary));
+        std::filesystem::remove(probe, ec);
+        if (!writable) throw std::runtime_error("cannot write in the capture folder " + options_.captureDir);
     }
     center_ = std::make_unique<httplib::Server>();
     game_ = std::make_unique<httplib::Server>();

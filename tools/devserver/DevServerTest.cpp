@@ -1,12 +1,17 @@
 // A SIGTERM that arrives the moment the servers print "ready" (their loops not yet running) still
-// ends the program. Such a stop is what a dying test process sends (--with-parent).
+// ends the program. Such a stop is what a dying test process sends (--with-parent). And a capture
+// folder that takes no files is refused at the start, not found empty at the end.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
+
+#include "tools/devserver/DevServer.h"
 
 namespace {
 
@@ -47,3 +52,27 @@ TEST(DevServerMainTest, TermRightAtReadyEndsIt) {
 }
 
 }  // namespace
+
+namespace Zentro::Glimmark::DevServer {
+namespace {
+
+TEST(DevServerCapture, AFolderThatTakesNoFilesIsRefused) {
+    // /proc stands for a read-only folder: the tests may run as root, whom modes do not stop.
+    DevServerOptions o;
+    o.quiet = true;
+    o.captureDir = "/proc";
+    EXPECT_THROW(DevServer server(o), std::runtime_error);
+}
+
+TEST(DevServerCapture, AMissingFolderIsMadeAndLeftEmpty) {
+    const auto dir = std::filesystem::temp_directory_path() / ("glim-capture-probe-" + std::to_string(::getpid()));
+    DevServerOptions o;
+    o.quiet = true;
+    o.captureDir = (dir / "deeper").string();
+    EXPECT_NO_THROW(DevServer server(o));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "deeper"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace Zentro::Glimmark::DevServer
