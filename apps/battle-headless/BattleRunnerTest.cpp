@@ -54,6 +54,15 @@ std::vector<HeadlessBattleView::ShownItem> FirstRound(const std::vector<Headless
     return first;
 }
 
+// Two runs that must have played one battle.
+void ExpectSameBattle(const BattleOutcome& a, const BattleOutcome& b) {
+    EXPECT_EQ(a.destroyRecord, b.destroyRecord);
+    EXPECT_EQ(a.winner, b.winner);
+    EXPECT_EQ(a.hpRatio, b.hpRatio);
+    EXPECT_EQ(a.elapsed, b.elapsed);
+    EXPECT_EQ(a.swaps, b.swaps);
+}
+
 TEST(BattleRunner, OneSeedGivesByteIdenticalBattlesInEveryMode) {
     for (BattleMode mode : {BattleMode::PveAuto, BattleMode::PveBot, BattleMode::Pvp}) {
         SCOPED_TRACE(BattleModeName(mode));
@@ -63,10 +72,7 @@ TEST(BattleRunner, OneSeedGivesByteIdenticalBattlesInEveryMode) {
         EXPECT_NE(a.winner, Side::None);
         EXPECT_FALSE(a.trace.empty());
         EXPECT_EQ(a.trace, b.trace);
-        EXPECT_EQ(a.destroyRecord, b.destroyRecord);
-        EXPECT_EQ(a.winner, b.winner);
-        EXPECT_EQ(a.hpRatio, b.hpRatio);
-        EXPECT_EQ(a.elapsed, b.elapsed);
+        ExpectSameBattle(a, b);
         EXPECT_NE(a.trace.find(" BeginBattle\n"), std::string::npos);
         EXPECT_NE(a.trace.find(" EndBattle\n"), std::string::npos);
         EXPECT_NE(a.trace.find(" Hit "), std::string::npos);
@@ -86,11 +92,7 @@ TEST(BattleRunner, TheTraceSwitchDoesNotChangeTheBattle) {
             const BattleOutcome silent = BattleRunner::Run(spec);
             ASSERT_TRUE(traced.Ok()) << traced.error;
             EXPECT_TRUE(silent.trace.empty());
-            EXPECT_EQ(silent.elapsed, traced.elapsed);
-            EXPECT_EQ(silent.winner, traced.winner);
-            EXPECT_EQ(silent.hpRatio, traced.hpRatio);
-            EXPECT_EQ(silent.swaps, traced.swaps);
-            EXPECT_EQ(silent.destroyRecord, traced.destroyRecord);
+            ExpectSameBattle(silent, traced);
         }
     }
 }
