@@ -383,6 +383,12 @@ bool Director::LaunchUniqueSpell(const Model::Ptr<Member>& member, Continuation 
         d->CheckDeadMember();
         auto enemies = d->EnemyTeam();
         if (!enemies || enemies->IsAllDead() || d->playerTeam_->IsAllDead()) {
+            // A swap under way at the launch may have begun the gem phase; the round is decided, so
+            // it ends here without starting the action phase.
+            if (d->isPlayingPuzzle_) {
+                d->isPlayingPuzzle_ = false;
+                d->handler_->OnEndPuzzle();
+            }
             d->EndRound();
         } else if (!d->isEnded_) {
             if (handler) {

@@ -138,10 +138,12 @@ bool PVEDirector::AutoCastUniqueSpell() {
         if (free && std::find(freeSpellsCast_.begin(), freeSpellsCast_.end(), member.get()) != freeSpellsCast_.end())
             continue;
         std::weak_ptr<Director> self = weak_from_this();
+        // Marked before the launch: a spell that completes inside it continues from there.
+        if (free) freeSpellsCast_.push_back(member.get());
         const bool launched = LaunchUniqueSpell(member, [self] {
             if (auto d = self.lock()) static_cast<PVEDirector&>(*d).ContinueAutoBattle();
         });
-        if (launched && free) freeSpellsCast_.push_back(member.get());
+        if (!launched && free) freeSpellsCast_.pop_back();  // a refused launch ran nothing
         return launched;
     }
     return false;

@@ -325,6 +325,33 @@ TEST_F(PveBattle, ASpellThatWinsAStageLeavesNoOpeningUntilTheNextStageBegins) {
     director->Giveup();
 }
 
+// A swap already under way when the player launches a spell starts the gem phase during the spell;
+// a spell that then wins the stage skips that gem phase, so none runs on into the next stage.
+TEST_F(PveBattle, ASpellThatWinsAStageEndsAGemPhaseBegunDuringIt) {
+    auto a = AddHero(Hero("a", Element::Fire, 3000, 60, Unique("NovaA", 0, 100)));
+    AddStage({Enemy("s1", Element::Fire, 50, 1)});
+    AddStage({Enemy("s2", Element::Fire, 1e6f, 1)});
+    director->Action();
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return director->IsIdle() && director->Puzzle()->CheckAllStatic(true); }, 100));
+    ASSERT_TRUE(director->Puzzle()->Tip());
+    director->Puzzle()->Exchange(director->Puzzle()->GetCell(director->Puzzle()->Tip()->Position1()),
+                                 director->Puzzle()->GetCell(director->Puzzle()->Tip()->Position2()));
+    ASSERT_TRUE(director->LaunchUniqueSpell(a));
+    scene->puzzle->CompleteAll();  // the swap ends before the spell
+    ASSERT_TRUE(director->IsPlayingPuzzle());
+    ASSERT_TRUE(scene->RunUntil(
+        *director, [&] { return scene->Count("BeginRound") == 2; }, 50));
+    EXPECT_EQ(scene->Count("EndStage"), 1);
+    EXPECT_FALSE(director->IsPlayingPuzzle());
+    // Without a swap the new stage's first round waits in its opening.
+    for (int i = 0; i < 1000; ++i) scene->Tick(*director);
+    EXPECT_TRUE(director->IsIdle());
+    EXPECT_EQ(scene->Count("BeginTeamAction"), 0);
+    EXPECT_EQ(scene->Count("BeginPuzzle"), scene->Count("EndPuzzle"));
+    director->Giveup();
+}
+
 // Views that never wait (null attack values and final attack, controllers handed out completed):
 // the automatic rounds go on one per Update instead of nesting, and the battle still ends.
 TEST_F(PveBattle, ViewsThatNeverWaitRunOneAutomaticRoundPerUpdate) {
@@ -341,6 +368,32 @@ TEST_F(PveBattle, ViewsThatNeverWaitRunOneAutomaticRoundPerUpdate) {
     EXPECT_LE(director->Round(), 52);
     director->Giveup();
     EXPECT_EQ(director->Winner(), Side::Enemy);
+    EXPECT_EQ(plain->Count("EndBattle"), 1);
+}
+
+// A free unique spell whose animation is handed out completed ends inside its launch; the next
+// automatic cast must still see it as cast this round.
+TEST_F(PveBattle, ViewsThatNeverWaitAutoCastAFreeUniqueSpellOncePerRound) {
+    auto plain = std::make_shared<Testing::TestBattleHandler>();
+    auto cards = std::make_shared<Testing::TracingCardRenderer>();
+    cards->instant = true;
+    plain->cards = cards;
+    director->Dispose();
+    director = std::static_pointer_cast<PVEDirector>(Director::CreatePVEDirector(plain, nullptr));
+    auto free = Unique("Nothing", 0, 0);
+    free->AttackRange(AttackRange::Self);
+    free->TargetSide(Side::Ally);
+    free->SpellType(SpellType::Healing);
+    auto hero = AddHero(Hero("healer", Element::Light, 5000, 40, free));
+    AddStage({Enemy("imp", Element::Dark, 1e6f, 1)});
+    director->StartAutoBattle();
+    director->Action();
+    for (int i = 0; i < 5; ++i) director->Update(16);
+    EXPECT_GE(director->Round(), 5);
+    int32_t casts = 0;
+    for (const auto& [actor, name] : cards->attackers) casts += actor == hero.get() && name == "Nothing";
+    EXPECT_EQ(casts, plain->Count("BeginRound"));
+    director->Giveup();
     EXPECT_EQ(plain->Count("EndBattle"), 1);
 }
 
