@@ -367,9 +367,10 @@ std::optional<std::string> DataManage::GetUserConfig(const std::string& key) {
 }
 
 bool DataManage::CheckSubLevelValid(int32_t subLevelId) {
+    // The first normal sub-level is open to every player, also before the account loads.
+    if (subLevelId == Model::GameDataUtils::getFirstSubLevelId(Model::LevelType::lltNormal)) return true;
     const Model::UserDetail* user = Player();
     if (!user) return false;
-    if (subLevelId == Model::GameDataUtils::getFirstSubLevelId(Model::LevelType::lltNormal)) return true;
     switch (Model::GameDataUtils::getLevelTypeById(subLevelId)) {
         case Model::LevelType::lltNightmare: return subLevelId <= user->maxNightId();
         case Model::LevelType::lltNormal: return subLevelId <= user->maxNormalId();

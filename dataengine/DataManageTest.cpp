@@ -87,7 +87,7 @@ TEST_F(DataManageTest, EveryRuleAnswersEmptyBeforeTheFirstAccountLoad) {
     EXPECT_TRUE(dm->getUserHeaders().empty());
     EXPECT_FALSE(dm->checkFunctionOpen(Model::FunctionType::ftGnomeShop));
     EXPECT_TRUE(dm->GetFreeEnergys().empty());
-    EXPECT_FALSE(dm->CheckSubLevelValid(20101));
+    EXPECT_FALSE(dm->CheckSubLevelValid(20102));
     EXPECT_FALSE(dm->CheckStoryFinished(1));
     EXPECT_EQ(dm->GetUserConfig("k"), std::nullopt);
     // A delta before the load touches no record and does not throw.
@@ -95,7 +95,8 @@ TEST_F(DataManageTest, EveryRuleAnswersEmptyBeforeTheFirstAccountLoad) {
     delta.UserInfo(std::make_shared<Model::UserDetail>());
     dm->UpdateAccData(&delta);
     EXPECT_EQ(dm->AccInfo()->UserInfo(), nullptr);
-    // Rules that read only the design data still answer.
+    // Rules that read only the design data still answer; the first normal sub-level is open to all.
+    EXPECT_TRUE(dm->CheckSubLevelValid(20101));
     EXPECT_EQ(dm->getFunctionOpenLv(static_cast<Model::FunctionType>(5)), 10);
 }
 
