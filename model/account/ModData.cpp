@@ -1,7 +1,10 @@
 #include "model/account/ModData.h"
 
 #include <exception>
+#include <limits>
+#include <optional>
 
+#include "model/core/ClampToInt32.h"
 #include "model/core/Log.h"
 #include "model/data/Enumerations.h"
 
@@ -40,6 +43,8 @@ struct ListRule {
     Names ignores;  // modType, isNewCard and the match keys
     bool (*matches)(const Rec& held, const Rec& entry);
     int32_t (*count)(const Rec&);         // the count a record is removed at; null: none
+    const char* countName;                // its property
+    void (*setCount)(Rec&, int32_t);
     void (*stamp)(Rec&, int32_t userId);  // null: no owner to stamp
     bool insertFirst;                     // new records first, else appended
 };
@@ -65,16 +70,24 @@ void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int
 
     if (at >= 0) {
         Rec& target = *held[at];
+        Names ignores = UpdateIgnores(rule.ignores, *entry, code);
+        std::optional<int32_t> top;
         if (rule.count && Adds(code)) {
             // A change that takes the count to zero or below removes the record.
             const int64_t change = rule.count(*entry);
-            if (change != 0 && rule.count(target) + change <= 0) {
+            const int64_t sum = rule.count(target) + change;
+            if (change != 0 && sum <= 0) {
                 held.RemoveAt(at);
                 return;
             }
+            // A gain past the int range holds the count at the top instead of wrapping it negative.
+            if (sum > std::numeric_limits<int32_t>::max()) {
+                top = ClampToInt32(sum);
+                ignores.emplace_back(rule.countName);
+            }
         }
-        const Names ignores = UpdateIgnores(rule.ignores, *entry, code);
         DeepCopyHelper::UpdateObject(&target, entry.get(), code, &ignores);
+        if (top) rule.setCount(target, *top);
         if (rule.count && rule.count(target) < 0) {
             Log("ModData: {0} removed a record whose count became {1}", rule.step, rule.count(target));
             held.RemoveAt(at);
@@ -141,6 +154,8 @@ void StampUser(Rec& r, int32_t userId) {
 
 int32_t ItemCount(const UserItem& r) { return r.itemCount(); }
 int32_t BuyCount(const BuyInfo& r) { return r.sourceValue(); }
+void SetItemCount(UserItem& r, int32_t n) { r.itemCount(n); }
+void SetBuyCount(BuyInfo& r, int32_t n) { r.sourceValue(n); }
 
 template <class F>
 void RunStep(const char* step, F f) noexcept {
@@ -198,6 +213,8 @@ void ModData::MargeUserItem(int32_t userId, AccData& data) const {
                                          getUpdateIrgoneList("userId", "itemId"),
                                          [](const UserItem& h, const UserItem& e) { return h.itemId() == e.itemId(); },
                                          &ItemCount,
+                                         "itemCount",
+                                         &SetItemCount,
                                          &StampUser<UserItem>,
                                          true};
     auto& held = HeldList<Ptr<UserItem>>([&] { return data.UserItems(); }, [&](const auto& l) { data.UserItems(l); });
@@ -210,6 +227,8 @@ void ModData::MargeUserCard(int32_t userId, AccData& data) const {
     static const ListRule<UserCard> rule{"MargeUserCard",
                                          getUpdateIrgoneList("userId", "cardId"),
                                          [](const UserCard& h, const UserCard& e) { return h.cardId() == e.cardId(); },
+                                         nullptr,
+                                         nullptr,
                                          nullptr,
                                          &StampUser<UserCard>,
                                          false};
@@ -226,6 +245,8 @@ void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
         "MargeUserCardItem",
         getUpdateIrgoneList("userId", "cardId", "itemId"),
         [](const CardItem& h, const CardItem& e) { return h.cardId() == e.cardId() && h.itemId() == e.itemId(); },
+        nullptr,
+        nullptr,
         nullptr,
         &StampUser<CardItem>,
         false};
@@ -246,6 +267,8 @@ void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
         getUpdateIrgoneList("userId", "cardId", "skillId"),
         [](const UserSkill& h, const UserSkill& e) { return h.cardId() == e.cardId() && h.skillId() == e.skillId(); },
         nullptr,
+        nullptr,
+        nullptr,
         &StampUser<UserSkill>,
         false};
     MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> ObservableCollection<Ptr<UserSkill>>* {
@@ -264,6 +287,8 @@ void ModData::MargeBuyInfo(int32_t userId, AccData& data) const {
         getUpdateIrgoneList("actionId", "sourceId"),
         [](const BuyInfo& h, const BuyInfo& e) { return h.actionId() == e.actionId() && h.sourceId() == e.sourceId(); },
         &BuyCount,
+        "sourceValue",
+        &SetBuyCount,
         nullptr,
         true};
     auto& held = HeldList<Ptr<BuyInfo>>([&] { return data.BuyInfos(); }, [&](const auto& l) { data.BuyInfos(l); });

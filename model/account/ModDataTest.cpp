@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -289,6 +290,37 @@ TEST(ModDataTest, CountedEntriesAtAndBelowZero) {
         if (!c.kept) continue;
         EXPECT_EQ((*acc.UserItems())[0]->itemCount(), c.after) << what;
         EXPECT_EQ((*acc.BuyInfos())[0]->sourceValue(), c.after) << what;
+    }
+}
+
+TEST(ModDataTest, AGainPastTheIntRangeKeepsTheRecordAtTheTop) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    for (int32_t code : {Code(ModDataType::mdtUpdate), Code(ModDataType::mdtInsert)}) {
+        AccData acc;
+        auto item = std::make_shared<UserItem>(kUserId, 10001, kTop - 1);
+        acc.UserItems()->Add(item);
+        auto buy = std::make_shared<BuyInfo>();
+        buy->actionId(1);
+        buy->sourceValue(kTop);
+        acc.BuyInfos()->Add(buy);
+        ChangeLog changes(*item);
+
+        ModData delta;
+        auto gain = Entry<UserItem>(code);
+        gain->itemId(10001);
+        gain->itemCount(5);
+        delta.UserItems(ListOf({gain}));
+        auto bought = Entry<BuyInfo>(code);
+        bought->actionId(1);
+        bought->sourceValue(1);
+        delta.BuyInfos(ListOf({bought}));
+        delta.MargeAccData(kUserId, &acc);
+
+        ASSERT_EQ(acc.UserItems()->Count(), 1) << code;
+        EXPECT_EQ(item->itemCount(), kTop) << code;
+        EXPECT_EQ(changes.Count("itemCount"), 1) << code;  // no passing wrapped value
+        ASSERT_EQ(acc.BuyInfos()->Count(), 1) << code;
+        EXPECT_EQ(buy->sourceValue(), kTop) << code;
     }
 }
 
