@@ -24,6 +24,15 @@ using Model::Ptr;
 using Testing::Hero;
 using Testing::Unique;
 
+// A unique spell that needs no energy and heals its caster only.
+Ptr<SpellInfo> FreeSelfHeal() {
+    auto spell = Unique("Nothing", 0, 0);
+    spell->AttackRange(AttackRange::Self);
+    spell->TargetSide(Side::Ally);
+    spell->SpellType(SpellType::Healing);
+    return spell;
+}
+
 Ptr<MonsterInfo> Enemy(const char* name, Element element, float hp, float attack) {
     auto m = std::make_shared<MonsterInfo>();
     m->Name(name);
@@ -187,11 +196,7 @@ TEST_F(PveBattle, AutoBattleCastsTheUniqueSpellsInTurnThenDestroysAtRandom) {
 }
 
 TEST_F(PveBattle, AFreeUniqueSpellIsAutoCastOncePerRound) {
-    auto free = Unique("Nothing", 0, 0);
-    free->AttackRange(AttackRange::Self);
-    free->TargetSide(Side::Ally);
-    free->SpellType(SpellType::Healing);
-    auto hero = AddHero(Hero("healer", Element::Light, 5000, 40, free));
+    auto hero = AddHero(Hero("healer", Element::Light, 5000, 40, FreeSelfHeal()));
     AddStage({Enemy("imp", Element::Dark, 400, 5)});
     director->StartAutoBattle();
     director->Action();
@@ -380,11 +385,7 @@ TEST_F(PveBattle, ViewsThatNeverWaitAutoCastAFreeUniqueSpellOncePerRound) {
     plain->cards = cards;
     director->Dispose();
     director = std::static_pointer_cast<PVEDirector>(Director::CreatePVEDirector(plain, nullptr));
-    auto free = Unique("Nothing", 0, 0);
-    free->AttackRange(AttackRange::Self);
-    free->TargetSide(Side::Ally);
-    free->SpellType(SpellType::Healing);
-    auto hero = AddHero(Hero("healer", Element::Light, 5000, 40, free));
+    auto hero = AddHero(Hero("healer", Element::Light, 5000, 40, FreeSelfHeal()));
     AddStage({Enemy("imp", Element::Dark, 1e6f, 1)});
     director->StartAutoBattle();
     director->Action();
