@@ -354,7 +354,12 @@ void Engine::FinishDestroy(Node& node) {
             Call([&c] { c.OnDestroyed(); });
         }
     }
-    for (size_t i = 0; i < node.children_.size(); ++i) FinishDestroy(*node.children_[i]);
+    // A hook may move a child out of this tree: the next one then takes its place.
+    for (size_t i = 0; i < node.children_.size();) {
+        Node* child = node.children_[i].get();
+        FinishDestroy(*child);
+        if (i < node.children_.size() && node.children_[i].get() == child) ++i;
+    }
 }
 
 void Engine::ProcessDestroys() {

@@ -114,6 +114,37 @@ TEST_F(NodeTest, ANodeMovedIntoOrOutOfADyingTreeIsDestroyedWithIt) {
     EXPECT_EQ(keep.ChildCount(), 0u);
 }
 
+// A child that leaves its dying parent from its own destroy hook must not hide the next sibling.
+class Leaver : public Component {
+    GLIM_COMPONENT(Leaver)
+
+public:
+    Node* to = nullptr;
+    int* destroyed = nullptr;
+
+protected:
+    void OnDestroyed() override {
+        ++*destroyed;
+        if (to) GetNode().SetParent(to);
+    }
+};
+
+TEST_F(NodeTest, EveryChildGetsItsDestroyHookWhenASiblingLeavesDuringIt) {
+    Node& pool = engine.CreateNode("pool");
+    Node& parent = engine.CreateNode("parent");
+    int first = 0, second = 0;
+    auto& a = engine.CreateNode("a", &parent).AddComponent<Leaver>();
+    a.to = &pool;
+    a.destroyed = &first;
+    engine.CreateNode("b", &parent).AddComponent<Leaver>().destroyed = &second;
+    stepper.Step(1);
+    engine.Destroy(parent);
+    stepper.Step(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(pool.ChildCount(), 0u);
+}
+
 TEST_F(NodeTest, ACopyIsNotPutInsideTheNodeItCopies) {
     Node& item = engine.CreateNode("item");
     Node& content = engine.CreateNode("content", &item);
