@@ -17,15 +17,6 @@ protected:
     bool Soak(Damage& damage) override;
 };
 
-class LightEchoHoloBuff : public TeamShieldHoloBuff {
-public:
-    explicit LightEchoHoloBuff(Model::Ptr<AttachBuffAction> buffAction)
-        : TeamShieldHoloBuff(std::move(buffAction), LightEchoBuff::BuffName) {}
-
-protected:
-    bool IsOwnKind(const TeamShieldBuff& shield) const override {
-        return dynamic_cast<const LightEchoBuff*>(&shield) != nullptr;
-    }
-};
+using LightEchoHoloBuff = TeamShieldHoloOf<LightEchoBuff>;
 
 }  // namespace Zentro::Glimmark::Buffs

@@ -16,15 +16,6 @@ protected:
     bool Soak(Damage& damage) override;
 };
 
-class PietyWardHoloBuff : public TeamShieldHoloBuff {
-public:
-    explicit PietyWardHoloBuff(Model::Ptr<AttachBuffAction> buffAction)
-        : TeamShieldHoloBuff(std::move(buffAction), PietyWardBuff::BuffName) {}
-
-protected:
-    bool IsOwnKind(const TeamShieldBuff& shield) const override {
-        return dynamic_cast<const PietyWardBuff*>(&shield) != nullptr;
-    }
-};
+using PietyWardHoloBuff = TeamShieldHoloOf<PietyWardBuff>;
 
 }  // namespace Zentro::Glimmark::Buffs

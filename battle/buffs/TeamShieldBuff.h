@@ -74,4 +74,16 @@ private:
     Member::DamageEvent::Scoped beforeTakeDamage_;
 };
 
+// The companion of one shield class: it looks its source up by that class's buff name and takes
+// only a shield of that class, not another buff of the name.
+template <class Shield>
+class TeamShieldHoloOf : public TeamShieldHoloBuff {
+public:
+    explicit TeamShieldHoloOf(Model::Ptr<AttachBuffAction> buffAction)
+        : TeamShieldHoloBuff(std::move(buffAction), Shield::BuffName) {}
+
+protected:
+    bool IsOwnKind(const TeamShieldBuff& shield) const override { return dynamic_cast<const Shield*>(&shield); }
+};
+
 }  // namespace Zentro::Glimmark::Buffs
