@@ -23,11 +23,14 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    // The exit code of artgen writing into `out` from the tables `tables`.
-    int Run(const fs::path& out, const fs::path& tables) {
+    // The exit code of artgen writing into `out` from the tables `tables`; its standard error into
+    // `errors` when given.
+    int Run(const fs::path& out, const fs::path& tables, std::string* errors = nullptr) {
+        const fs::path log = dir / "stderr.txt";
         const std::string cmd = "timeout 300 '" GLIM_ARTGEN "' '" + out.string() + "' '" + tables.string() +
-                                "' >/dev/null 2>&1";
+                                "' >/dev/null 2>'" + log.string() + "'";
         const int status = std::system(cmd.c_str());
+        if (errors) *errors = Bytes(log);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     fs::path Tables(const std::string& text) {
@@ -75,6 +78,21 @@ TEST_F(ArtgenProgram, ANameTooLongForAnEntryFailsTheRun) {
         std::string error;
         EXPECT_TRUE(Platform::BundleFile::Open((out / Platform::BundleLoader::BuiltinFile).string(), &error)) << error;
     }
+}
+
+// What a person fixing the tables needs: the file, line and column and the character itself; and a
+// warning for tables that give nothing to draw.
+TEST_F(ArtgenProgram, NamesWhereTheTablesAreBadAndWarnsOfEmptyOnes) {
+    std::string errors;
+    const fs::path bad = Tables("{\"CardSkills\":[\n  {\"tid\":5001} ]]}");
+    EXPECT_EQ(Run(dir / "bad", bad, &errors), 1);
+    EXPECT_NE(errors.find(bad.string() + ":2:"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("(']')"), std::string::npos) << errors;
+
+    EXPECT_EQ(Run(dir / "empty", Tables("{\"CardSkills\":[]}"), &errors), 0);
+    EXPECT_NE(errors.find("warning"), std::string::npos) << errors;
+    EXPECT_EQ(Run(dir / "full", GLIM_TESTDATA "/design/GameDictionary.json", &errors), 0);
+    EXPECT_EQ(errors, "");
 }
 
 }  // namespace

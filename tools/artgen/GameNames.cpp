@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "model/core/DeepCopyHelper.h"
+#include "model/core/JsonErrorText.h"
 #include "model/core/LitConverter.h"
 #include "model/game/SpecialIds.h"
 
@@ -151,7 +152,12 @@ GameNames GameNames::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the design data " + path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const Ptr<GameDictionary> design = LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(text, true);
+    Ptr<GameDictionary> design;
+    try {
+        design = LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(text, true);
+    } catch (const JsonException& e) {
+        throw std::runtime_error(JsonErrorText(e, path));
+    }
     if (!design) throw std::runtime_error("no design data in " + path);
     return From(*design);
 }

@@ -27,8 +27,8 @@ struct GameNames {
     std::vector<std::string> spellNames;
 
     static GameNames From(const Zentro::Glimmark::Model::GameDictionary& design);
-    // Reads the design data as an update holds it (compact lists); throws the reader's error, or
-    // std::runtime_error when the file cannot be read.
+    // Reads the design data as an update holds it (compact lists); throws std::runtime_error when
+    // the file cannot be read, or naming its line and column when it is not JSON.
     static GameNames Load(const std::string& path);
 };
 

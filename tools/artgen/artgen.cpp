@@ -391,6 +391,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: %s\n", e.what());
         return 1;
     }
+    if (names.cards.empty() && names.items.empty() && names.spellIcons.empty())
+        std::fprintf(stderr, "artgen: warning: %s has no rows of heroes, items or skills; only the fixed art is drawn\n",
+                     argv[2]);
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
