@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstring>
 #include <random>
 #include <set>
 #include <system_error>
@@ -70,6 +71,25 @@ std::string_view Trimmed(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r'))) s.remove_suffix(1);
     if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
     return s;
+}
+
+// The random part of a mkstemp name.
+bool IsTempSuffix(std::string_view s) {
+    return s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+// "<stem>.partXXXXXX", "<stem>.tmpXXXXXX" or "<stem>.tmp", with a stem that no such suffix follows.
+bool IsStaleName(std::string_view name) {
+    if (name.find(".damaged-") != std::string_view::npos) return false;
+    for (std::string_view mark : {std::string_view(".part"), std::string_view(".tmp")}) {
+        const size_t at = name.rfind(mark);
+        if (at == 0 || at == std::string_view::npos) continue;
+        const std::string_view rest = name.substr(at + mark.size());
+        if (IsTempSuffix(rest) || (mark == ".tmp" && rest.empty())) return true;
+    }
+    return false;
 }
 
 template <class T>
@@ -174,20 +194,17 @@ std::optional<DataPersistence::StoredDictionary> DataPersistence::DecodeFile(std
 }
 
 void DataPersistence::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    fs::path tmp = path;
-    tmp += ".tmp";  // '.' is in no Base64 or hexadecimal name, so it never shadows a key's file
-    Fd f{::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600)};
-    if (f.fd < 0) ThrowErrno("cannot create", tmp);
+    // A name of its own for each save, so two writers never share one temporary file; '.' is in no
+    // Base64 or hexadecimal name, so it never shadows a key's file. mkstemp makes it for the user alone.
+    std::string tmp = path.string() + ".tmpXXXXXX";
+    Fd f{::mkostemp(tmp.data(), O_CLOEXEC)};
+    if (f.fd < 0) ThrowErrno("cannot create a temporary file in", path.parent_path());
     try {
-        // A temporary file left by an earlier crash keeps its mode; the store's files are the user's alone.
-        if (::fchmod(f.fd, 0600) != 0) ThrowErrno("cannot set the mode of", tmp);
         WriteAll(f.fd, bytes, tmp);
         if (::fsync(f.fd) != 0) ThrowErrno("cannot sync", tmp);
-        if (::close(f.fd) != 0) {
-            f.fd = -1;
-            ThrowErrno("cannot close", tmp);
-        }
+        const int fd = f.fd;
         f.fd = -1;
+        if (::close(fd) != 0) ThrowErrno("cannot close", tmp);
         if (options_.beforeRename) options_.beforeRename();
         if (::rename(tmp.c_str(), path.c_str()) != 0) ThrowErrno("cannot replace", path);
     } catch (...) {
@@ -256,6 +273,30 @@ std::optional<std::string> DataPersistence::EncodeString(const std::string& valu
 std::optional<std::string> DataPersistence::DecodeString(const std::string& value) {
     if (value.empty()) return std::nullopt;
     return Platform::Base64Decode(value);
+}
+
+StaleFileSweep DataPersistence::RemoveStaleFiles(const std::string& basePath) {
+    StaleFileSweep sweep;
+    const fs::path folder = fs::path(basePath) / "dic";
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) {
+        if (ec != std::errc::no_such_file_or_directory)
+            sweep.failures.push_back("cannot list " + folder.string() + ": " + ec.message());
+        return sweep;
+    }
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!IsStaleName(path.filename().string())) continue;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;  // gone meanwhile, or not ours
+        if (::unlink(path.c_str()) == 0)
+            sweep.removed.push_back(path.string());
+        else if (errno != ENOENT)
+            sweep.failures.push_back("cannot remove " + path.string() + ": " + std::strerror(errno));
+    }
+    if (ec) sweep.failures.push_back("cannot list " + folder.string() + ": " + ec.message());
+    return sweep;
 }
 
 std::string DataPersistence::getMd5(std::string_view source) {

@@ -1,8 +1,8 @@
 #pragma once
 // The local key-value store: each key's dictionary of texts in a file of its own under
 // <data folder>/dic, in the format of FileHeader. Saves replace the file atomically (a temporary
-// file in the same folder, synced, then renamed over it); reads of a missing, cut or damaged file
-// give null and never throw.
+// file <name>.tmpXXXXXX of a unique name in the same folder, synced, then renamed over it); reads
+// of a missing, cut or damaged file give null and never throw.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +10,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/app/store/DataIndex.h"
 #include "client/app/store/FileHeader.h"
 #include "model/account/IDataPersistence.h"
+
+// What RemoveStaleFiles did: the paths it removed, and one line with the system error for each
+// stale file it could not remove.
+struct StaleFileSweep {
+    std::vector<std::string> removed;
+    std::vector<std::string> failures;
+};
 
 struct DataPersistenceOptions {
     // The index shift of each save, 0 to 126; a fresh random draw when unset.
@@ -62,6 +70,13 @@ public:
     // A file's bytes from a dictionary, and a dictionary from a file's bytes (null when unreadable).
     std::string EncodeFile(const StoredDictionary& dic, bool isZip);
     std::optional<StoredDictionary> DecodeFile(std::string_view file);
+
+    // Removes what a killed client leaves in <basePath>/dic: unfinished downloads (<name>.partXXXXXX)
+    // and the store's temporary files (<name>.tmpXXXXXX, and the older fixed <name>.tmp). Files kept
+    // aside as damaged (<name>.damaged-<time>), the keys' files and the pictures stay. Only a
+    // program that holds the data folder's lock may call it, before it creates a store: another
+    // client's files under way look the same. A missing folder is nothing to do.
+    static StaleFileSweep RemoveStaleFiles(const std::string& basePath);
 
     // Picture file names: the MD5 of the address, each byte in lower-case hexadecimal without
     // zero padding.

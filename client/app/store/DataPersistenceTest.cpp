@@ -8,8 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/codec/Base64.h"
 #include "platform/codec/Gzip.h"
@@ -73,6 +77,15 @@ protected:
     std::string Bytes(const std::string& key) const {
         std::ifstream in(FileOf(key), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The store's temporary files left in its folder.
+    std::vector<std::string> TempFiles() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(base_ / "dic", ec))
+            if (e.path().filename().string().find(".tmp") != std::string::npos)
+                names.push_back(e.path().filename().string());
+        return names;
     }
     void Put(const std::string& key, std::string_view bytes) const {
         fs::create_directories(base_ / "dic");
@@ -283,7 +296,7 @@ TEST_F(DataPersistenceTest, CreatesFilesForTheUserAlone) {
     struct stat st {};
     ASSERT_EQ(::stat(FileOf("CustomData").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
-    EXPECT_FALSE(fs::exists(FileOf("CustomData").string() + ".tmp"));
+    EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(DataPersistenceTest, AFailedSaveKeepsTheOldFile) {
@@ -292,7 +305,7 @@ TEST_F(DataPersistenceTest, AFailedSaveKeepsTheOldFile) {
     failing.beforeRename = [] { throw std::runtime_error("disk gone"); };
     EXPECT_THROW(Store(std::move(failing)).SaveKeyValue("CustomData", Value("new"), true), std::runtime_error);
     EXPECT_EQ(Store().GetStringValue("CustomData"), "old");
-    EXPECT_FALSE(fs::exists(FileOf("CustomData").string() + ".tmp"));
+    EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(DataPersistenceTest, AKillBetweenTheWriteAndTheRenameLeavesTheOldFileReadable) {
@@ -326,11 +339,77 @@ TEST_F(DataPersistenceTest, AKillBetweenTheWriteAndTheRenameLeavesTheOldFileRead
     ::close(ready[0]);
     ASSERT_TRUE(reached) << "the child never reached the rename";
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_TRUE(fs::exists(FileOf("GameCollection").string() + ".tmp"));  // the written, unrenamed copy
+    const std::vector<std::string> left = TempFiles();  // the written, unrenamed copy
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind(*DataPersistence::GetFileName("GameCollection") + ".tmp", 0), 0u) << left[0];
     DataPersistence store = Store();
     EXPECT_EQ(store.GetStringValue("GameCollection"), "old design data");
     store.SaveKeyValue("GameCollection", Value("next"), true);  // the leftover does not stand in the way
     EXPECT_EQ(store.GetStringValue("GameCollection"), "next");
+    // The next program start sweeps it.
+    EXPECT_EQ(DataPersistence::RemoveStaleFiles(base_.string()).removed,
+              (std::vector<std::string>{(base_ / "dic" / left[0]).string()}));
+    EXPECT_TRUE(TempFiles().empty());
+    EXPECT_EQ(store.GetStringValue("GameCollection"), "next");
+}
+
+TEST_F(DataPersistenceTest, TwoStoresSavingOneKeyAtOnceNeverShareATemporaryFile) {
+    // Each waits inside its save until the other has written its copy: with one fixed temporary
+    // name, the first rename takes the other's file away.
+    std::atomic<int> written{0};
+    auto waitForBoth = [&written] {
+        ++written;
+        for (int i = 0; i < 2000 && written.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    std::string errors[2];
+    std::thread savers[2];
+    for (int i = 0; i < 2; ++i)
+        savers[i] = std::thread([&, i] {
+            DataPersistenceOptions o;
+            o.beforeRename = waitForBoth;
+            try {
+                Store(std::move(o)).SaveKeyValue("CustomData", Value("v" + std::to_string(i)), true);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    for (std::thread& t : savers) t.join();
+    EXPECT_EQ(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    const std::optional<std::string> value = Store().GetStringValue("CustomData");
+    EXPECT_TRUE(value == "v0" || value == "v1") << value.value_or("(null)");
+    EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(DataPersistenceTest, RemovingStaleFilesKeepsKeysPicturesAndDamagedCopies) {
+    EXPECT_TRUE(DataPersistence::RemoveStaleFiles(base_.string()).removed.empty());  // no folder yet
+    EXPECT_TRUE(DataPersistence::RemoveStaleFiles(base_.string()).failures.empty());
+    Store().SaveKeyValue("CustomData", Value("{}"), true);
+    const fs::path dic = base_ / "dic";
+    const std::vector<std::string> stale = {"Q3VZDG9TRG.tmpAb12Cd", "Q3VZDG9TRG.tmp", "a1b2c3.partXy9Z01"};
+    const std::vector<std::string> kept = {"Q3VZDG9TRG",
+                                           "a1b2c3",
+                                           "Q3VZDG9TRG.damaged-20261229T203826.123Z",
+                                           "a1b2c3.part12",
+                                           "a1b2c3.partXy9Z01x",
+                                           "Q3VZDG9TRG.damaged-1.tmpAb12Cd",
+                                           ".tmpAb12Cd",
+                                           "R2FTZUNVBG.tmp-Ab12C"};
+    for (const std::vector<std::string>* names : {&stale, &kept})
+        for (const std::string& name : *names)
+            if (!fs::exists(dic / name)) std::ofstream(dic / name) << "x";
+    fs::create_directory(dic / "sub.tmpAAAAAA");  // not a file the store or a download makes
+
+    StaleFileSweep sweep = DataPersistence::RemoveStaleFiles(base_.string());
+    std::sort(sweep.removed.begin(), sweep.removed.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : stale) expected.push_back((dic / name).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(sweep.removed, expected);
+    EXPECT_TRUE(sweep.failures.empty());
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dic / name)) << name;
+    EXPECT_TRUE(fs::is_directory(dic / "sub.tmpAAAAAA"));
+    EXPECT_EQ(Store().GetStringValue("CustomData"), "{}");
 }
 
 TEST_F(DataPersistenceTest, NamesPicturesByTheirAddressDigest) {
