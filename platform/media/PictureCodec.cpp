@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "platform/engine/EngineLog.h"
@@ -24,6 +27,41 @@ bool PngSize(std::span<const uint8_t> b, int& w, int& h) {
     w = static_cast<int>(uw);
     h = static_cast<int>(uh);
     return true;
+}
+
+bool Refuse(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+}
+
+// Bits per pixel over all channels, or 0 for a colour type and depth that PNG does not allow.
+int BitsPerPixel(int bitDepth, int colorType) {
+    auto depthIn = [&](std::initializer_list<int> allowed) {
+        return std::find(allowed.begin(), allowed.end(), bitDepth) != allowed.end();
+    };
+    switch (colorType) {
+        case 0: return depthIn({1, 2, 4, 8, 16}) ? bitDepth : 0;
+        case 2: return depthIn({8, 16}) ? 3 * bitDepth : 0;
+        case 3: return depthIn({1, 2, 4, 8}) ? bitDepth : 0;
+        case 4: return depthIn({8, 16}) ? 2 * bitDepth : 0;
+        case 6: return depthIn({8, 16}) ? 4 * bitDepth : 0;
+        default: return 0;
+    }
+}
+
+// a * b, held at the top instead of wrapping (the bound only needs to exceed any real file).
+uint64_t MulSat(uint64_t a, uint64_t b) {
+    return a != 0 && b > UINT64_MAX / a ? UINT64_MAX : a * b;
+}
+
+uint64_t AddSat(uint64_t a, uint64_t b) {
+    return b > UINT64_MAX - a ? UINT64_MAX : a + b;
+}
+
+// Filtered bytes of one pass: each row has a filter byte before its packed pixels.
+uint64_t PassBytes(uint64_t width, uint64_t height, int bpp) {
+    if (width == 0 || height == 0) return 0;
+    return MulSat(height, 1 + (MulSat(width, static_cast<uint64_t>(bpp)) + 7) / 8);
 }
 
 bool JpegSize(std::span<const uint8_t> b, int& w, int& h) {
@@ -61,6 +99,58 @@ bool JpegSize(std::span<const uint8_t> b, int& w, int& h) {
 
 }  // namespace
 
+uint64_t PictureCodec::MaxImageData(uint32_t width, uint32_t height, int bitDepth, int colorType, bool interlaced) {
+    const int bpp = BitsPerPixel(bitDepth, colorType);
+    uint64_t raw = 0;
+    if (!interlaced) {
+        raw = PassBytes(width, height, bpp);
+    } else {
+        // The seven passes: first column and row, then the column and row steps.
+        static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                         {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto& p : passes) {
+            const uint64_t w = width > static_cast<uint32_t>(p[0]) ? (width - p[0] + p[2] - 1) / p[2] : 0;
+            const uint64_t h = height > static_cast<uint32_t>(p[1]) ? (height - p[1] + p[3] - 1) / p[3] : 0;
+            raw = AddSat(raw, PassBytes(w, h, bpp));
+        }
+    }
+    return AddSat(AddSat(raw, MulSat(5, raw / 65536 + 1)), 65536);
+}
+
+bool PictureCodec::CheckPng(std::span<const uint8_t> b, std::string* why) {
+    int w = 0, h = 0;
+    if (!PngSize(b, w, h)) return Refuse(why, "not a PNG");
+    uint64_t maxData = 0, data = 0;
+    for (size_t pos = 8;;) {
+        if (b.size() - pos < 8) return Refuse(why, "truncated at byte " + std::to_string(pos));
+        const uint32_t len = Be32(&b[pos]);
+        const uint8_t* type = &b[pos + 4];
+        if (!std::all_of(type, type + 4, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            return Refuse(why, "a chunk type that is not four letters at byte " + std::to_string(pos));
+        const std::string name(reinterpret_cast<const char*>(type), 4);
+        // PNG lengths stop at 2^31 - 1. The data and its CRC must follow within the bytes.
+        if (len > 0x7FFFFFFF || uint64_t{len} + 4 > b.size() - pos - 8)
+            return Refuse(why, "chunk " + name + " of " + std::to_string(len) + " bytes runs past the end");
+        const uint32_t crc = static_cast<uint32_t>(crc32(0, type, len + 4));
+        if (crc != Be32(&b[pos + 8 + len])) return Refuse(why, "chunk " + name + " fails its CRC");
+        if (pos == 8) {
+            // PngSize found the IHDR here; its fields decide the bound.
+            if (len != 13) return Refuse(why, "an IHDR of " + std::to_string(len) + " bytes");
+            const uint8_t* f = &b[pos + 8];
+            if (BitsPerPixel(f[8], f[9]) == 0 || f[12] > 1)
+                return Refuse(why, "an unknown colour type, depth or interlace");
+            maxData = MaxImageData(Be32(f), Be32(f + 4), f[8], f[9], f[12] == 1);
+        } else if (name == "IDAT") {
+            data += len;
+            if (data > maxData)
+                return Refuse(why, "more image data than its pixels use (" + std::to_string(maxData) + " bytes at most)");
+        } else if (name == "IEND") {
+            return data > 0 || Refuse(why, "no image data");
+        }
+        pos += 12 + size_t{len};
+    }
+}
+
 bool PictureCodec::ReadSize(std::span<const uint8_t> bytes, int& width, int& height) {
     return PngSize(bytes, width, height) || JpegSize(bytes, width, height);
 }
@@ -75,6 +165,10 @@ TexturePtr PictureCodec::Decode(std::span<const uint8_t> bytes, const std::strin
     if (w <= 0 || h <= 0 || w > MaxSide || h > MaxSide) {
         EngineLog::Warning("Picture '" + name + "' is " + std::to_string(w) + " x " + std::to_string(h) +
                            ", beyond the cap of " + std::to_string(MaxSide));
+        return nullptr;
+    }
+    if (std::string why; png && !CheckPng(bytes, &why)) {
+        EngineLog::Warning("Picture '" + name + "' is a damaged PNG: " + why);
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

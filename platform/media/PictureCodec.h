@@ -1,7 +1,8 @@
 #pragma once
 // Pictures from and to bytes: PNG, and JPEG for downloaded pictures. Decoding checks the size in
-// the header before any pixel is decoded, so an oversized picture costs no memory; every failure
-// is one log line and a null result.
+// the header before any pixel is decoded, so an oversized picture costs no memory, and walks a
+// PNG's chunks first, so the decoder only ever sees a whole file of bounded image data; every
+// failure is one log line and a null result.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +25,17 @@ public:
 
     // Width and height from a PNG or JPEG header; false when the header is not one of them.
     static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height);
+
+    // True when the PNG's chunks all lie within the bytes with good CRCs, up to an IEND, and its
+    // image data is at most MaxImageData; else false with `why`.
+    // The PNG reader under the decoder ignores short reads and would loop on a chunk that runs
+    // past the end, and it inflates every surplus image byte, so both are refused before it runs.
+    static bool CheckPng(std::span<const uint8_t> bytes, std::string* why = nullptr);
+    // The most image data a PNG of that header may carry: its raw rows (one filter byte each, per
+    // interlace pass), plus stored-block overhead of 5 bytes per 64 KiB, plus 64 KiB of slack.
+    // So decoding time stays linear in what the picture can show, and a PNG written without
+    // compression still passes.
+    static uint64_t MaxImageData(uint32_t width, uint32_t height, int bitDepth, int colorType, bool interlaced);
 };
 
 }  // namespace Platform
