@@ -7,24 +7,25 @@
 
 namespace Platform {
 
-std::unique_ptr<AssetBundle> AssetBundle::Open(const std::string& path) {
+std::unique_ptr<AssetBundle> AssetBundle::Open(const std::string& path, uint64_t maxYieldBytes) {
     std::string error;
     auto file = BundleFile::Open(path, &error);
     if (!file) {
         EngineLog::Warning("Bundle '" + path + "' does not open: " + error);
         return nullptr;
     }
-    return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*file), path));
+    return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*file), path, maxYieldBytes));
 }
 
-std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::vector<uint8_t> bytes, std::string name) {
+std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::vector<uint8_t> bytes, std::string name,
+                                                    uint64_t maxYieldBytes) {
     std::string error;
     auto file = BundleFile::Parse(std::move(bytes), &error);
     if (!file) {
         EngineLog::Warning("Bundle '" + name + "' does not open: " + error);
         return nullptr;
     }
-    return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*file), std::move(name)));
+    return std::unique_ptr<AssetBundle>(new AssetBundle(std::move(*file), std::move(name), maxYieldBytes));
 }
 
 std::vector<std::string> AssetBundle::AllAssetNames() const {
@@ -33,20 +34,55 @@ std::vector<std::string> AssetBundle::AllAssetNames() const {
     return names;
 }
 
-const std::vector<std::shared_ptr<Asset>>& AssetBundle::LoadAssetWithSubAssets(const std::string& name) {
-    static const std::vector<std::shared_ptr<Asset>> none;
-    auto it = loaded_.find(name);
-    if (it != loaded_.end()) return it->second;
-    const BundleEntry* entry = file_.Find(name);
-    if (!entry) return none;
-    return loaded_.emplace(name, Decode(*entry)).first->second;
+AssetBundle::AssetBundle(BundleFile file, std::string name, uint64_t maxYieldBytes)
+    : file_(std::move(file)), name_(std::move(name)), maxYield_(maxYieldBytes), loaded_(file_.Entries().size()) {}
+
+void AssetBundle::Unload() {
+    for (auto& assets : loaded_) assets.reset();
+    yielded_ = 0;
 }
 
-std::vector<std::shared_ptr<Asset>> AssetBundle::Decode(const BundleEntry& entry) const {
+const std::vector<std::shared_ptr<Asset>>& AssetBundle::LoadAssetWithSubAssets(const std::string& name) {
+    static const std::vector<std::shared_ptr<Asset>> none;
+    const BundleEntry* entry = file_.Find(name);
+    if (!entry) return none;
+    auto& slot = loaded_[static_cast<size_t>(entry - file_.Entries().data())];
+    if (slot) return *slot;
+    const uint64_t before = yielded_;
+    auto assets = Decode(*entry);
+    // An entry that gave nothing holds nothing.
+    if (assets.empty()) yielded_ = before;
+    return slot.emplace(std::move(assets));
+}
+
+bool AssetBundle::Take(const BundleEntry& entry, uint64_t bytes) {
+    if (bytes > maxYield_ - yielded_) {
+        EngineLog::Warning("Bundle '" + name_ + "': entry '" + entry.name + "' would take what it yields past " +
+                           std::to_string(maxYield_) + " bytes");
+        return false;
+    }
+    yielded_ += bytes;
+    return true;
+}
+
+namespace {
+
+// The pixels a picture will take, from its header alone; 0 when the header is not one (the
+// decoder then refuses it).
+uint64_t PictureBytes(std::span<const uint8_t> bytes) {
+    int w = 0, h = 0;
+    if (!PictureCodec::ReadSize(bytes, w, h) || w <= 0 || h <= 0) return 0;
+    return static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Asset>> AssetBundle::Decode(const BundleEntry& entry) {
     std::vector<std::shared_ptr<Asset>> out;
     const std::string where = name_ + ":" + entry.name;
     switch (entry.kind) {
         case BundleEntryKind::Sprite:
+            if (!Take(entry, PictureBytes(file_.Payload(entry)))) break;
             if (TexturePtr t = PictureCodec::Decode(file_.Payload(entry), where)) {
                 t->SetName(entry.name);
                 out.push_back(t);
@@ -60,6 +96,7 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::Decode(const BundleEntry& entry
                 EngineLog::Warning("Sheet '" + where + "' has a malformed rectangle table");
                 break;
             }
+            if (!Take(entry, PictureBytes(png))) break;
             TexturePtr t = PictureCodec::Decode(png, where);
             if (!t) break;
             t->SetName(entry.name);
@@ -79,11 +116,13 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::Decode(const BundleEntry& entry
         }
         case BundleEntryKind::Text: {
             auto p = file_.Payload(entry);
+            if (!Take(entry, p.size())) break;
             out.push_back(std::make_shared<TextAsset>(entry.name, std::string(p.begin(), p.end())));
             break;
         }
         case BundleEntryKind::Wav: {
             auto p = file_.Payload(entry);
+            if (!Take(entry, p.size())) break;
             if (auto clip = AudioClip::FromWav(entry.name, std::vector<uint8_t>(p.begin(), p.end())))
                 out.push_back(clip);
             break;

@@ -2,8 +2,11 @@
 // An opened bundle whose entries become assets on first use: a sprite entry gives its texture and
 // a sprite over it, a sheet its texture and its cut sprites, a text a text asset and a WAV a clip.
 // An entry that does not decode gives nothing (the decoder logged why) and is not tried again.
-#include <map>
+// What a bundle's decoded assets hold at once is bounded: a picture decodes to far more than its
+// compressed bytes, so a small file of many large pictures would otherwise take any memory.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +17,14 @@ namespace Platform {
 
 class AssetBundle {
 public:
+    // The bytes one bundle's loaded assets may hold: texture pixels, texts and sounds. An entry
+    // that would pass it gives nothing, with a log line.
+    static constexpr uint64_t MaxYieldBytes = 1ull << 30;
+
     // Null (with a log line) when the file is not a bundle.
-    static std::unique_ptr<AssetBundle> Open(const std::string& path);
-    static std::unique_ptr<AssetBundle> FromBytes(std::vector<uint8_t> bytes, std::string name);
+    static std::unique_ptr<AssetBundle> Open(const std::string& path, uint64_t maxYieldBytes = MaxYieldBytes);
+    static std::unique_ptr<AssetBundle> FromBytes(std::vector<uint8_t> bytes, std::string name,
+                                                  uint64_t maxYieldBytes = MaxYieldBytes);
 
     const std::string& Name() const { return name_; }
     bool Contains(std::string_view name) const { return file_.Find(name) != nullptr; }
@@ -31,15 +39,21 @@ public:
         return nullptr;
     }
     // Forgets the decoded assets (those still held elsewhere live on).
-    void Unload() { loaded_.clear(); }
+    void Unload();
 
 private:
-    AssetBundle(BundleFile file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
-    std::vector<std::shared_ptr<Asset>> Decode(const BundleEntry& entry) const;
+    AssetBundle(BundleFile file, std::string name, uint64_t maxYieldBytes);
+    std::vector<std::shared_ptr<Asset>> Decode(const BundleEntry& entry);
+    // Whether `bytes` more fit the yield; logs the refusal when not.
+    bool Take(const BundleEntry& entry, uint64_t bytes);
 
     BundleFile file_;
     std::string name_;
-    std::map<std::string, std::vector<std::shared_ptr<Asset>>, std::less<>> loaded_;
+    uint64_t maxYield_;
+    uint64_t yielded_ = 0;
+    // By entry index (a name finds its first entry), sized once when the bundle opens, so the
+    // lists handed out stay where they are while more entries load.
+    std::vector<std::optional<std::vector<std::shared_ptr<Asset>>>> loaded_;
 };
 
 }  // namespace Platform

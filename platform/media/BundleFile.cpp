@@ -1,8 +1,10 @@
 #include "platform/media/BundleFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace Platform {
 namespace {
@@ -119,6 +121,23 @@ std::optional<BundleFile> BundleFile::Parse(std::vector<uint8_t> bytes, std::str
         }
         file.entries_.push_back(std::move(e));
     }
+    // Entries that point at one payload would each be copied when loaded: a small file could
+    // yield any multiple of its size. Empty payloads share nothing.
+    std::vector<uint32_t> order;
+    order.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        if (file.entries_[i].size > 0) order.push_back(i);
+    auto byOffset = [&](uint32_t a, uint32_t b) { return file.entries_[a].offset < file.entries_[b].offset; };
+    if (!std::is_sorted(order.begin(), order.end(), byOffset)) std::sort(order.begin(), order.end(), byOffset);
+    for (size_t k = 1; k < order.size(); ++k) {
+        const BundleEntry& prev = file.entries_[order[k - 1]];
+        const BundleEntry& next = file.entries_[order[k]];
+        if (uint64_t{prev.offset} + prev.size > next.offset) {
+            Fail(error, "entries '" + prev.name + "' and '" + next.name + "' share payload bytes");
+            return std::nullopt;
+        }
+    }
+    file.BuildIndex();
     return file;
 }
 
@@ -142,10 +161,33 @@ std::optional<BundleFile> BundleFile::Open(const std::string& path, std::string*
     return Parse(std::move(bytes), error);
 }
 
+void BundleFile::BuildIndex() {
+    size_t capacity = 1;
+    while (capacity < 2 * entries_.size()) capacity *= 2;
+    index_.assign(capacity, Slot{});
+    const size_t mask = capacity - 1;
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        const size_t h = std::hash<std::string_view>{}(entries_[i].name);
+        for (size_t k = h & mask;; k = (k + 1) & mask) {
+            Slot& slot = index_[k];
+            if (slot.entry == 0) {
+                slot = {static_cast<uint32_t>(h), i + 1};
+                break;
+            }
+            if (slot.hash == static_cast<uint32_t>(h) && entries_[slot.entry - 1].name == entries_[i].name) break;
+        }
+    }
+}
+
 const BundleEntry* BundleFile::Find(std::string_view name) const {
-    for (const BundleEntry& e : entries_)
-        if (e.name == name) return &e;
-    return nullptr;
+    if (index_.empty()) return nullptr;
+    const size_t h = std::hash<std::string_view>{}(name), mask = index_.size() - 1;
+    for (size_t k = h & mask;; k = (k + 1) & mask) {
+        const Slot& slot = index_[k];
+        if (slot.entry == 0) return nullptr;
+        const BundleEntry& e = entries_[slot.entry - 1];
+        if (slot.hash == static_cast<uint32_t>(h) && e.name == name) return &e;
+    }
 }
 
 std::span<const uint8_t> BundleFile::Payload(const BundleEntry& entry) const {

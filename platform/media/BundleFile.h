@@ -1,12 +1,14 @@
 #pragma once
 // The bundle container of our own: "ZRPB", a version, an entry table (name, kind, offset, size)
 // and the payloads. Sheets carry their sub-rectangles before their PNG. Little-endian throughout.
-// Reading checks every length and offset against the bytes at hand; a bad table rejects the
-// whole bundle, a bad sheet payload only that entry.
+// Reading checks every length and offset against the bytes at hand, and that no two payloads share
+// a byte (so what a bundle yields is at most its own size); a bad table rejects the whole bundle,
+// a bad sheet payload only that entry.
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/media/Sprite.h"
@@ -49,8 +51,18 @@ public:
     bool ReadSheet(const BundleEntry& entry, std::vector<SheetRect>& rects, std::span<const uint8_t>& png) const;
 
 private:
+    void BuildIndex();
+
     std::vector<uint8_t> bytes_;
     std::vector<BundleEntry> entries_;
+    // The names, indexed once when the file is read (a repeated name keeps its first entry): open
+    // addressing at most half full, each slot the name's hash bits and its entry number + 1 (0 is
+    // empty). Flat, so a lookup in a bundle of many entries costs a slot and an entry, not a chain.
+    struct Slot {
+        uint32_t hash = 0;
+        uint32_t entry = 0;
+    };
+    std::vector<Slot> index_;
 };
 
 class BundleWriter {

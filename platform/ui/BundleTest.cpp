@@ -129,5 +129,133 @@ TEST(Bundle, OnlyTheFormatWhoseHeaderWasCheckedDecodes) {
     EXPECT_FALSE(PictureCodec::Decode(bytes, "svg behind a jpeg header"));
 }
 
+struct RawEntry {
+    std::string name;
+    BundleEntryKind kind;
+    uint32_t offset;  // from the start of the payload area
+    uint32_t size;
+};
+
+// A bundle whose table says what the test wants, over the given payload bytes.
+std::vector<uint8_t> RawBundle(const std::vector<RawEntry>& entries, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> out(BundleFile::Magic, BundleFile::Magic + 4);
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    put32(BundleFile::Version);
+    put32(static_cast<uint32_t>(entries.size()));
+    size_t base = out.size();
+    for (const RawEntry& e : entries) base += 2 + e.name.size() + 1 + 8;
+    for (const RawEntry& e : entries) {
+        out.push_back(static_cast<uint8_t>(e.name.size()));
+        out.push_back(0);
+        out.insert(out.end(), e.name.begin(), e.name.end());
+        out.push_back(static_cast<uint8_t>(e.kind));
+        put32(static_cast<uint32_t>(base) + e.offset);
+        put32(e.size);
+    }
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+std::vector<uint8_t> CorpusFile(const std::string& name) {
+    std::ifstream in(std::string(GLIM_TESTDATA) + "/../fuzz/corpus/bundle/" + name, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Bundle, FindTakesTheFirstEntryOfARepeatedName) {
+    EngineLog::SetEcho(false);
+    BundleWriter w;
+    for (int i = 0; i < 3000; ++i) w.AddText("T" + std::to_string(i), std::to_string(i));
+    w.AddText("T17", "again");
+    w.AddText("T2999", "again");
+    auto file = BundleFile::Parse(w.Build());
+    ASSERT_TRUE(file);
+    for (int i = 0; i < 3000; ++i) {
+        const BundleEntry* e = file->Find("T" + std::to_string(i));
+        ASSERT_TRUE(e) << i;
+        EXPECT_EQ(e, &file->Entries()[static_cast<size_t>(i)]);
+    }
+    for (const char* missing : {"", "T", "T3000", "t17", "T17 "}) EXPECT_FALSE(file->Find(missing)) << missing;
+
+    auto bundle = AssetBundle::FromBytes(w.Build(), "repeated");
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("T17")->Text(), "17");
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("T2999")->Text(), "2999");
+    // Loaded once: the second look-up hands out the same asset.
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("T17"), bundle->LoadAsset<TextAsset>("T17"));
+
+    auto empty = BundleFile::Parse(BundleWriter().Build());
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->Find("T17"));
+}
+
+TEST(Bundle, PayloadsThatShareBytesAreRefused) {
+    EngineLog::SetEcho(false);
+    const std::vector<uint8_t> payload(100, 'x');
+    const auto text = BundleEntryKind::Text;
+    struct Case {
+        const char* what;
+        std::vector<RawEntry> entries;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"side by side", {{"a", text, 0, 50}, {"b", text, 50, 50}}, true},
+        {"out of order but apart", {{"b", text, 60, 40}, {"a", text, 0, 60}}, true},
+        {"empty payloads anywhere", {{"a", text, 0, 100}, {"e", text, 10, 0}, {"f", text, 10, 0}}, true},
+        {"the same payload twice", {{"a", text, 0, 100}, {"b", text, 0, 100}}, false},
+        {"one byte shared", {{"a", text, 0, 51}, {"b", text, 50, 50}}, false},
+        {"one inside another, out of order", {{"b", text, 20, 10}, {"c", text, 90, 10}, {"a", text, 0, 50}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto file = BundleFile::Parse(RawBundle(c.entries, payload), &error);
+        EXPECT_EQ(file.has_value(), c.opens) << error;
+        if (!c.opens) {
+            EXPECT_NE(error.find("share payload bytes"), std::string::npos) << error;
+        }
+    }
+    // The corpus file: a hundred entries over one payload, each copied when loaded.
+    std::string error;
+    EXPECT_FALSE(BundleFile::Parse(CorpusFile("shared_payload"), &error));
+    EXPECT_NE(error.find("share payload bytes"), std::string::npos) << error;
+}
+
+TEST(Bundle, WhatABundleYieldsIsBounded) {
+    std::vector<std::string> warnings;
+    EngineLog::MessageEvent::Scoped sub{EngineLog::MessageReceived(),
+                                        [&](LogType t, const std::string& text, const std::string&) {
+                                            if (t == LogType::Warning) warnings.push_back(text);
+                                        }};
+    EngineLog::SetEcho(false);
+    Texture t("t", 8, 8);  // 256 bytes of pixels
+    const std::vector<uint8_t> png = PictureCodec::EncodePng(t);
+    BundleWriter w;
+    w.AddSprite("A", png);
+    w.AddSprite("Broken", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2)));
+    w.AddText("Words", std::string(100, 'w'));
+    w.AddSheet("Sheet", {{"0", {0, 0, 4, 4}}}, png);
+    auto bundle = AssetBundle::FromBytes(w.Build(), "small", 400);
+    ASSERT_TRUE(bundle);
+    // What does not decode holds nothing and takes nothing from the bound.
+    EXPECT_FALSE(bundle->LoadAsset<Sprite>("Broken"));
+    EXPECT_TRUE(bundle->LoadAsset<Sprite>("A"));
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("Words"));
+    warnings.clear();
+    EXPECT_FALSE(bundle->LoadAsset<SpriteSheet>("Sheet"));  // 256 + 100 + 256 > 400
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("past 400 bytes"), std::string::npos) << warnings[0];
+    // Unloading gives the bound back.
+    bundle->Unload();
+    EXPECT_TRUE(bundle->LoadAsset<SpriteSheet>("Sheet"));
+
+    // A sprite whose PNG has a chunk running past the end gives nothing, at once.
+    auto hostile = AssetBundle::FromBytes(CorpusFile("sprite_png_past_end"), "hostile");
+    ASSERT_TRUE(hostile);
+    EXPECT_TRUE(hostile->Contains("Cell1"));
+    EXPECT_TRUE(hostile->LoadAssetWithSubAssets("Cell1").empty());
+}
+
 }  // namespace
 }  // namespace Platform
