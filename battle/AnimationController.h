@@ -20,10 +20,13 @@ public:
     void IsCompleted(bool v) { isCompleted_ = v; }
 
     // Called by the view when the animation has ended: marks it completed, raises Completed and then
-    // drops every handler, so each runs at most once. The view keeps the controller until this
-    // returns.
+    // drops every handler, so each runs at most once. Only the first call raises: a handler
+    // subscribed after it is never called. The view keeps the controller until this returns.
     void RaiseCompleted() {
         isCompleted_ = true;
+        // Its own flag: IsCompleted is writable, and a view that sets it first must still complete.
+        if (raised_) return;
+        raised_ = true;
         completed_->Raise(*this);
         completed_.emplace();
     }
@@ -32,6 +35,7 @@ private:
     // Replaced whole after raising: the event type has no "remove all".
     std::optional<CompletedEvent> completed_;
     bool isCompleted_ = false;
+    bool raised_ = false;
 };
 
 }  // namespace Zentro::Glimmark

@@ -19,11 +19,22 @@ TEST(AnimationController, CompletesOnceAndForgetsItsHandlers) {
         EXPECT_TRUE(s.IsCompleted());
     });
     c.RaiseCompleted();
-    c.RaiseCompleted();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(sender, &c);
+    // Subscribed between two completions: the second raises nothing.
     c.Completed().Subscribe([&](const AnimationController&) { ++late; });
+    c.RaiseCompleted();
+    EXPECT_EQ(first, 1);
     EXPECT_EQ(late, 0);
+}
+
+TEST(AnimationController, AViewThatMarksItCompletedFirstStillCompletesIt) {
+    AnimationController c;
+    int calls = 0;
+    c.Completed().Subscribe([&](const AnimationController&) { ++calls; });
+    c.IsCompleted(true);
+    c.RaiseCompleted();
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(AnimationController, AHandlerSubscribedWhileCompletingIsNotCalled) {

@@ -44,6 +44,12 @@ public:
     static Model::Ptr<Model::GDVipPrivilege> VIPLevel();
     static void VIPLevel(VIPLevelHook hook);
 
+    // Points GameConfig, SystemConfigs and VIPLevel at the data manager: its game constants, the
+    // system-config rows of its design data and the VIP record of the player's level. Every program
+    // that fights on loaded data calls it once; without it the battle fights with the built-in
+    // constants. Reset undoes it.
+    static void UseDataManage();
+
     // Every hook back to its default.
     static void Reset();
 };

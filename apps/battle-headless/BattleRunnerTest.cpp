@@ -311,6 +311,39 @@ TEST(BattleRunnerFixture, TheAccountsHeroesPlayALevelOfTheDesignFixture) {
     EXPECT_EQ(BattleRunner::Run(spec).error, "no hero can join the battle");
 }
 
+// The constants come from the design data the runner is given, as in the client.
+TEST(BattleRunnerFixture, ABattleOnDesignDataReadsItsConstants) {
+    auto play = [](const std::string& testdata) {
+        FixtureData fixture(testdata);
+        const auto& owned = DataEngine::DataManage::SharedInstance().AccInfo()->UserCards()->Items();
+        const BattleTeams::Cards heroes(owned.begin(), owned.end());
+        BattleSpec spec;
+        spec.seed = 3;
+        spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 20101); };
+        const BattleOutcome out = BattleRunner::Run(spec);
+        EXPECT_TRUE(out.Ok()) << out.error;
+        return out.trace;
+    };
+    // A copy of the fixture whose defence constant is 100 in place of the built-in 3500.
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("glim-runner-design-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "design");
+    std::filesystem::create_directories(dir / "account");
+    std::filesystem::copy_file(GLIM_TESTDATA "/account/account.json", dir / "account" / "account.json");
+    std::ostringstream text;
+    text << std::ifstream(GLIM_TESTDATA "/design/GameDictionary.json").rdbuf();
+    std::string design = text.str();
+    const std::string from = "{\"AttackFactor\",\"fast\",";
+    ASSERT_NE(design.find(from), std::string::npos);
+    design.replace(design.find(from), from.size(), "{\"AttackFactor\",\"100\",");
+    std::ofstream(dir / "design" / "GameDictionary.json") << design;
+
+    const std::string changed = play(dir.string());
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(changed, play(GLIM_TESTDATA));
+}
+
 TEST(BattleHeadlessProgram, WritesATraceAndChecksItByteForByte) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("glim-battle-headless-" + std::to_string(::getpid()));

@@ -4,13 +4,16 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "battle/BattleHooks.h"
 #include "dataengine/DataManage.h"
 #include "model/account/AccData.h"
 #include "model/account/ProviderManage.h"
 #include "model/core/LitConverter.h"
 #include "model/data/GameCollection.h"
+#include "model/data/GameConst.h"
 #include "model/data/GameDictionary.h"
 #include "model/data/GameVersion.h"
+#include "model/data/SystemCollection.h"
 
 namespace Zentro::Glimmark::Apps {
 
@@ -47,9 +50,15 @@ FixtureData::FixtureData(const std::string& testdataDir) {
     pm->DataManage(&dm);
     dm.AccInfo()->UpdateAccInfo(account.get());
     dm.GameInfo()->RegenGameData(collection);
+    // The constants as a design sync would set them, and the battle reads them as in the client.
+    if (collection.System()) dm.GameConfig()->ResetConst(collection.System()->SystemConfigs());
+    BattleHooks::UseDataManage();
 }
 
 FixtureData::~FixtureData() {
+    BattleHooks::GameConfig(nullptr);
+    BattleHooks::SystemConfigs(nullptr);
+    BattleHooks::VIPLevel(nullptr);
     DataEngine::DataManage& dm = DataEngine::DataManage::SharedInstance();
     dm.GameInfo()->RegenGameData(Model::GameCollection());
     dm.AccInfo()->ClearData();

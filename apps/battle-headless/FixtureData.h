@@ -1,6 +1,7 @@
 #pragma once
 // The shared design fixture and account (testdata/) loaded into the data engine's data manager,
-// so a battle can be played without the servers; both are cleared again when it goes.
+// so a battle can be played without the servers, with the battle reading its constants, system
+// configs and VIP level there as in the client; all of it is cleared again when it goes.
 #include <string>
 
 namespace Zentro::Glimmark::Model {
