@@ -76,6 +76,7 @@ public:
     void SetInputHook(std::function<void()> hook) { inputHook_ = std::move(hook); }
     // The slot that runs first in every frame, before any component (the server clock tick).
     void SetFirstInFrameHook(std::function<void()> hook) { firstInFrameHook_ = std::move(hook); }
+    bool HasFirstInFrameHook() const { return static_cast<bool>(firstInFrameHook_); }
     void SetLayoutHook(std::function<void()> hook) { layoutHook_ = std::move(hook); }
     void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
     void SetTweenSystem(std::unique_ptr<FrameSystem> system);

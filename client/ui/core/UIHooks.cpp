@@ -1,0 +1,6 @@
+#include "client/ui/core/UIHooks.h"
+
+UIHooks& UIHooks::Instance() {
+    static UIHooks hooks;
+    return hooks;
+}

@@ -1,0 +1,265 @@
+#include "client/ui/core/ViewSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "client/ui/navigation/TopBanner.h"
+#include "client/ui/popview/PopView.h"
+#include "client/ui/testing/UiRootFixture.h"
+#include "client/ui/views/MessageBox.h"
+#include "client/ui/views/ViewTemplates.h"
+#include "platform/media/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+
+using namespace Platform;
+using UiTesting::UiRootTest;
+
+namespace {
+
+// A pop view template with a background and a panel; its settings come from the test.
+void AddViewTemplate(const std::string& name, std::function<void(PopView&)> setup = {}) {
+    Resources::Instance().AddTemplate("PopView/" + name, [setup](Engine& engine, Node& root) {
+        ViewTemplates::Background(root, 0.5f);
+        PopView& view = root.AddComponent<PopView>();
+        Node& panel = ViewTemplates::Panel(engine, root, "Content", {300, 200});
+        view.Content = RectTransform::Of(panel);
+        if (setup) setup(view);
+    });
+}
+
+using ViewSystemTest = UiRootTest;
+
+struct Failing : PopView {
+    GLIM_COMPONENT(Failing)
+public:
+    void OnLoad(LoadCompleted done) override {
+        done(false);
+        done(true);  // a second report is ignored
+    }
+};
+
+TEST_F(ViewSystemTest, QueueRunsInOrderSurvivesThrowsAndPauses) {
+    std::vector<std::string> ran;
+    UIDispatcher::Queue([&] {
+        ran.push_back("a");
+        UIDispatcher::Queue([&] { ran.push_back("queued by a"); });
+    });
+    UIDispatcher::Queue([] { throw std::runtime_error("boom"); });
+    UIDispatcher::Queue([&] { ran.push_back("after the throw"); });
+    t.Step(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "after the throw", "queued by a"}));
+
+    ran.clear();
+    t.Stepper().Pause(true);
+    EXPECT_TRUE(Root()->isPause());
+    UIDispatcher::Queue([&] { ran.push_back("dropped on pause"); }, true);
+    UIDispatcher::Queue([&] { ran.push_back("kept on pause"); }, false);
+    t.Step(1);
+    EXPECT_EQ(t.GetEngine().TargetFrameRate(), 1);
+    t.Stepper().Pause(false);
+    t.Step(1);
+    EXPECT_EQ(t.GetEngine().TargetFrameRate(), 60);
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept on pause"}));
+
+    ran.clear();
+    std::atomic<int> fromWorker{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 100; ++i) UIDispatcher::Queue([&] { ++fromWorker; });
+    });
+    worker.join();
+    t.Step(1);
+    EXPECT_EQ(fromWorker.load(), 100);
+}
+
+TEST_F(ViewSystemTest, ASecondRootRemovesItselfAndTheFirstKeepsItsState) {
+    ViewSystem* first = Root();
+    first->SuspendEscape();
+    Node& again = t.GetEngine().CreateNode("UIRoot2");
+    again.AddComponent<ViewSystem>();
+    t.Step(2);
+    EXPECT_EQ(Root(), first);
+    EXPECT_EQ(t.Find("UIRoot2"), nullptr);
+    EXPECT_EQ(first->preventEscape(), 1);
+    first->ResumeEscape();
+}
+
+TEST_F(ViewSystemTest, SameViewNameOpensOnceAndGroupsReactivateAfterTheCloseAnimation) {
+    AddViewTemplate("SingleView", [](PopView& v) { v.ViewName = "Single"; });
+    AddViewTemplate("GroupView", [](PopView& v) { v.Group = "G"; });
+    PopView* a = Root()->ShowView("SingleView");
+    ASSERT_NE(a, nullptr);
+    t.Step(1);
+    EXPECT_EQ(Root()->ShowView("SingleView"), a);
+    EXPECT_EQ(Root()->OpenViews().size(), 1u);
+    EXPECT_EQ(Root()->ShowView("NoSuchView"), nullptr);
+
+    PopView* older = Root()->ShowView("GroupView");
+    t.Step(1);
+    PopView* newer = Root()->ShowView("GroupView");
+    t.Step(1);
+    EXPECT_FALSE(older->GetNode().ActiveSelf());
+    EXPECT_TRUE(newer->GetNode().ActiveSelf());
+    EXPECT_FALSE(newer->get_IsEnabled());  // still growing in
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_TRUE(newer->get_IsEnabled());
+
+    newer->Close();
+    EXPECT_EQ(Root()->preventEscape(), 1);  // the close animation holds Escape
+    t.Step(1);
+    EXPECT_FALSE(older->GetNode().ActiveSelf());
+    t.Stepper().StepSeconds(0.2);
+    EXPECT_TRUE(older->GetNode().ActiveSelf());
+    EXPECT_EQ(Root()->preventEscape(), 0);
+    EXPECT_EQ(Root()->FindGroup("G")->PopViews.size(), 1u);
+}
+
+TEST_F(ViewSystemTest, CancelledCloseFailedLoadAndViewsWithoutContent) {
+    AddViewTemplate("Plain");
+    PopView* view = Root()->ShowView("Plain");
+    t.Stepper().StepSeconds(0.3);
+    int closed = 0;
+    view->Closed().Subscribe([&] { ++closed; });
+    view->Closing().Subscribe([](TEventArgs<bool>& e) { e.Data = true; });
+    view->Close();
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(Root()->FindPopView(""), view);
+    EXPECT_TRUE(view->get_IsEnabled());
+
+    // OnLoad reporting false: destroyed unseen, loaded, no events.
+    Resources::Instance().AddTemplate("PopView/Failing", [](Engine&, Node& root) { root.AddComponent<Failing>(); });
+    PopView* failing = Root()->ShowView("Failing");
+    const Ref<PopView> ref(failing);
+    int showed = 0;
+    failing->Showed().Subscribe([&] { ++showed; });
+    t.Step(2);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(showed, 0);
+
+    // No Content: shown and closed at once.
+    Resources::Instance().AddTemplate("PopView/Bare", [](Engine&, Node& root) {
+        ViewTemplates::Background(root, 0.3f);
+        root.AddComponent<PopView>();
+    });
+    PopView* bare = Root()->ShowView("Bare");
+    int bareShowed = 0;
+    bare->Showed().Subscribe([&] { ++bareShowed; });
+    t.Step(1);
+    EXPECT_EQ(bareShowed, 1);
+    EXPECT_TRUE(bare->get_IsEnabled());
+    const Ref<PopView> bareRef(bare);
+    bare->Close();
+    EXPECT_TRUE(bare->isClosed());
+    t.Step(1);
+    EXPECT_FALSE(bareRef);
+}
+
+TEST_F(ViewSystemTest, BackgroundTapClosesAChildTapDoesNot) {
+    AddViewTemplate("Tapped");
+    PopView* view = Root()->ShowView("Tapped");
+    t.Stepper().StepSeconds(0.3);
+    const std::string path = "UIRoot/PopLayer/" + view->GetNode().Name();
+    EXPECT_TRUE(t.Tap(path + "/Content"));
+    EXPECT_FALSE(view->isClosed());
+    EXPECT_EQ(Root()->OpenViews().size(), 1u);
+    // The corner of the screen is the bare background.
+    Input::QueuePointer(InputEvent::Kind::PointerDown, {5, 5});
+    Input::QueuePointer(InputEvent::Kind::PointerUp, {5, 5});
+    t.Step(1);
+    EXPECT_TRUE(Root()->OpenViews().empty());
+}
+
+struct StandInBanner : Component, TopBanner {
+    GLIM_COMPONENT(StandInBanner)
+public:
+    bool shown = true, back = false;
+    int backs = 0;
+    bool IsShown() const override { return shown; }
+    bool ShowsBack() const override { return back; }
+    void Back() override { ++backs; }
+};
+
+TEST_F(ViewSystemTest, EscapeGoesFromTheTopViewDownThenToTheScene) {
+    AddViewTemplate("Lower");
+    AddViewTemplate("Declines", [](PopView& v) { v.CloseByTouchBlank = false; });
+    AddViewTemplate("Blocks", [](PopView& v) {
+        v.CloseByTouchBlank = false;
+        v.BlockEscape = true;
+    });
+    Node& bannerNode = t.GetEngine().CreateNode("Banner", &Root()->GetNode());
+    StandInBanner& banner = bannerNode.AddComponent<StandInBanner>();
+    Root()->TopBanner = banner;
+    int quits = 0;
+    UIHooks::Instance().BeforeQuit = [&] { ++quits; };
+
+    const Ref<PopView> lower = Root()->ShowView("Lower");
+    const Ref<PopView> top = Root()->ShowView("Declines");
+    t.Stepper().StepSeconds(0.3);
+    t.PressEscape();
+    EXPECT_FALSE(top->isClosed());
+    t.Stepper().StepSeconds(0.2);
+    EXPECT_FALSE(lower);  // closed and gone
+
+    const Ref<PopView> blocker = Root()->ShowView("Blocks");
+    t.Stepper().StepSeconds(0.3);
+    banner.back = true;
+    t.PressEscape();
+    EXPECT_EQ(banner.backs, 0);  // swallowed by the blocking view
+    Root()->CloseAll(false);
+    t.Stepper().StepSeconds(0.2);
+    EXPECT_FALSE(blocker);
+    EXPECT_FALSE(top);
+
+    t.PressEscape();
+    EXPECT_EQ(banner.backs, 1);
+    banner.back = false;
+    t.PressEscape();
+    std::vector<PopView*> open = Root()->OpenViews();
+    ASSERT_EQ(open.size(), 1u);
+    auto* box = dynamic_cast<MessageBox*>(open[0]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->MessageText->text(), "是否退出游戏？");
+    EXPECT_EQ(MessageBox::Caption(box->ConfirmButton.Get())->text(), "是");
+    t.Stepper().StepSeconds(0.3);
+    t.Screenshot("ui_exit_question.png");
+    EXPECT_TRUE(t.Tap("UIRoot/PopLayer/" + box->GetNode().Name() + "/Content/ConfirmButton"));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(t.GetEngine().QuitRequested());
+
+    t.Stepper().StepSeconds(0.3);
+    banner.shown = false;
+    t.PressEscape();
+    EXPECT_TRUE(Root()->OpenViews().empty());
+    // A banner that is gone counts as hidden.
+    t.GetEngine().Destroy(bannerNode);
+    t.Step(1);
+    t.PressEscape();
+    EXPECT_TRUE(Root()->OpenViews().empty());
+}
+
+TEST_F(ViewSystemTest, DestroyedViewsLeaveTheRegistryAndReleaseTheirHolds) {
+    AddViewTemplate("Member", [](PopView& v) { v.Group = "M"; });
+    PopView* older = Root()->ShowView("Member");
+    t.Step(1);
+    PopView* newer = Root()->ShowView("Member");
+    t.Stepper().StepSeconds(0.3);
+    // Destroyed without CloseView: it leaves the list and its group, the older one comes back.
+    t.GetEngine().Destroy(newer->GetNode());
+    t.Step(1);
+    EXPECT_EQ(Root()->OpenViews(), std::vector<PopView*>{older});
+    EXPECT_TRUE(older->GetNode().ActiveSelf());
+
+    // Destroyed during its close animation: Escape is released all the same.
+    older->Close();
+    EXPECT_EQ(Root()->preventEscape(), 1);
+    t.GetEngine().Destroy(older->GetNode());
+    t.Step(2);
+    EXPECT_EQ(Root()->preventEscape(), 0);
+    EXPECT_TRUE(Root()->FindGroup("M")->PopViews.empty());
+}
+
+}  // namespace
