@@ -1,5 +1,6 @@
-// The picture size check over arbitrary bytes (downloaded pictures and bundle sprites), and the
-// decoder behind it for the pictures it lets through.
+// The picture checks over arbitrary bytes (downloaded pictures and bundle sprites): the size check
+// and the PNG chunk walk on every input, and the decoder behind them for the pictures they let
+// through.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,6 +15,8 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
+    // The walk is ours and instrumented (the PNG reader behind it is not): it runs on any size.
+    [[maybe_unused]] const bool whole = Platform::PictureCodec::CheckPng(bytes);
     int w = 0, h = 0;
     if (!Platform::PictureCodec::ReadSize(bytes, w, h)) return 0;
     // Decoding a large picture takes long and finds nothing more: the size check before it is
