@@ -108,11 +108,10 @@ uint64_t PictureCodec::MaxImageData(uint32_t width, uint32_t height, int bitDept
         // The seven passes: first column and row, then the column and row steps.
         static const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
-        for (const auto& p : passes) {
-            const uint64_t w = width > static_cast<uint32_t>(p[0]) ? (width - p[0] + p[2] - 1) / p[2] : 0;
-            const uint64_t h = height > static_cast<uint32_t>(p[1]) ? (height - p[1] + p[3] - 1) / p[3] : 0;
-            raw = AddSat(raw, PassBytes(w, h, bpp));
-        }
+        auto count = [](uint64_t size, int first, int step) -> uint64_t {
+            return size > static_cast<uint64_t>(first) ? (size - first + step - 1) / step : 0;
+        };
+        for (const auto& p : passes) raw = AddSat(raw, PassBytes(count(width, p[0], p[2]), count(height, p[1], p[3]), bpp));
     }
     return AddSat(AddSat(raw, MulSat(5, raw / 65536 + 1)), 65536);
 }
