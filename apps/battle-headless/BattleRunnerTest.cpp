@@ -290,37 +290,40 @@ TEST_F(ViewContract, DestroysReportBeforeTheyCompleteAndInstantOnesWaitForTheNex
 
 // ---- on the design fixture
 
-TEST(BattleRunnerFixture, TheAccountsHeroesPlayALevelOfTheDesignFixture) {
-    FixtureData fixture(GLIM_TESTDATA);
+// The account's heroes of the loaded fixture.
+BattleTeams::Cards FixtureHeroes() {
     const auto& owned = DataEngine::DataManage::SharedInstance().AccInfo()->UserCards()->Items();
-    const BattleTeams::Cards heroes(owned.begin(), owned.end());
+    return BattleTeams::Cards(owned.begin(), owned.end());
+}
+
+// A level battle of `heroes` on seed 3.
+BattleSpec LevelSpec(const BattleTeams::Cards& heroes, int32_t level) {
     BattleSpec spec;
     spec.seed = 3;
-    spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 20101); };
+    spec.load = [heroes, level](Director& d) { return BattleTeams::LoadLevel(d, heroes, level); };
+    return spec;
+}
+
+TEST(BattleRunnerFixture, TheAccountsHeroesPlayALevelOfTheDesignFixture) {
+    FixtureData fixture(GLIM_TESTDATA);
+    const BattleTeams::Cards heroes = FixtureHeroes();
+    const BattleSpec spec = LevelSpec(heroes, 20101);
     const BattleOutcome out = BattleRunner::Run(spec);
     ASSERT_TRUE(out.Ok()) << out.error << (out.stuck ? " stuck" : "");
     EXPECT_EQ(out.trace, BattleRunner::Run(spec).trace);
     EXPECT_NE(out.trace.find("Goblin"), std::string::npos);
 
-    spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 29999); };
-    EXPECT_EQ(BattleRunner::Run(spec).error, "no such level 29999");
+    EXPECT_EQ(BattleRunner::Run(LevelSpec(heroes, 29999)).error, "no such level 29999");
     // The fixture's level 30101 lists no enemy for its one stage: nothing to fight, so no win.
-    spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 30101); };
-    EXPECT_EQ(BattleRunner::Run(spec).error, "level 30101 has no enemy");
-    spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, {}, 20101); };
-    EXPECT_EQ(BattleRunner::Run(spec).error, "no hero can join the battle");
+    EXPECT_EQ(BattleRunner::Run(LevelSpec(heroes, 30101)).error, "level 30101 has no enemy");
+    EXPECT_EQ(BattleRunner::Run(LevelSpec({}, 20101)).error, "no hero can join the battle");
 }
 
 // The constants come from the design data the runner is given, as in the client.
 TEST(BattleRunnerFixture, ABattleOnDesignDataReadsItsConstants) {
     auto play = [](const std::string& testdata) {
         FixtureData fixture(testdata);
-        const auto& owned = DataEngine::DataManage::SharedInstance().AccInfo()->UserCards()->Items();
-        const BattleTeams::Cards heroes(owned.begin(), owned.end());
-        BattleSpec spec;
-        spec.seed = 3;
-        spec.load = [&](Director& d) { return BattleTeams::LoadLevel(d, heroes, 20101); };
-        const BattleOutcome out = BattleRunner::Run(spec);
+        const BattleOutcome out = BattleRunner::Run(LevelSpec(FixtureHeroes(), 20101));
         EXPECT_TRUE(out.Ok()) << out.error;
         return out.trace;
     };
