@@ -11,6 +11,8 @@
 #include "model/account/AccData.h"
 #include "model/account/ProviderManage.h"
 #include "model/core/DateTimeHelper.h"
+#include "model/core/Format.h"
+#include "model/core/JsonMapper.h"
 #include "model/data/MYSQLEncoder.h"
 #include "model/data/ReqBase.h"
 #include "platform/engine/EngineLog.h"
@@ -139,14 +141,59 @@ private:
 using State = std::shared_ptr<HttpBase::RoadState>;
 using CallPtr = std::shared_ptr<const HttpBase::Call>;
 
+// ---- what a failure's detail says: "<operation> at <address>: <reason>"
+
+std::string Detail(const HttpBase::Call& c, std::string_view reason) {
+    return Model::Format("{0} at {1}: {2}", HttpBase::OperationOf(c.url), c.url, reason);
+}
+
+std::string Seconds(int32_t ms) {
+    if (ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
+    return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s";
+}
+
+// The transport's texts (platform/net/HttpResult.h) in words a person can act on.
+std::string TransportReason(int32_t webState, const std::optional<std::string>& msg, int32_t timeOutMs) {
+    if (!msg || msg->empty())
+        return webState == 6 ? "no reply within " + Seconds(timeOutMs) + " (time-out)" : "an empty reply";
+    const std::string& m = *msg;
+    if (m.starts_with("HTTP ")) return "HTTP status " + m.substr(5);
+    if (m == "Host unreachable") return "connection refused";
+    if (m == "Host not found") return "no such host";
+    if (m == "Timed out") return "the transfer timed out";
+    if (m == "No reply") return "cut reply: the connection closed without a reply";
+    if (m == "Connection lost") return "cut reply: the connection was lost during the reply";
+    if (m == "Reply too large") return "the reply is over the transport's 32 MiB cap";
+    if (m == "Bad reply") return "the reply is not valid HTTP";
+    if (m == "Secure connection failed") return "the secure connection failed";
+    return m;
+}
+
+std::string RefusalReason(const RespBase& r) {
+    std::string text = r.desc();
+    if (text.empty() && r.errorPath()) text = r.errorPath()->errDesc();
+    std::string reason = "the server refused it with state " + std::to_string(r.state());
+    return text.empty() ? reason : reason + " (" + text + ")";
+}
+
+const char* RecordName(HttpBase::RequiredRecord need) {
+    switch (need) {
+        case HttpBase::RequiredRecord::Obj: return "its record (obj)";
+        case HttpBase::RequiredRecord::List: return "its list (list)";
+        case HttpBase::RequiredRecord::VersionAndDic: return "its version or its tables (version, dic)";
+        case HttpBase::RequiredRecord::None: break;
+    }
+    return "its record";
+}
+
 void doHttpFail(const State& s, const Ptr<RespBase>& result, const CallPtr& c, bool isTimeOut, int32_t failCount) {
     if (result && result->state() == static_cast<int32_t>(ErrorPathType::eptReloginError))
         Model::ProviderManage::SharedInstance()->IsAccountValid(false);
+    if (result->failureDetail().empty()) result->failureDetail(Detail(*c, RefusalReason(*result)));
+    Log::LogHelper::Warning("request failed: {0} [state {1}]", result->failureDetail(), result->state());
     if (!s->isDealView) return;
     const Ptr<Model::ErrorPath>& path = result->errorPath();
     std::string text = path ? path->errDesc() : std::string();
-    Log::LogHelper::Debug("fail url:{0}，code:{1},msg:{2},serverMsg:{3},error:{4}", c->url, result->state(),
-                          result->desc(), text, result->error());
     s->ClosePopView();
     if (path) {
         std::shared_ptr<Model::IRetryHandler> handler;
@@ -162,26 +209,31 @@ void doHttpFail(const State& s, const Ptr<RespBase>& result, const CallPtr& c, b
     if (c->failed) c->failed(result);
 }
 
-// A 406 made by the client, carrying what was sent and received.
+// A 406 made by the client, carrying what was sent and received and why it failed.
 Ptr<RespBase> DataFailure(const HttpBase::Call& c, const std::optional<std::string>& text,
-                          const std::optional<std::string>& error) {
+                          const std::optional<std::string>& error, std::string_view reason) {
     Ptr<RespBase> r = c.make();
     HttpBase::FillFailure(*r, ErrorPathType::eptDataError, false, std::nullopt, error);
     r->url(c.url);
     r->body(c.body.value_or(""));
     r->resp(text.value_or(""));
+    r->failureDetail(Detail(c, reason));
     return r;
 }
 
 void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string>& msg) {
     Ptr<RespBase> result;
+    std::string why;
     try {
-        result = c->parse(msg.value_or(""), c->isSimpleJson);
-    } catch (const std::exception&) {
-        result = nullptr;
+        result = HttpBase::ParseReply(*c->replyType, msg.value_or(""), c->isSimpleJson);
+    } catch (const std::exception& e) {
+        why = e.what();
     }
     if (!result) {
-        doHttpFail(s, DataFailure(*c, msg, std::nullopt), c, false, 0);
+        std::string reason = !msg || msg->empty() ? std::string("an empty reply")
+                             : why.empty()        ? std::string("the reply is not a JSON object")
+                                                  : "the reply is not JSON the client can read: " + why;
+        doHttpFail(s, DataFailure(*c, msg, std::nullopt, reason), c, false, 0);
         return;
     }
     result->url(c->url);
@@ -191,8 +243,11 @@ void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string
         doHttpFail(s, result, c, false, 0);
         return;
     }
-    if (HttpBase::RecordRequired(c->url) && !c->hasRecord(*result)) {
-        doHttpFail(s, DataFailure(*c, msg, std::string("The reply holds no record")), c, false, 0);
+    if (const HttpBase::RequiredRecord need = HttpBase::RecordRequired(c->url); !c->hasRecord(*result, need)) {
+        doHttpFail(s,
+                   DataFailure(*c, msg, std::string("The reply holds no record"),
+                               std::string("the reply of state 1 lacks ") + RecordName(need)),
+                   c, false, 0);
         return;
     }
 
@@ -213,8 +268,10 @@ void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string
         }
     } catch (const std::exception& e) {
         Platform::EngineLog::Exception(e);
-        Log::LogHelper::Error("step failed url:{0},error:{1}", c->url, e.what());
-        doHttpFail(s, DataFailure(*c, msg, std::string(e.what())), c, false, 0);
+        doHttpFail(s,
+                   DataFailure(*c, msg, std::string(e.what()),
+                               std::string("the reply could not be applied: ") + e.what()),
+                   c, false, 0);
         return;
     }
     if (!c->completed) return;
@@ -225,13 +282,15 @@ void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string
     }
 }
 
-void OnTransportFailure(const State& s, const CallPtr& c, int32_t webState, const std::optional<std::string>& msg) {
+void OnTransportFailure(const State& s, const CallPtr& c, int32_t webState, const std::optional<std::string>& msg,
+                        int32_t timeOutMs) {
     Log::LogHelper::Debug("url:{0},time:{1}ms", c->url, Now() - s->time);
     int32_t kind = FailureKind(webState, msg);
     Ptr<RespBase> result = c->make();
     HttpBase::FillFailure(*result, ErrorPathType::eptNetError, true, msg, std::nullopt);
     result->url(c->url);
     result->body(c->body.value_or(""));
+    result->failureDetail(Detail(*c, TransportReason(webState, msg, timeOutMs)));
     if (!(IsTestUser() && msg && !msg->empty())) result->desc(NetText(kind));
     doHttpFail(s, result, c, kind == 6, s->failCount + 1);
 }
@@ -293,16 +352,47 @@ void HttpBase::ClearDuplicateTable() {
     t.order.clear();
 }
 
-bool HttpBase::RecordRequired(std::string_view url) {
-    static constexpr std::string_view paths[] = {
-        "/GameData/system_url",       "/Account/login",
-        "/Account/login_user_server", "/GameData/get_data_version",
-        "/Account/get_acc_data",      "/BattleLevel/begin_level_battle",
-        "/Pvp/begin_pvp_battle",      "/Expedition/get_expedition_battle_info",
+HttpBase::RequiredRecord HttpBase::RecordRequired(std::string_view url) {
+    // Every other operation is tolerant: its steps read its record only when present.
+    static constexpr std::pair<std::string_view, RequiredRecord> table[] = {
+        {"GameData/system_url", RequiredRecord::Obj},
+        {"GameData/get_data_version", RequiredRecord::Obj},
+        {"GameData/get_update_data", RequiredRecord::VersionAndDic},
+        {"Account/login", RequiredRecord::Obj},
+        {"Account/login_user_server", RequiredRecord::Obj},
+        {"Account/get_acc_data", RequiredRecord::Obj},
+        {"BattleLevel/begin_level_battle", RequiredRecord::Obj},
+        {"BattleLevel/end_level_battle", RequiredRecord::Obj},
+        {"Pvp/begin_pvp_battle", RequiredRecord::Obj},
+        {"Pvp/end_pvp_battle", RequiredRecord::Obj},
+        {"Expedition/get_expedition_battle_info", RequiredRecord::Obj},
+        {"Town/get_town_task_list", RequiredRecord::List},
     };
-    for (std::string_view p : paths)
-        if (url.ends_with(p)) return true;
-    return false;
+    const std::string_view op = OperationOf(url);
+    for (const auto& [path, need] : table)
+        if (op == path) return need;
+    return RequiredRecord::None;
+}
+
+std::string_view HttpBase::OperationOf(std::string_view url) {
+    const size_t query = url.find_first_of("?#");
+    if (query != std::string_view::npos) url = url.substr(0, query);
+    const size_t last = url.rfind('/');
+    if (last == std::string_view::npos || last == 0) return url;
+    const size_t before = url.rfind('/', last - 1);
+    if (before == std::string_view::npos) return url;
+    // "http://host/Op" has no controller: the host's slashes are not a segment.
+    if (before > 0 && url[before - 1] == '/') return url.substr(last + 1);
+    return url.substr(before + 1);
+}
+
+Ptr<RespBase> HttpBase::ParseReply(const Model::TypeInfo& replyType, std::string_view text, bool isSimpleJson) {
+    Model::JsonMapper m;
+    m.SimplifyList = isSimpleJson;
+    m.MaxListRecords = MaxRecordsPerList;
+    m.MaxRecords = MaxRecordsPerReply;
+    m.WholeText = true;
+    return std::dynamic_pointer_cast<RespBase>(m.ReadValue(replyType, text).record);
 }
 
 std::optional<std::string> HttpBase::RegenBodyToken(const std::optional<std::string>& body, bool isTimeOut) {
@@ -345,14 +435,15 @@ void HttpBase::Send(Call call) {
     }
     const std::string url = call.url;
     auto c = std::make_shared<const Call>(std::move(call));
-    wc.completedEvent().Subscribe(
-        [state = s_, c](bool ok, int32_t webState, const std::optional<std::string>& msg, const std::any&) {
-            if (ok) {
-                OnSuccess(state, c, msg);
-            } else {
-                OnTransportFailure(state, c, webState, msg);
-            }
-        });
+    wc.completedEvent().Subscribe([state = s_, c, timeOut = wc.timeOutSec()](
+                                      bool ok, int32_t webState, const std::optional<std::string>& msg,
+                                      const std::any&) {
+        if (ok) {
+            OnSuccess(state, c, msg);
+        } else {
+            OnTransportFailure(state, c, webState, msg, timeOut);
+        }
+    });
     wc.postData(url, body);
 }
 

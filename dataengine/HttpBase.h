@@ -14,7 +14,11 @@
 // - the duplicate table forgets entries older than its window;
 // - a reply with state 1 but without the record that the operation's steps read is a 406 failure
 //   for the operations that need one (RecordRequired), and touches no account data;
-// - a positive per-call time-out (LongConectTime) is honoured.
+// - a reply with text after its JSON value is not JSON (406), whichever form it is read in;
+// - a reply past the reading bounds (records per list, records per reply) fails as 406;
+// - a positive per-call time-out (LongConectTime) is honoured;
+// - every failure carries a detail text for logs and terminals (RespBase::failureDetail): the
+//   operation, its address and what failed; the message box keeps the user text.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -28,7 +32,7 @@
 #include "dataengine/ParamHelper.h"
 #include "model/account/IPopView.h"
 #include "model/account/RespBase.h"
-#include "model/core/LitConverter.h"
+#include "model/core/TypeOf.h"
 #include "model/data/Enumerations.h"
 
 namespace Zentro::Glimmark::DataEngine {
@@ -105,8 +109,23 @@ public:
     static size_t DuplicateTableSize();
     static void ClearDuplicateTable();
 
-    // Operation paths whose steps read the reply's record: a reply without it fails as 406.
-    static bool RecordRequired(std::string_view url);
+    // The member a reply of an operation must carry because its steps read it; a reply of state 1
+    // without it fails as 406 before any merge. A member present but empty (an empty list, a `dic`
+    // with no table) is an answer.
+    enum class RequiredRecord : uint8_t { None, Obj, List, VersionAndDic };
+    static RequiredRecord RecordRequired(std::string_view url);
+    // The operation an address calls: its last two path segments ("Account/login").
+    static std::string_view OperationOf(std::string_view url);
+
+    // What one reply may yield while it is read; past either, the reply fails as 406. A full
+    // design update at the transport's 32 MiB cap stays well inside both.
+    static constexpr size_t MaxRecordsPerList = 500000;
+    static constexpr size_t MaxRecordsPerReply = 1000000;
+    // The road's one reading of a reply text as `replyType` (a Ptr<T> of a reply type), in the
+    // compact or the plain form: one JSON value and nothing after it, within the bounds above.
+    // Throws JsonException naming what is wrong.
+    static Model::Ptr<Model::RespBase> ParseReply(const Model::TypeInfo& replyType, std::string_view text,
+                                                  bool isSimpleJson);
 
     void BeginRequest(int64_t offset);
     void EndRequest();
@@ -134,9 +153,9 @@ public:
     struct Call {
         std::string url;
         std::optional<std::string> body;
-        std::function<Model::Ptr<Model::RespBase>(std::string_view text, bool isSimpleJson)> parse;
+        const Model::TypeInfo* replyType = nullptr;  // Ptr<T> of the reply type
         std::function<Model::Ptr<Model::RespBase>()> make;
-        std::function<bool(const Model::RespBase&)> hasRecord;
+        std::function<bool(const Model::RespBase&, RequiredRecord)> hasRecord;
         std::function<void(const Model::Ptr<Model::RespBase>&)> completed;
         std::function<void(const Model::Ptr<Model::RespBase>&)> internal;
         HttpCompletedEventHandler<Model::RespBase> failed;
@@ -154,15 +173,24 @@ public:
                             const std::optional<std::string>& msg, const std::optional<std::string>& error);
 
 private:
+    // A caller that reads the reply as a type without the named member (a plain RespBase) reads
+    // no record, so there is none to miss.
     template <class T>
-    static bool HasRecord(const T& r) {
-        if constexpr (requires { r.obj() == nullptr; }) {
-            return r.obj() != nullptr;
-        } else if constexpr (requires { r.list(); }) {
-            return r.list() != nullptr;
-        } else {
-            return true;
+    static bool HasRecord(const T& r, RequiredRecord need) {
+        switch (need) {
+            case RequiredRecord::None: break;
+            case RequiredRecord::Obj:
+                if constexpr (requires { r.obj() == nullptr; }) return r.obj() != nullptr;
+                break;
+            case RequiredRecord::List:
+                if constexpr (requires { r.list() == nullptr; }) return r.list() != nullptr;
+                break;
+            case RequiredRecord::VersionAndDic:
+                if constexpr (requires { r.version() == nullptr && r.dic() == nullptr; })
+                    return r.version() != nullptr && r.dic() != nullptr;
+                break;
         }
+        return true;
     }
 
     template <class T>
@@ -173,12 +201,11 @@ private:
         Call c;
         c.url = url;
         c.body = body;
-        c.parse = [](std::string_view text, bool simple) -> Model::Ptr<Model::RespBase> {
-            return simple ? Model::LitConverter::ToSimplifyObject<Model::Ptr<T>>(text, true)
-                          : Model::LitConverter::ToObject<Model::Ptr<T>>(text);
-        };
+        c.replyType = &Model::TypeOf<Model::Ptr<T>>();
         c.make = [] { return std::make_shared<T>(); };
-        c.hasRecord = [](const Model::RespBase& r) { return HasRecord(static_cast<const T&>(r)); };
+        c.hasRecord = [](const Model::RespBase& r, RequiredRecord need) {
+            return HasRecord(static_cast<const T&>(r), need);
+        };
         if (completed)
             c.completed = [f = std::move(completed)](const Model::Ptr<Model::RespBase>& r) {
                 f(std::static_pointer_cast<T>(r));

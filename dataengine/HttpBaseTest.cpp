@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "model/account/RespBase.h"
+#include "model/account/RespCommonObject.h"
+#include "model/account/RespGameCollection.h"
 #include "model/core/DateTimeHelper.h"
+#include "model/data/DesignTableTesting.h"
 #include "model/data/MYSQLEncoder.h"
 
 namespace Zentro::Glimmark::DataEngine {
@@ -146,14 +149,139 @@ TEST(HttpBaseTest, ClientMadeFailureReplies) {
     ASSERT_TRUE(data->modData());
 }
 
-TEST(HttpBaseTest, RecordRequiredOperations) {
-    for (const char* op : {"GameData/system_url", "Account/login", "Account/login_user_server",
-                           "GameData/get_data_version", "Account/get_acc_data", "BattleLevel/begin_level_battle",
-                           "Pvp/begin_pvp_battle", "Expedition/get_expedition_battle_info"})
-        EXPECT_TRUE(HttpBase::RecordRequired(std::string("http://h/api/") + op)) << op;
-    for (const char* op : {"Account/get_user_detail", "Point/buy_user_engery", "BattleLevel/end_level_battle",
-                           "Account/login_other", "Shop/buy_shop_item"})
-        EXPECT_FALSE(HttpBase::RecordRequired(std::string("http://h/api/") + op)) << op;
+TEST(HttpBaseTest, RecordRequiredByOperation) {
+    using Need = HttpBase::RequiredRecord;
+    const std::pair<const char*, Need> cases[] = {
+        {"GameData/system_url", Need::Obj},
+        {"GameData/get_data_version", Need::Obj},
+        {"GameData/get_update_data", Need::VersionAndDic},
+        {"Account/login", Need::Obj},
+        {"Account/login_user_server", Need::Obj},
+        {"Account/get_acc_data", Need::Obj},
+        {"BattleLevel/begin_level_battle", Need::Obj},
+        {"BattleLevel/end_level_battle", Need::Obj},
+        {"Pvp/begin_pvp_battle", Need::Obj},
+        {"Pvp/end_pvp_battle", Need::Obj},
+        {"Expedition/get_expedition_battle_info", Need::Obj},
+        {"Town/get_town_task_list", Need::List},
+        // Tolerant: the reply's time is the answer, or the steps read the record only when present.
+        {"system/system_time", Need::None},
+        {"Point/buy_user_engery", Need::None},
+        {"Account/get_user_detail", Need::None},
+        {"Shop/buy_shop_item", Need::None},
+        // A longer name that ends like a listed one is another operation.
+        {"Account/login_other", Need::None},
+        {"Other/Account/login_user_server_x", Need::None},
+    };
+    for (const auto& [op, need] : cases)
+        EXPECT_EQ(HttpBase::RecordRequired(std::string("http://h:9500/api/") + op), need) << op;
+    EXPECT_EQ(HttpBase::RecordRequired("http://h/api/Account/login?x=1"), Need::Obj);
+}
+
+TEST(HttpBaseTest, OperationOfAnAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:9500/api/Account/login", "Account/login"},
+        {"https://h/api/Town/get_town_task_list?x=1", "Town/get_town_task_list"},
+        {"http://h/system_time", "system_time"},
+        {"Account/login", "Account/login"},
+        {"login", "login"},
+        {"", ""},
+    };
+    for (const auto& [url, op] : cases) EXPECT_EQ(HttpBase::OperationOf(url), op) << url;
+}
+
+
+// The reply's message, or "" when it reads.
+template <class T>
+std::string ParseError(std::string_view text, bool simple = true) {
+    try {
+        HttpBase::ParseReply(TypeOf<Ptr<T>>(), text, simple);
+    } catch (const JsonException& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(HttpBaseTest, AReplyIsOneJsonValueInEitherForm) {
+    for (bool simple : {true, false}) {
+        SCOPED_TRACE(simple);
+        Ptr<RespBase> r = HttpBase::ParseReply(TypeOf<Ptr<RespBase>>(), "{\"state\":1,\"desc\":\"ok\"}\n", simple);
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->isSuccess());
+        EXPECT_EQ(r->desc(), "ok");
+        for (const char* text : {R"({"state":1} x)", R"({"state":1}{"state":2})", R"({"state":1},)"})
+            EXPECT_NE(ParseError<RespBase>(text, simple).find("Text follows the JSON value"), std::string::npos)
+                << text;
+        for (const char* text : {"", "null", "[1]", "{\"state\":"}) EXPECT_NE(ParseError<RespBase>(text, simple), "") << text;
+    }
+}
+
+// The fixture's tables, each list's later rows repeated until the update is just under `bytes`.
+std::string DesignUpdateOf(size_t bytes) {
+    std::vector<Testing::TableLine> tables = Testing::TableLines(Testing::FixtureText());
+    struct Parts {
+        std::string head, unit;
+    };
+    std::vector<Parts> parts;
+    size_t fixed = 100, perRound = 0;
+    for (const Testing::TableLine& t : tables) {
+        // The end of the first row, the only one with its names.
+        size_t end = 1;
+        int depth = 0;
+        bool quoted = false;
+        for (; end < t.list.size(); ++end) {
+            char ch = t.list[end];
+            if (quoted) {
+                if (ch == '\\') ++end;
+                else if (ch == '"') quoted = false;
+            } else if (ch == '"') {
+                quoted = true;
+            } else if (ch == '{') {
+                ++depth;
+            } else if (ch == '}' && --depth == 0) {
+                break;
+            }
+        }
+        Parts p{"\"" + t.name + "\":" + t.list.substr(0, end + 1), t.list.substr(end + 1, t.list.size() - end - 2)};
+        if (p.unit.empty() && t.list.size() > 2) p.unit = "," + t.list.substr(1, end);
+        fixed += p.head.size() + 2;
+        perRound += p.unit.size();
+        parts.push_back(std::move(p));
+    }
+    const size_t rounds = (bytes - fixed) / perRound;
+    std::string dic;
+    dic.reserve(bytes);
+    for (const Parts& p : parts) {
+        dic += dic.empty() ? "" : ",";
+        dic += p.head;
+        for (size_t i = 0; i < rounds; ++i) dic += p.unit;
+        dic += "]";
+    }
+    return R"({"version":{"versionId":2,"versionName":"2"},"dic":{)" + dic + R"(},"state":1,"modData":{}})";
+}
+
+TEST(HttpBaseTest, AFullDesignUpdateAtTheTransportCapReads) {
+    const size_t cap = size_t{32} * 1024 * 1024;
+    std::string text = DesignUpdateOf(cap);
+    ASSERT_LE(text.size(), cap);
+    ASSERT_GT(text.size(), cap - cap / 100);
+    auto r = std::static_pointer_cast<RespGameCollection>(
+        HttpBase::ParseReply(TypeOf<Ptr<RespGameCollection>>(), text, true));
+    ASSERT_TRUE(r && r->dic());
+    EXPECT_GT(r->dic()->CardInfos()->size(), 1000u);
+}
+
+TEST(HttpBaseTest, AReplyPastTheRecordBoundFailsBeforeItIsWhole) {
+    auto items = [](size_t n) {
+        std::string text = R"({"state":1,"modData":{"UserItems":[)";
+        text.reserve(text.size() + 3 * n + 8);
+        for (size_t i = 0; i < n; ++i) text += i ? ",{}" : "{}";
+        return text + "]}}";
+    };
+    EXPECT_EQ(ParseError<RespBase>(items(1000)), "");
+    EXPECT_NE(ParseError<RespBase>(items(HttpBase::MaxRecordsPerList + 1))
+                  .find("A list holds more than " + std::to_string(HttpBase::MaxRecordsPerList) + " records"),
+              std::string::npos);
 }
 
 }  // namespace

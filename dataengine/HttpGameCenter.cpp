@@ -31,13 +31,14 @@ void HttpGameCenter::loginUserServer(int32_t accountId, int32_t serverId,
                             std::move(completedEvent), std::move(failedEvent), true, nullptr, LongConectTime());
 }
 
-void HttpGameCenter::doLoginByUser(const Ptr<GameUser>& user, HttpCompletedEventHandler<LoginReply> completedEvent) {
+void HttpGameCenter::doLoginByUser(const Ptr<GameUser>& user, HttpCompletedEventHandler<LoginReply> completedEvent,
+                                   Failed failedEvent) {
     doAsyncWeb<LoginReply>(getCenterByPath("Account/login"), ParamHelper::getObjectParam(user),
-                           std::move(completedEvent), nullptr, true, &MarkValid<LoginReply>);
+                           std::move(completedEvent), std::move(failedEvent), true, &MarkValid<LoginReply>);
 }
 
-void HttpGameCenter::doFastLogin(HttpCompletedEventHandler<LoginReply> completedEvent) {
-    doLoginByUser(std::make_shared<GameUser>(), std::move(completedEvent));
+void HttpGameCenter::doFastLogin(HttpCompletedEventHandler<LoginReply> completedEvent, Failed failedEvent) {
+    doLoginByUser(std::make_shared<GameUser>(), std::move(completedEvent), std::move(failedEvent));
 }
 
 void HttpGameCenter::doLoginByGcid(const std::string& gcid, HttpCompletedEventHandler<LoginReply> completedEvent) {

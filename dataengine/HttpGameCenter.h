@@ -24,9 +24,12 @@ public:
     void loginUserServer(int32_t accountId, int32_t serverId, HttpCompletedEventHandler<ServerReply> completedEvent,
                          Failed failedEvent);
 
-    // Every login marks the account valid on success.
-    void doLoginByUser(const Model::Ptr<Model::GameUser>& user, HttpCompletedEventHandler<LoginReply> completedEvent);
-    void doFastLogin(HttpCompletedEventHandler<LoginReply> completedEvent);
+    // Every login marks the account valid on success. A caller that must tell why a login failed
+    // (a headless run) may pass a failure delegate: it hears of every failure, with its
+    // RespBase::failureDetail, also of one that shows no box.
+    void doLoginByUser(const Model::Ptr<Model::GameUser>& user, HttpCompletedEventHandler<LoginReply> completedEvent,
+                       Failed failedEvent = nullptr);
+    void doFastLogin(HttpCompletedEventHandler<LoginReply> completedEvent, Failed failedEvent = nullptr);
     void doLoginByGcid(const std::string& gcid, HttpCompletedEventHandler<LoginReply> completedEvent);
     void doLoginByUser(const std::string& userName, const std::string& pwd,
                        HttpCompletedEventHandler<LoginReply> completedEvent);

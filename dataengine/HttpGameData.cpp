@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include <set>
+#include <system_error>
 
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpDownImage.h"
@@ -35,6 +36,11 @@ struct ReportGate {
 ReportGate& Gate() {
     static ReportGate* gate = new ReportGate();  // lives to the end of the process
     return *gate;
+}
+
+std::optional<HttpGameData::SaveFailure>& SaveFailed() {
+    static std::optional<HttpGameData::SaveFailure> failure;
+    return failure;
 }
 
 // An error raised while a report is being made or handled must not report again.
@@ -104,6 +110,8 @@ void HttpGameData::SaveGameInfo(Model::IDataPersistence* persistence, GameCollec
 
 // ---------------------------------------------------------------- the sync
 
+std::optional<HttpGameData::SaveFailure> HttpGameData::LastSaveFailure() { return SaveFailed(); }
+
 Ptr<Model::ReqGameVersion> HttpGameData::getReqGameVersion() {
     auto req = std::make_shared<Model::ReqGameVersion>();
     const Ptr<GameCollection>& held = DataManage::Current().GameCollection();
@@ -170,12 +178,17 @@ void HttpGameData::OnUpdateReply(const Ptr<Model::RespGameCollection>& reply, co
             _GameInfo = target;
         }
         Progress(processEvent, 55);
+        SaveFailed().reset();
         if (!reload || merged) {
             try {
                 SaveGameInfo(_Persistence.get(), _GameInfo.get(), std::string());
             } catch (const std::exception& e) {
                 // The tables stay in memory for this run; the next start asks for them again.
                 Log::LogHelper::Error("SaveGameInfo failed:{0}", e.what());
+                SaveFailure failure{e.what(), {}};
+                if (const auto* system = dynamic_cast<const std::system_error*>(&e))
+                    failure.systemError = system->code().message();
+                SaveFailed() = std::move(failure);
                 _GameInfo->regenBaseList();
                 DataManage::Current().ReportException(e);
             }

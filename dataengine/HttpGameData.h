@@ -7,6 +7,9 @@
 // - a reload order downloads into a fresh collection; the held data (in memory and in the store) is
 //   replaced only once that download merged, so a failed reload keeps the old tables;
 // - a cache save that throws is logged and reported, and the sync goes on with the data in memory;
+//   LastSaveFailure tells the caller, so nothing claims the tables saved;
+// - an update reply without its version or its `dic` fails as 406 on the road (nothing merged,
+//   nothing saved), so the login chain fails instead of storing empty tables;
 // - error reports have a re-entrancy guard, go out once per fingerprint per run and at most
 //   MaxReportsPerMinute a minute.
 #include <atomic>
@@ -14,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,15 @@ public:
     void UpdateData(const Model::Ptr<Model::RespGameVersion>& version, Completed completedEvent,
                     ProcessChangedEventHandler processEvent, Completed failedEvent);
     static Model::Ptr<Model::ReqGameVersion> getReqGameVersion();
+
+    // How the design-data save of the last update this process merged failed, or nothing when it
+    // succeeded (or no update has been merged). Set before the progress reaches 60, so a progress
+    // handler at 60 can tell "saved" from "in memory only". Main thread.
+    struct SaveFailure {
+        std::string message;      // the store's exception text, which names the file
+        std::string systemError;  // the system's reason ("Permission denied"), when the store gave one
+    };
+    static std::optional<SaveFailure> LastSaveFailure();
 
     void doLoadLocalData();
     void loadLocalData();

@@ -1,8 +1,10 @@
 // The design-data sync and the error reports over real HTTP against the loopback servers.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "dataengine/HttpGameData.h"
 #include "dataengine/ManagerRoadFixture.h"
@@ -25,7 +27,7 @@ public:
         inner_->SaveKeyValue(key, value, isZip);
     }
     void SaveDictionaryValue(const std::string& key, const StoredDictionary& dic, bool isZip) override {
-        if (failSaves) throw std::runtime_error("disk full");
+        if (failSaves) throw std::system_error(ENOSPC, std::generic_category(), "cannot replace dic/cache");
         inner_->SaveDictionaryValue(key, dic, isZip);
     }
     std::optional<StoredDictionary> GetDictionaryValue(const std::string& key) override {
@@ -56,6 +58,7 @@ protected:
 
     struct Sync {
         std::vector<int32_t> progress;
+        std::optional<HttpGameData::SaveFailure> saveFailureAt60;
         Ptr<RespBase> completed;
         Ptr<RespBase> failed;
         bool Done() const { return completed || failed; }
@@ -65,7 +68,10 @@ protected:
         Sync s;
         HttpGameData::Create()->LoadUpdateData(
             [&s](const Ptr<RespBase>& r) { s.completed = r; },
-            [&s](const void*, const ProcessChangedEventArgs& a) { s.progress.push_back(a.Process()); },
+            [&s](const void*, const ProcessChangedEventArgs& a) {
+                s.progress.push_back(a.Process());
+                if (a.Process() == 60) s.saveFailureAt60 = HttpGameData::LastSaveFailure();
+            },
             [&s](const Ptr<RespBase>& r) { s.failed = r; });
         EXPECT_TRUE(PumpUntil([&s] { return s.Done(); }));
         return s;
@@ -222,6 +228,48 @@ TEST_F(HttpGameDataTest, ASaveThatThrowsIsReportedAndTheSyncGoesOn) {
     EXPECT_GT(manager->GameInfo()->Card()->CardInfos.Count(), 0u);
     EXPECT_TRUE(StoredVersion().empty());
     EXPECT_TRUE(WaitUntilSeen("GameData/check_report_error", 1));
+    // The caller hears of it by the time the progress says 60, with the system's reason.
+    ASSERT_TRUE(s.saveFailureAt60);
+    EXPECT_NE(s.saveFailureAt60->message.find("cannot replace dic/cache"), std::string::npos);
+    EXPECT_EQ(s.saveFailureAt60->systemError, std::error_code(ENOSPC, std::generic_category()).message());
+
+    // The next update that saves clears it.
+    flaky->failSaves = false;
+    Control("design", "2");
+    Sync saved = RunSync();
+    ASSERT_TRUE(saved.completed && saved.completed->isSuccess());
+    EXPECT_EQ(saved.saveFailureAt60, std::nullopt);
+    EXPECT_EQ(HttpGameData::LastSaveFailure(), std::nullopt);
+    EXPECT_NE(StoredVersion().find("\"versionId\":2"), std::string::npos);
+}
+
+TEST_F(HttpGameDataTest, AnUpdateWithoutItsVersionOrTablesFailsAndChangesNothing) {
+    // No cache yet: nothing is merged or stored, and the failure says what the reply lacked.
+    Fault("GameData/get_update_data=norecord@1");
+    Sync first = RunSync();
+    ASSERT_TRUE(first.failed);
+    EXPECT_FALSE(first.completed);
+    EXPECT_EQ(first.failed->state(), 406);
+    EXPECT_NE(first.failed->failureDetail().find("GameData/get_update_data at "), std::string::npos);
+    EXPECT_NE(first.failed->failureDetail().find("lacks its version or its tables"), std::string::npos);
+    EXPECT_EQ(first.progress, (std::vector<int32_t>{30, 40}));
+    EXPECT_TRUE(StoredVersion().empty());
+    EXPECT_LE(HeldVersion(), 0);
+
+    // Version 1 held and stored, the server announcing 2: version 1 stays, in memory and stored.
+    views.ClearRecords();
+    ASSERT_TRUE(RunSync().completed);
+    const std::string stored = StoredVersion();
+    const size_t cards = manager->GameInfo()->Card()->CardInfos.Count();
+    ASSERT_EQ(HeldVersion(), 1);
+    Control("design", "2");
+    Fault("GameData/get_update_data=norecord@1");
+    Sync later = RunSync();
+    ASSERT_TRUE(later.failed);
+    EXPECT_EQ(later.failed->state(), 406);
+    EXPECT_EQ(HeldVersion(), 1);
+    EXPECT_EQ(StoredVersion(), stored);
+    EXPECT_EQ(manager->GameInfo()->Card()->CardInfos.Count(), cards);
 }
 
 TEST_F(HttpGameDataTest, ACustomValueThatCannotBeSavedIsReportedAndKeptForTheRun) {

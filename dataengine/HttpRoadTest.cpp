@@ -1,13 +1,19 @@
 // The request road over real HTTP against the loopback servers.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "dataengine/HttpGameCenter.h"
 #include "dataengine/HttpRetry.h"
 #include "dataengine/HttpUserBase.h"
 #include "dataengine/RoadTestFixture.h"
 #include "model/account/RespCommonList.h"
+#include "model/account/RespGameCollection.h"
 #include "model/data/ReqShopItem.h"
 #include "model/session/BattleInfo.h"
+#include "model/session/BattleResult.h"
 #include "model/session/LevelSession.h"
+#include "model/session/PvpBattleResult.h"
 
 namespace Zentro::Glimmark::DataEngine::Testing {
 namespace {
@@ -104,6 +110,7 @@ struct FaultCase {
     int32_t boxType;    // -1: no box
     const char* text;
     bool retryHandler;
+    const char* detail;  // how the failure's detail goes on after "<operation> at <address>: "
 };
 
 class FaultTest : public RoadTest, public ::testing::WithParamInterface<FaultCase> {};
@@ -134,6 +141,9 @@ TEST_P(FaultTest, GivesTheBoxAndTheFailureAndKeepsTheAccount) {
         ASSERT_EQ(out.failures, 1);
         EXPECT_EQ(out.failed->state(), c.state);
         EXPECT_EQ(out.failed->url(), http.getAccountByPath("Point/buy_user_engery"));
+        const std::string detail =
+            "Point/buy_user_engery at " + http.getAccountByPath("Point/buy_user_engery") + ": " + c.detail;
+        EXPECT_EQ(out.failed->failureDetail().substr(0, detail.size()), detail);
         // Nothing merged: the crystals and energy are as before.
         EXPECT_EQ(data.acc->UserInfo()->crystal(), 100);
         EXPECT_EQ(data.acc->UserInfo()->energy(), 60);
@@ -155,25 +165,33 @@ TEST_P(FaultTest, GivesTheBoxAndTheFailureAndKeepsTheAccount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTest,
-    ::testing::Values(FaultCase{"http404", "http404", true, 201, 2, "网络请求失败，请重试", true},
-                      FaultCase{"http500", "http500", true, 201, 2, "服务器处理失败，请重试", true},
-                      FaultCase{"http500_c", "http500", false, 201, -1, "", false},
-                      // An empty body: the engine request reads it as a reply that cannot be parsed (406, a plain
-                      // box with no text); the web client as a failure without a message.
-                      FaultCase{"empty_a", "empty", true, 406, 0, "", false},
-                      FaultCase{"not_json", "notjson", true, 406, 0, "", false},
-                      FaultCase{"error_sure", "error:0", true, 10006, 0, "Injected failure", false},
-                      FaultCase{"error_okcancel", "error:1", true, 10006, 1, "Injected failure", false},
-                      FaultCase{"error_retry", "error:2", true, 10006, 2, "Injected failure", true},
-                      FaultCase{"error_retry_path", "error:2:/Main/Altar", true, 10006, 2, "Injected failure", true},
-                      // Without an error path: no box, but the failure delegate runs.
-                      FaultCase{"state_no_path", "state:10001", true, 10001, -1, "", false},
-                      FaultCase{"relogin", "state:400", true, 400, -1, "", false},
-                      // This operation tolerates a reply without a record: its completion runs.
-                      FaultCase{"no_record_tolerated", "norecord", true, 1, -1, "", false},
-                      FaultCase{"too_large", "large", true, 201, 2, "网络连接失败，请重试", true},
-                      FaultCase{"time_out_a", "delay:600@1", true, 201, 2, "网络请求超时，请重试", true},
-                      FaultCase{"time_out_c", "delay:1500@1", false, 201, -1, "", false}),
+    ::testing::Values(
+        FaultCase{"http404", "http404", true, 201, 2, "网络请求失败，请重试", true, "HTTP status 404"},
+        FaultCase{"http500", "http500", true, 201, 2, "服务器处理失败，请重试", true, "HTTP status 500"},
+        FaultCase{"http500_c", "http500", false, 201, -1, "", false, "HTTP status 500"},
+        // An empty body: the engine request reads it as a reply that cannot be parsed (406, a plain
+        // box with no text); the web client as a failure without a message.
+        FaultCase{"empty_a", "empty", true, 406, 0, "", false, "an empty reply"},
+        FaultCase{"not_json", "notjson", true, 406, 0, "", false, "the reply is not JSON the client can read: "},
+        FaultCase{"error_sure", "error:0", true, 10006, 0, "Injected failure", false,
+                  "the server refused it with state 10006 (Injected failure)"},
+        FaultCase{"error_okcancel", "error:1", true, 10006, 1, "Injected failure", false,
+                  "the server refused it with state 10006 (Injected failure)"},
+        FaultCase{"error_retry", "error:2", true, 10006, 2, "Injected failure", true,
+                  "the server refused it with state 10006 (Injected failure)"},
+        FaultCase{"error_retry_path", "error:2:/Main/Altar", true, 10006, 2, "Injected failure", true,
+                  "the server refused it with state 10006 (Injected failure)"},
+        // Without an error path: no box, but the failure delegate runs.
+        FaultCase{"state_no_path", "state:10001", true, 10001, -1, "", false, "the server refused it with state 10001"},
+        FaultCase{"relogin", "state:400", true, 400, -1, "", false, "the server refused it with state 400"},
+        // This operation tolerates a reply without a record: its completion runs.
+        FaultCase{"no_record_tolerated", "norecord", true, 1, -1, "", false, ""},
+        FaultCase{"too_large", "large", true, 201, 2, "网络连接失败，请重试", true,
+                  "the reply is over the transport's 32 MiB cap"},
+        FaultCase{"cut", "cut", true, 201, 2, "网络连接失败，请重试", true, "cut reply: "},
+        FaultCase{"time_out_a", "delay:600@1", true, 201, 2, "网络请求超时，请重试", true,
+                  "no reply within 15 s (time-out)"},
+        FaultCase{"time_out_c", "delay:1500@1", false, 201, -1, "", false, "no reply within 0.4 s (time-out)"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HttpRoadTest, EmptyBodyOnTheWebClientIsANetworkFailure) {
@@ -194,6 +212,8 @@ TEST_F(HttpRoadTest, EmptyBodyOnTheWebClientIsANetworkFailure) {
     ASSERT_EQ(out.failed->state(), 201);
     ASSERT_EQ(views.Boxes().size(), 1u);
     EXPECT_EQ(views.Boxes()[0]->msg, "网络连接失败，请重试");
+    EXPECT_EQ(out.failed->failureDetail(),
+              "Point/buy_user_engery at " + http.getAccountByPath("Point/buy_user_engery") + ": an empty reply");
 }
 
 TEST_F(HttpRoadTest, RefusedConnectionOnEveryBackEnd) {
@@ -216,22 +236,87 @@ TEST_F(HttpRoadTest, RefusedConnectionOnEveryBackEnd) {
         EXPECT_EQ(out.failed->state(), 201);
         ASSERT_EQ(views.Boxes().size(), 1u);
         EXPECT_EQ(views.Boxes()[0]->msg, "当前网络不可用，请重试");
+        EXPECT_EQ(out.failed->failureDetail(), "system/system_time at " + url + ": connection refused");
     }
 }
 
 TEST_F(HttpRoadTest, StateOneWithoutTheNeededRecordIsADataFailure) {
     ASSERT_GT(LogIn(), 0);
-    Fault("Account/get_acc_data=norecord");
+    auto check = [&]<class T>(std::type_identity<T>, const std::string& op, bool center, const std::string& lacks) {
+        SCOPED_TRACE(op);
+        views.ClearRecords();
+        Fault(op + "=norecord@1");
+        HttpBase http;
+        const std::string url = center ? http.getCenterByPath(op) : http.getAccountByPath(op);
+        Outcome out;
+        int steps = 0;
+        Post<T>(http, url, ParamHelper::getBaseParam(0), out, [&](const Ptr<T>&) { ++steps; });
+        ASSERT_TRUE(PumpUntil([&] { return out.Done(); }));
+        EXPECT_EQ(out.completions, 0);
+        ASSERT_EQ(out.failures, 1);
+        EXPECT_EQ(out.failed->state(), 406);
+        EXPECT_EQ(steps, 0);  // nothing read from the reply, nothing merged
+        EXPECT_EQ(out.failed->failureDetail(), op + " at " + url + ": the reply of state 1 lacks " + lacks);
+        ASSERT_EQ(views.Boxes().size(), 1u);
+        EXPECT_EQ(views.Boxes()[0]->msgType, 0);
+        EXPECT_EQ(views.Boxes()[0]->handler, nullptr);
+    };
+    const std::string obj = "its record (obj)";
+    check(std::type_identity<AccReply>{}, "Account/get_acc_data", false, obj);
+    check(std::type_identity<RespCommonObject<Ptr<BattleResult>>>{}, "BattleLevel/end_level_battle", false, obj);
+    check(std::type_identity<RespCommonObject<Ptr<PvpBattleResult>>>{}, "Pvp/end_pvp_battle", false, obj);
+    check(std::type_identity<RespCommonList<Ptr<UserTown>>>{}, "Town/get_town_task_list", false, "its list (list)");
+    check(std::type_identity<RespGameCollection>{}, "GameData/get_update_data", true,
+          "its version or its tables (version, dic)");
+}
+
+TEST_F(HttpRoadTest, ARecordPresentButEmptyIsAnAnswer) {
+    ASSERT_GT(LogIn(), 0);
     HttpBase http;
     Outcome out;
-    Post<AccReply>(http, http.getAccountByPath("Account/get_acc_data"), ParamHelper::getBaseParam(0), out);
+    using TownReply = RespCommonList<Ptr<UserTown>>;
+    Post<TownReply>(http, http.getAccountByPath("Town/get_town_task_list"), ParamHelper::getBaseParam(0), out);
     ASSERT_TRUE(PumpUntil([&] { return out.Done(); }));
-    EXPECT_EQ(out.completions, 0);
-    ASSERT_EQ(out.failures, 1);
-    EXPECT_EQ(out.failed->state(), 406);
-    ASSERT_EQ(views.Boxes().size(), 1u);
-    EXPECT_EQ(views.Boxes()[0]->msgType, 0);
-    EXPECT_EQ(views.Boxes()[0]->handler, nullptr);
+    ASSERT_EQ(out.completions, 1);
+    auto list = std::static_pointer_cast<TownReply>(out.completed)->list();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->empty());
+}
+
+TEST_F(HttpRoadTest, AGuestLoginFailureSaysWhatFailed) {
+    struct Case {
+        const char* fault;  // on Account/login; null: the centre's port is closed
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"state:10004", "the server refused it with state 10004"},
+        {"notjson", "the reply is not JSON the client can read: "},
+        {"norecord", "the reply of state 1 lacks its record (obj)"},
+        {"http500", "HTTP status 500"},
+        {nullptr, "connection refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault ? c.fault : "refused");
+        ClearFaults();
+        HttpBase::ClearDuplicateTable();
+        if (c.fault) {
+            Fault(std::string("Account/login=") + c.fault);
+        } else {
+            ASSERT_TRUE(HttpBase::CenterBaseUrl("http://127.0.0.1:" +
+                                                std::to_string(Platform::Testing::ClosedLoopbackPort()) + "/api/"));
+        }
+        const std::string url = HttpBase().getCenterByPath("Account/login");
+        Ptr<RespBase> failed;
+        bool completed = false;
+        HttpGameCenter().doFastLogin([&](const auto&) { completed = true; },
+                                     [&](const Ptr<RespBase>& r) { failed = r; });
+        ASSERT_TRUE(PumpUntil([&] { return failed || completed; }));
+        EXPECT_FALSE(completed);
+        ASSERT_TRUE(failed);
+        const std::string detail = "Account/login at " + url + ": " + c.detail;
+        EXPECT_EQ(failed->failureDetail().substr(0, detail.size()), detail);
+        ASSERT_TRUE(HttpBase::CenterBaseUrl(Center()));
+    }
 }
 
 TEST_F(HttpRoadTest, ReloginStateInvalidatesTheAccountEvenWhenSilent) {

@@ -11,9 +11,11 @@ namespace Zentro::Glimmark::DataEngine {
 
 inline void MissingArgument(const HttpCompletedEventHandler<Model::RespBase>& failedEvent, const std::string& path) {
     Log::LogHelper::Warning("{0}: called without the record its body needs", path);
-    if (failedEvent)
-        failedEvent(HttpBase::createRespBase<Model::RespBase>(Model::ErrorPathType::eptParamError, false,
-                                                              std::string("The request lacks its record"), path));
+    if (!failedEvent) return;
+    auto r = HttpBase::createRespBase<Model::RespBase>(Model::ErrorPathType::eptParamError, false,
+                                                       std::string("The request lacks its record"), path);
+    r->failureDetail(path + ": not sent, called without the record its body needs");
+    failedEvent(r);
 }
 
 }  // namespace Zentro::Glimmark::DataEngine

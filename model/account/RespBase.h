@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/account/IPopView.h"
 #include "model/account/ModData.h"
@@ -61,6 +62,13 @@ public:
     void setPwdError();
     void setCommonError(std::string_view msg, std::string_view error);
 
+    // What failed, for a log line or a terminal: set by the request road on every failure it
+    // reports ("<operation> at <address>: <reason>", the reason naming the HTTP status, the
+    // transport's reason, the refusal's state or the bad reply). The message box keeps `desc`.
+    // Not serialised; empty on a success and on a reply the road did not handle.
+    const std::string& failureDetail() const { return failureDetail_; }
+    void failureDetail(std::string text) { failureDetail_ = std::move(text); }
+
     // Milliseconds between sending the request and accepting its reply.
     void SetRequestOffset(int64_t offset) { requestOffset_ = offset; }
     int64_t GetRequestOffset() const { return requestOffset_; }
@@ -73,6 +81,7 @@ public:
 private:
     int64_t requestOffset_ = 0;
     std::string actionSql_;
+    std::string failureDetail_;
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -356,11 +356,24 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
 
 // ---------------------------------------------------------------- typed reading
 
+void JsonMapper::CountRecord(size_t inList) {
+    if (MaxListRecords && inList > MaxListRecords)
+        Fail(Format("A list holds more than {0} records", MaxListRecords));
+    if (MaxRecords && ++records_ > MaxRecords) Fail(Format("The text holds more than {0} records", MaxRecords));
+}
+
+void JsonMapper::CheckEnd(JsonReader& reader) const {
+    if (WholeText && !reader.AtEndOfText()) Fail("Text follows the JSON value");
+}
+
 PropertyValue JsonMapper::ReadValue(const TypeInfo& inst_type, std::string_view json) {
     JsonReader reader(json);
     bool arrayEnd = false;
+    records_ = 0;
     try {
-        return ReadTyped(inst_type, reader, nullptr, false, false, false, arrayEnd);
+        PropertyValue v = ReadTyped(inst_type, reader, nullptr, false, false, false, arrayEnd);
+        CheckEnd(reader);
+        return v;
     } catch (JsonException& e) {
         reader.Locate(e);
         throw;
@@ -396,6 +409,7 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
                 PropertyValue item =
                     ReadTyped(*type.element, reader, &itemNames, read == 0, read > 0 && SimplifyList, false, end);
                 if (end) break;
+                CountRecord(read + 1);
                 type.add(list.object.get(), std::move(item));  // an item of another type is ignored
             }
             return list;
@@ -417,6 +431,7 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
                         if (reader.Token() == JsonToken::ObjectEnd) break;
                         if (reader.Token() != JsonToken::PropertyName) Fail("A dictionary entry has no key");
                         std::string key(reader.StringValue());
+                        CountRecord(0);
                         bool end = false;
                         dic->Set(key, ReadUntyped(reader, nullptr, false, false, false, end));
                     }
@@ -549,8 +564,11 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
 JsonData JsonMapper::ToWrapper(std::string_view json) {
     JsonReader reader(json);
     bool arrayEnd = false;
+    records_ = 0;
     try {
-        return ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+        JsonData d = ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+        CheckEnd(reader);
+        return d;
     } catch (JsonException& e) {
         reader.Locate(e);
         throw;
@@ -581,6 +599,7 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
                 bool end = false;
                 JsonData e = ReadUntyped(reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
                 if (end) break;
+                CountRecord(read + 1);
                 elements.push_back(std::move(e));
             }
             --depth_;
@@ -598,7 +617,10 @@ JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFi
             };
             auto isStringAt = [&](size_t i) { return names->IsStringAt(i); };
             // Built in place: nested values fill vectors of their own, so the member stays put.
-            auto key = [&](size_t, std::string_view name) { members.emplace_back().key.assign(name); };
+            auto key = [&](size_t, std::string_view name) {
+                CountRecord(0);
+                members.emplace_back().key.assign(name);
+            };
             auto value = [&] {
                 bool end = false;
                 members.back().value = ReadUntyped(reader, nullptr, false, false, true, end);

@@ -22,6 +22,13 @@ public:
     bool SimplifyList = false;
     // Property names never written; null = none.
     const std::vector<std::string>* ignoreFields = nullptr;
+    // Reading bounds, 0 for none: the elements one array may hold, and the array elements plus
+    // untyped object members one text may yield. Counted while reading, so a text past a bound
+    // throws JsonException naming it before the memory is taken.
+    size_t MaxListRecords = 0;
+    size_t MaxRecords = 0;
+    // Reading: only white space (and comments, where allowed) may follow the value.
+    bool WholeText = false;
 
     // Writing: `declared` is the value's declared type (lists and dictionaries need it).
     std::string ToJson(const PropertyValue& value, const TypeInfo& declared);
@@ -29,7 +36,7 @@ public:
                     bool isIrgoneNull, bool isSimpleList);
     bool checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) const;
 
-    // Reading into a declared type; the whole text must be one value.
+    // Reading into a declared type: the text's first value (WholeText: its only value).
     PropertyValue ReadValue(const TypeInfo& inst_type, std::string_view json);
     // Untyped reading (compact lists expanded when SimplifyList is on).
     JsonData ToWrapper(std::string_view json);
@@ -56,6 +63,10 @@ private:
     // The untyped reader reserves for each array or object what its last sibling at the same depth
     // held: rows of one list have one size, so most containers are allocated once, at their size.
     static uint32_t& Hint(std::vector<uint32_t>& hints, size_t depth);
+    // Counts one more value held: the `inList`-th element of an array, or an untyped member.
+    void CountRecord(size_t inList);
+    void CheckEnd(JsonReader& reader) const;
+    size_t records_ = 0;
     size_t depth_ = 0;
     std::vector<uint32_t> elementHints_;
     std::vector<uint32_t> memberHints_;

@@ -273,6 +273,28 @@ TEST(JsonReaderTest, ReadsTextAfterTextAndStopsAtTheEnd) {
     }
 }
 
+TEST(JsonReaderTest, TellsWhetherTextFollowsTheFirstValue) {
+    struct Case {
+        std::string_view text;
+        bool atEnd;
+    };
+    const Case cases[] = {
+        {R"({"state":1})", true},
+        {"{\"state\":1} \r\n\t", true},
+        {R"({"state":1} /* c */ // d)", true},
+        {R"({"state":1} x)", false},
+        {R"({"state":1}{"state":2})", false},
+        {R"({"state":1} /* open)", false},
+        {std::string_view("{\"state\":1}\0", 12), false},
+    };
+    for (const Case& c : cases) {
+        JsonReader reader(c.text);
+        while (reader.Read() && !reader.EndOfJson()) {}
+        ASSERT_TRUE(reader.EndOfJson()) << c.text;
+        EXPECT_EQ(reader.AtEndOfText(), c.atEnd) << c.text;
+    }
+}
+
 TEST(JsonReaderTest, NeverRepeatsATokenAfterAnError) {
     JsonReader reader("[1 x 2]");
     reader.Read();
