@@ -4,6 +4,7 @@
 
 #include "dataengine/DataManage.h"
 #include "dataengine/LogHelper.h"
+#include "dataengine/MissingArgument.h"
 #include "dataengine/ParamHelper.h"
 #include "model/core/ClampToInt32.h"
 #include "model/core/DateTimeHelper.h"
@@ -118,7 +119,7 @@ void HttpBattleLevel::GetSpecailLevels(Done<SpecialLevelsReply> completedEvent, 
 
 void HttpBattleLevel::BeginBattleLevels(const Ptr<BattleInfo>& info, Done<SessionReply> completedEvent,
                                         Failed failedEvent) {
-    if (!info) return;
+    if (!info) return MissingArgument(failedEvent, "BattleLevel/begin_level_battle");
     const bool dealView = IsDealView();
     // The clock's failure goes to the caller too: a battle that cannot begin must say so.
     GetSystemTime(
@@ -138,7 +139,7 @@ void HttpBattleLevel::BeginBattleLevels(const Ptr<BattleInfo>& info, Done<Sessio
 
 void HttpBattleLevel::EndBattleLevels(const Ptr<BattleSubLevel>& level, const Ptr<BattleInfo>& info,
                                       Done<ResultReply> completedEvent, Failed failedEvent) {
-    if (!info) return;
+    if (!info) return MissingArgument(failedEvent, "BattleLevel/end_level_battle");
     const int64_t t0 = DateTimeHelper::ParseNow();
     const bool dealView = IsDealView();
     GetSystemTime(

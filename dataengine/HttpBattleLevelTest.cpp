@@ -327,6 +327,34 @@ TEST_F(HttpBattleLevelTest, AFailedClockFailsTheBattleAndPostsNothing) {
     EXPECT_EQ(Player().energy(), 60);
 }
 
+TEST_F(HttpBattleLevelTest, ABattleWithoutItsInfoFailsAtOnceAndSendsNothing) {
+    const size_t clocks = Seen("system/system_time");
+    const size_t begins = Seen("BattleLevel/begin_level_battle");
+    const size_t ends = Seen("BattleLevel/end_level_battle");
+    for (bool begin : {true, false}) {
+        SCOPED_TRACE(begin ? "begin" : "end");
+        Outcome<RespBase> out;
+        auto done = [&](const auto& r) { out.done = r; };
+        auto failed = [&](const Ptr<RespBase>& r) { out.failed = r; };
+        if (begin) {
+            HttpBattleLevel().BeginBattleLevels(nullptr, done, failed);
+        } else {
+            HttpBattleLevel().EndBattleLevels(nullptr, nullptr, done, failed);
+        }
+        // At once: the battle's end must not wait for a reply that never comes.
+        ASSERT_TRUE(out.failed);
+        EXPECT_FALSE(out.done);
+        EXPECT_EQ(out.failed->state(), 300);
+        EXPECT_NE(out.failed->failureDetail().find(begin ? "BattleLevel/begin_level_battle: not sent"
+                                                         : "BattleLevel/end_level_battle: not sent"),
+                  std::string::npos);
+    }
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(Seen("system/system_time"), clocks);
+    EXPECT_EQ(Seen("BattleLevel/begin_level_battle"), begins);
+    EXPECT_EQ(Seen("BattleLevel/end_level_battle"), ends);
+}
+
 TEST_F(HttpBattleLevelTest, SweepsAndStarChestsAfterAFullStarWin) {
     Ptr<BattleLevel> level = FetchLevel();
     ASSERT_TRUE(level);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "dataengine/DataManage.h"
+#include "dataengine/MissingArgument.h"
 #include "dataengine/ParamHelper.h"
 #include "model/account/UserExpedition.h"
 #include "model/core/DateTimeHelper.h"
@@ -114,7 +115,7 @@ void HttpUserExpedition::BeginExpeditionBattle(Done<BattleReply> completedEvent,
 
 void HttpUserExpedition::FinishExpeditionBattle(const Ptr<ExpeditionBattleInfo>& info, Done<FinishReply> completedEvent,
                                                 Failed failedEvent) {
-    if (!info) return;
+    if (!info) return MissingArgument(failedEvent, "Expedition/finish_expedition_battle");
     const int64_t t0 = DateTimeHelper::ParseNow();
     const bool dealView = IsDealView();
     GetSystemTime(

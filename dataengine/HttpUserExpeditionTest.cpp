@@ -149,6 +149,23 @@ TEST_F(HttpUserExpeditionTest, ABattleWithoutAStoredStageSendsNothing) {
     EXPECT_EQ(Seen("system/system_time"), clocks);
 }
 
+TEST_F(HttpUserExpeditionTest, AFinishWithoutItsInfoFailsAtOnceAndSendsNothing) {
+    StoreARun();
+    const size_t clocks = Seen("system/system_time");
+    const size_t finishes = Seen("Expedition/finish_expedition_battle");
+    Outcome<HttpUserExpedition::FinishReply> out;
+    HttpUserExpedition().FinishExpeditionBattle(
+        nullptr, [&](const auto& r) { out.done = r; }, [&](const Ptr<RespBase>& r) { out.failed = r; });
+    ASSERT_TRUE(out.failed);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.failed->state(), 300);
+    EXPECT_NE(out.failed->failureDetail().find("Expedition/finish_expedition_battle: not sent"), std::string::npos);
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(Seen("system/system_time"), clocks);
+    EXPECT_EQ(Seen("Expedition/finish_expedition_battle"), finishes);
+    EXPECT_EQ(LastStage()->isFinish(), 0);
+}
+
 TEST_F(HttpUserExpeditionTest, AReplyThatNamesNoStoredStageFailsAndLeavesTheRun) {
     StoreARun();
     const Ptr<ExpeditionSession> stage = LastStage();

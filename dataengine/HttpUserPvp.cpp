@@ -4,6 +4,7 @@
 
 #include "dataengine/DataManage.h"
 #include "dataengine/ITimerManage.h"
+#include "dataengine/MissingArgument.h"
 #include "dataengine/ParamHelper.h"
 #include "model/core/ClampToInt32.h"
 #include "model/core/DateTimeHelper.h"
@@ -49,7 +50,7 @@ void HttpUserPvp::BeginPvpBattle(const Ptr<UserPvpInfo>& battle, const Ptr<List<
 }
 
 void HttpUserPvp::EndPvpBattle(const Ptr<PvpSession>& session, Done<EndReply> completedEvent, Failed failedEvent) {
-    if (!session) return;
+    if (!session) return MissingArgument(failedEvent, "Pvp/end_pvp_battle");
     const int64_t t0 = DateTimeHelper::ParseNow();
     const bool dealView = IsDealView();
     GetSystemTime(

@@ -173,6 +173,40 @@ TEST_F(HttpUserPvpTest, ABattleBeginsAndEndsAfterTheServerClock) {
     EXPECT_EQ(Seen("Pvp/begin_pvp_battle"), begins);
 }
 
+TEST_F(HttpUserPvpTest, AnEndWithoutASessionOrWithAFailedClockPostsNothing) {
+    Ptr<PvpResult> arena = Arena();
+    ASSERT_TRUE(arena);
+    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
+                                                      manager->AccInfo()->UserCards()->end());
+    auto begun = Run<HttpUserPvp::BeginReply>(
+        [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
+    ASSERT_TRUE(begun.done);
+    Ptr<PvpSession> session = begun.done->obj()->session();
+    ASSERT_TRUE(session);
+    const size_t ends = Seen("Pvp/end_pvp_battle");
+
+    Fault("system/system_time=error:0@1");
+    auto clockFailed =
+        Run<HttpUserPvp::EndReply>([&](auto done, auto failed) { HttpUserPvp().EndPvpBattle(session, done, failed); });
+    EXPECT_FALSE(clockFailed.done);
+    ASSERT_TRUE(clockFailed.failed);
+    EXPECT_EQ(clockFailed.failed->state(), 10006);
+
+    const size_t clocks = Seen("system/system_time");
+    Outcome<HttpUserPvp::EndReply> none;
+    HttpUserPvp().EndPvpBattle(
+        nullptr, [&](const auto& r) { none.done = r; }, [&](const Ptr<RespBase>& r) { none.failed = r; });
+    ASSERT_TRUE(none.failed);  // at once
+    EXPECT_FALSE(none.done);
+    EXPECT_EQ(none.failed->state(), 300);
+    EXPECT_NE(none.failed->failureDetail().find("Pvp/end_pvp_battle: not sent"), std::string::npos);
+
+    PumpUntil([] { return false; }, 20);
+    EXPECT_EQ(Seen("Pvp/end_pvp_battle"), ends);
+    EXPECT_EQ(Seen("system/system_time"), clocks);
+    EXPECT_EQ(Player().honor(), 0);
+}
+
 TEST_F(HttpUserPvpTest, HonourRanksReplaysAndProfiles) {
     // Nothing won yet: no honour to collect.
     auto refused =
