@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <iomanip>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "apps/battle-headless/BattleRunner.h"
 #include "apps/battle-headless/BattleTeams.h"
+#include "battle/BattleHooks.h"
+#include "client/app/store/DataFolderLock.h"
 #include "client/app/store/DataPersistence.h"
-#include "dataengine/DataBase.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpBattleLevel.h"
@@ -176,9 +178,10 @@ HeadlessClient::~HeadlessClient() {
 int HeadlessClient::Run() {
     const Clock::time_point start = Clock::now();
     bool ok = false;
+    bool inUse = false;
     try {
-        ok = StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain() && LevelBattle() &&
-             ArenaBattle();
+        ok = TakeDataFolder(inUse) && StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain() &&
+             LevelBattle() && ArenaBattle();
     } catch (const std::exception& e) {
         ok = Fail("the run", e.what());
     }
@@ -188,7 +191,25 @@ int HeadlessClient::Run() {
     }
     // Servers we started stop with the run, also when it failed.
     servers_.reset();
-    return ok ? 0 : 1;
+    return ok ? 0 : inUse ? 2 : 1;
+}
+
+bool HeadlessClient::TakeDataFolder(bool& inUse) {
+    // Before the store exists and before anything starts: a second client stops at once.
+    lock_ = std::make_unique<DataFolderLock>(options_.dataDir);
+    if (lock_->status() == DataFolderLock::Status::InUse) {
+        inUse = true;
+        err_ << "client-headless: the data folder " << options_.dataDir << " is in use by another client\n"
+             << std::flush;
+        return false;
+    }
+    if (!lock_->held()) return Fail("setup", lock_->error());
+    // Only the holder may sweep: another client's downloads and saves under way look the same.
+    const StaleFileSweep sweep = DataPersistence::RemoveStaleFiles(options_.dataDir);
+    for (const std::string& path : sweep.removed)
+        err_ << "client-headless: removed " << path << ", left by a client that did not finish\n";
+    for (const std::string& failure : sweep.failures) err_ << "client-headless: warning: " << failure << '\n';
+    return true;
 }
 
 bool HeadlessClient::StartServers() {
@@ -220,10 +241,10 @@ bool HeadlessClient::Setup() {
 
     DataEngine::ParamHelper::Version = AppVersion;
     views_->Register();
+    // The battles fight with the server's constants and the player's VIP grade.
+    BattleHooks::UseDataManage();
 
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec) return Fail("setup", "cannot make the data folder " + options_.dataDir + ": " + ec.message());
+    // The folder exists: the lock made it.
     auto store = std::make_shared<DataPersistence>(options_.dataDir, Setting("GLIM_STORE_DES3_KEY"),
                                                    Setting("GLIM_STORE_DES_KEY"), Setting("GLIM_STORE_DES3_IV"));
     DataManage& manager = DataManage::SharedInstance();
@@ -244,11 +265,10 @@ bool HeadlessClient::LoadSystemUrl() {
     bool done = false;
     Model::Ptr<Model::RespBase> failed;
     DataManage::SharedInstance().LoadUrl([&](const Model::Ptr<Model::RespBase>&) { done = true; },
-                                         [&](const Model::Ptr<Model::RespBase>& r) {
-                                             failed = r;
-                                             done = true;
-                                         });
-    if (!Pump("system_url", [&] { return done; })) return false;
+                                         [&](const Model::Ptr<Model::RespBase>& r) { failed = r; });
+    if (!Pump(
+            "system_url", [&] { return done || failed; }, &failed))
+        return false;
     if (failed) return Fail("system_url", Describe(*failed));
     Time("system_url", start);
     return true;
@@ -257,13 +277,21 @@ bool HeadlessClient::LoadSystemUrl() {
 bool HeadlessClient::GuestLogin() {
     const Clock::time_point start = Clock::now();
     Model::Ptr<DataEngine::HttpGameCenter::LoginReply> login;
-    // The login has no failure delegate: a refusal without an error path only closes its
-    // connecting view, which is asked for before the post.
+    Model::Ptr<Model::RespBase> failed;
+    // The failure delegate hears of every failure, also of a refusal that shows no box; the
+    // connecting view (asked for before the post) closing without either is the last resort.
     const size_t viewsBefore = views_->ConnectingViews().size();
-    DataEngine::HttpGameCenter().doFastLogin([&](const auto& r) { login = r; });
-    const auto views = views_->ConnectingViews();
-    const auto view = views.size() > viewsBefore ? views.back() : nullptr;
-    if (!Pump("guest login", [&] { return login != nullptr || (view && view->closed); })) return false;
+    DataEngine::HttpGameCenter().doFastLogin([&](const auto& r) { login = r; },
+                                             [&](const Model::Ptr<Model::RespBase>& r) { failed = r; });
+    // The latest view: a retry asks for one of its own.
+    auto closed = [&] {
+        const auto views = views_->ConnectingViews();
+        return views.size() > viewsBefore && views.back()->closed;
+    };
+    if (!Pump(
+            "guest login", [&] { return login || failed || closed(); }, &failed))
+        return false;
+    if (failed) return Fail("guest login", Describe(*failed));
     if (!login) return Fail("guest login", "the account centre refused it");
     if (!login->isSuccess()) return Fail("guest login", Describe(*login));
     const Model::Ptr<Model::LoginInfo>& info = login->obj();
@@ -301,28 +329,17 @@ bool HeadlessClient::LoginChain() {
             done = true;
         },
         [this](const void*, const DataEngine::ProcessChangedEventArgs& e) { OnProgress(e); },
-        [&](const Model::Ptr<Model::RespBase>& r) {
-            // Nobody is there to retry: the first failure ends the chain.
-            failed = r;
-            done = true;
-        });
+        // A retried failure goes on from the step that failed; any other ends the chain.
+        [&](const Model::Ptr<Model::RespBase>& r) { failed = r; });
     // Its requests, the design download and the pictures each have their own time-out.
     if (!Pump(
-            "login chain", [&] { return done; }, 6))
+            "login chain", [&] { return done || failed || !notSaved_.empty(); }, &failed, 6))
         return false;
+    // The sync goes on with the tables in memory; the data folder would not hold them.
+    if (!notSaved_.empty())
+        return Fail("login chain", "the design update could not be saved in " + options_.dataDir + ": " + notSaved_);
     if (failed) return Fail("login chain", Describe(*failed));
     if (!last || !last->isSuccess()) return Fail("login chain", last ? Describe(*last) : "no reply");
-    // A store that refused the update leaves it in memory only: the data folder would not hold it.
-    if (Updated()) {
-        DataManage& manager = DataManage::SharedInstance();
-        const Model::Ptr<Model::GameCollection>& held = manager.GameCollection();
-        Model::GameCollection saved;
-        DataEngine::DataBase::LoadObjectInfo(manager.Persistence().get(), &saved, DataEngine::HttpGameData::localKey,
-                                             std::string());
-        const int32_t want = held && held->version() ? held->version()->versionId() : 0;
-        if (!saved.version() || saved.version()->versionId() != want)
-            return Fail("login chain", "the design update could not be saved in " + options_.dataDir);
-    }
 
     // The chain's steps, timed between its progress reports.
     auto at = [&](int32_t process) -> const Progress* {
@@ -351,7 +368,9 @@ bool HeadlessClient::LevelBattle() {
     Model::Ptr<Model::RespBase> failed;
     DataEngine::HttpBattleLevel().GetBattleLevels(
         Model::LevelType::lltNone, [&](const auto& r) { levels = r; }, [&](const auto& r) { failed = r; });
-    if (!Pump("battle levels", [&] { return levels || failed; })) return false;
+    if (!Pump(
+            "battle levels", [&] { return levels || failed; }, &failed))
+        return false;
     if (failed) return Fail("battle levels", Describe(*failed));
     Model::Ptr<Model::BattleSubLevel> level;
     if (levels->list())
@@ -379,7 +398,7 @@ bool HeadlessClient::LevelBattle() {
         info, [&](const auto& r) { begun = r; }, [&](const auto& r) { failed = r; });
     // The server clock, then the begin.
     if (!Pump(
-            "begin level battle", [&] { return begun || failed; }, 2))
+            "begin level battle", [&] { return begun || failed; }, &failed, 2))
         return false;
     if (failed) return Fail("begin level battle", Describe(*failed));
     if (!begun->obj()) return Fail("begin level battle", "the reply carries no battle");
@@ -404,7 +423,7 @@ bool HeadlessClient::LevelBattle() {
     DataEngine::HttpBattleLevel().EndBattleLevels(
         level, info, [&](const auto& r) { ended = r; }, [&](const auto& r) { failed = r; });
     if (!Pump(
-            "end level battle", [&] { return ended || failed; }, 2))
+            "end level battle", [&] { return ended || failed; }, &failed, 2))
         return false;
     if (failed) return Fail("end level battle", Describe(*failed));
 
@@ -425,7 +444,9 @@ bool HeadlessClient::ArenaBattle() {
     Model::Ptr<DataEngine::HttpUserPvp::InfoReply> arena;
     Model::Ptr<Model::RespBase> failed;
     DataEngine::HttpUserPvp().GetPvpInfo([&](const auto& r) { arena = r; }, [&](const auto& r) { failed = r; });
-    if (!Pump("arena", [&] { return arena || failed; })) return false;
+    if (!Pump(
+            "arena", [&] { return arena || failed; }, &failed))
+        return false;
     if (failed) return Fail("arena", Describe(*failed));
     Model::Ptr<Model::UserPvpInfo> opponent;
     if (arena->obj() && arena->obj()->battleUsers())
@@ -443,7 +464,7 @@ bool HeadlessClient::ArenaBattle() {
         opponent, std::make_shared<Model::List<Model::Ptr<Model::UserCard>>>(heroes), [&](const auto& r) { begun = r; },
         [&](const auto& r) { failed = r; });
     if (!Pump(
-            "begin arena battle", [&] { return begun || failed; }, 2))
+            "begin arena battle", [&] { return begun || failed; }, &failed, 2))
         return false;
     if (failed) return Fail("begin arena battle", Describe(*failed));
     const Model::Ptr<Model::PvpBattleInfo>& battle = begun->obj();
@@ -473,7 +494,7 @@ bool HeadlessClient::ArenaBattle() {
     DataEngine::HttpUserPvp().EndPvpBattle(
         session, [&](const auto& r) { ended = r; }, [&](const auto& r) { failed = r; });
     if (!Pump(
-            "end arena battle", [&] { return ended || failed; }, 2))
+            "end arena battle", [&] { return ended || failed; }, &failed, 2))
         return false;
     if (failed) return Fail("end arena battle", Describe(*failed));
 
@@ -489,9 +510,21 @@ bool HeadlessClient::ArenaBattle() {
 }
 
 void HeadlessClient::OnProgress(const DataEngine::ProcessChangedEventArgs& e) {
+    // The chain goes on after a failed save; its later steps are not reported as done.
+    if (!notSaved_.empty()) return;
     progress_.push_back({e.Process(), Clock::now()});
-    out_ << "  [" << std::setw(3) << std::lround(e.Percent() * 100.0f) << "%] " << ProgressLabel(e.Process()) << '\n'
-         << std::flush;
+    out_ << "  [" << std::setw(3) << std::lround(e.Percent() * 100.0f) << "%] ";
+    const std::optional<DataEngine::HttpGameData::SaveFailure> failure =
+        e.Process() == 60 ? DataEngine::HttpGameData::LastSaveFailure() : std::nullopt;
+    if (failure) {
+        notSaved_ = failure->message;
+        if (!failure->systemError.empty() && notSaved_.find(failure->systemError) == std::string::npos)
+            notSaved_ += (notSaved_.empty() ? "" : ": ") + failure->systemError;
+        if (notSaved_.empty()) notSaved_ = "the store gave no reason";
+        out_ << "design update NOT saved in " << options_.dataDir << ": " << notSaved_ << '\n' << std::flush;
+        return;
+    }
+    out_ << ProgressLabel(e.Process()) << '\n' << std::flush;
 }
 
 void HeadlessClient::OnLog(Platform::LogType type, const std::string& text, const std::string& stack) {
@@ -506,26 +539,91 @@ void HeadlessClient::OnLog(Platform::LogType type, const std::string& text, cons
     DataManage::SharedInstance().ReportException(Model::ClientException(text, stack));
 }
 
-bool HeadlessClient::Pump(const std::string& step, const std::function<bool()>& done, int requests) {
-    const size_t boxesBefore = views_->Boxes().size();
+bool HeadlessClient::Pump(const std::string& step, const std::function<bool()>& done,
+                          Model::Ptr<Model::RespBase>* failed, int requests) {
+    size_t boxesSeen = views_->Boxes().size();
+    size_t viewsSeen = views_->ConnectingViews().size();
+    size_t progressSeen = progress_.size();
     const auto limit = options_.stepTimeout * requests;
-    const Clock::time_point deadline = Clock::now() + limit;
-    while (!done()) {
+    Clock::time_point deadline = Clock::now() + limit;
+    // Since the request now awaited went out, as far as this loop can tell: a new connecting view,
+    // a progress report or a retry starts the next one.
+    Clock::time_point waitingSince = Clock::now();
+    bool waitShown = false;
+    int32_t retried = 0;
+    // At least one frame: a box can be confirmed only once the queue showed it.
+    auto runFramesFor = [&](std::chrono::milliseconds pause) {
+        const Clock::time_point until = Clock::now() + pause;
+        do {
+            engine_->RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (Clock::now() < until);
+    };
+    for (;;) {
         const auto boxes = views_->Boxes();
-        if (boxes.size() > boxesBefore) {
-            const auto& box = boxes.back();
-            return Fail(step, box->msg.empty() ? "the server refused it" : box->msg);
+        if (boxes.size() > boxesSeen) {
+            boxesSeen = boxes.size();
+            const auto box = boxes.back();
+            std::string why = failed && *failed  ? Describe(**failed)
+                              : box->msg.empty() ? std::string("the server refused it")
+                                                 : box->msg;
+            // What confirming the box sends again; a box with a path would navigate instead.
+            const bool retryBox = box->msgType == static_cast<int32_t>(Model::MessageBoxType::mbtRetry) &&
+                                  box->path.empty() && box->handler;
+            if (!retryBox || retried >= options_.retries) return Fail(step, why);
+            ++retried;
+            const std::chrono::milliseconds pause = options_.retryPause * (1 << std::min(retried - 1, 16));
+            err_ << "client-headless: " << step << " failed: " << why << "; retry " << retried << " of "
+                 << options_.retries << " in " << std::chrono::duration<double>(pause).count() << " s\n"
+                 << std::flush;
+            runFramesFor(pause);
+            if (failed) failed->reset();
+            if (!views_->Confirm(box)) return Fail(step, why);
+            deadline = Clock::now() + limit;
+            waitingSince = Clock::now();
+            waitShown = false;
+            continue;
         }
-        if (Clock::now() >= deadline) {
+        if (done()) return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
             std::ostringstream why;
             why << "no answer within " << std::chrono::duration<double>(limit).count() << " s";
             return Fail(step, why.str());
+        }
+        const size_t views = views_->ConnectingViews().size();
+        if (views != viewsSeen || progress_.size() != progressSeen) {
+            viewsSeen = views;
+            progressSeen = progress_.size();
+            waitingSince = now;
+            waitShown = false;
+        } else if (!waitShown && now - waitingSince >= options_.slowRequest) {
+            waitShown = true;
+            err_ << "client-headless: still waiting for " << Awaited(step) << " after "
+                 << std::chrono::duration<double>(options_.slowRequest).count() << " s\n"
+                 << std::flush;
         }
         engine_->RunFrame();
         // A short real pause: replies come in over the loopback between frames.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
+}
+
+std::string HeadlessClient::Awaited(const std::string& step) const {
+    if (step != "login chain" || progress_.empty()) return step;
+    // The chain's next request after its last report.
+    switch (progress_.back().process) {
+        case 0: return "login chain: Account/login_user_server";
+        case 5:
+        case 30: return "login chain: GameData/get_data_version";
+        case 40: return "login chain: GameData/get_update_data or the design data's pictures";
+        case 50:
+        case 55:
+        case 60: return "login chain: the design data's pictures";
+        case 80: return "login chain: Account/get_acc_data";
+        case 95: return "login chain: Town/get_town_task_list";
+        default: return step;
+    }
 }
 
 bool HeadlessClient::Fail(const std::string& step, const std::string& why) {
@@ -535,6 +633,12 @@ bool HeadlessClient::Fail(const std::string& step, const std::string& why) {
 
 std::string HeadlessClient::Describe(const Model::RespBase& reply) {
     std::ostringstream s;
+    // The road's detail names the operation, its address and what failed; the rest is the Part's
+    // own text, written for the message box.
+    if (!reply.failureDetail().empty()) {
+        s << reply.failureDetail() << " (state " << reply.state() << ')';
+        return s.str();
+    }
     s << "state " << reply.state();
     if (!reply.desc().empty()) s << ", " << reply.desc();
     if (reply.errorPath() && !reply.errorPath()->errDesc().empty()) s << ", " << reply.errorPath()->errDesc();

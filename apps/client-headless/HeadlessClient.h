@@ -26,6 +26,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/EngineLog.h"
 
+class DataFolderLock;
+
 namespace Zentro::Glimmark::DataEngine::Testing {
 class HeadlessViewSystem;
 }
@@ -48,6 +50,13 @@ struct HeadlessClientOptions {
     std::chrono::milliseconds stepTimeout{20000};
     // The seed of both battles: the same seed and account play the same battles.
     uint64_t battleSeed = 20261229;
+    // How many times a failure that the retry box would send again is retried, as a player
+    // confirming it; 0 retries nothing.
+    int32_t retries = 2;
+    // The pause before the first retry; each further retry waits twice as long as the one before.
+    std::chrono::milliseconds retryPause{500};
+    // A request that waits longer than this is named on standard error, once.
+    std::chrono::milliseconds slowRequest{2000};
 };
 
 class HeadlessClient {
@@ -57,7 +66,8 @@ public:
     HeadlessClient(const HeadlessClient&) = delete;
     HeadlessClient& operator=(const HeadlessClient&) = delete;
 
-    // Runs every step and prints the summary: 0 on success, 1 when a step failed or ran out of time.
+    // Runs every step and prints the summary: 0 on success, 1 when a step failed or ran out of time,
+    // 2 when another client holds the data folder.
     int Run();
 
     // The application version that the request envelope carries.
@@ -76,6 +86,9 @@ private:
         std::chrono::steady_clock::time_point at;
     };
 
+    // Takes the data folder's lock and clears what a killed client left there. False with the
+    // reason printed; inUse tells that another client holds the folder.
+    bool TakeDataFolder(bool& inUse);
     bool StartServers();
     bool Setup();
     bool LoadSystemUrl();
@@ -89,9 +102,14 @@ private:
     void OnProgress(const DataEngine::ProcessChangedEventArgs& e);
     // The login chain downloaded a design update (its progress passed 50).
     bool Updated() const;
-    // Runs frames until `done` holds. False, with the reason printed, when a message box opened (a
+    // Runs frames until `done` holds. A failure that the road shows in a retry box is sent again by
+    // confirming the box, up to `retries` times with a growing pause; `failed`, the step's failure
+    // slot, is emptied then. False, with the reason printed, when any other message box opened (a
     // failure the road showed) or the step's time (stepTimeout for each of its `requests`) ran out.
-    bool Pump(const std::string& step, const std::function<bool()>& done, int requests = 1);
+    bool Pump(const std::string& step, const std::function<bool()>& done, Model::Ptr<Model::RespBase>* failed,
+              int requests = 1);
+    // What the step waits for now, for the line that names a slow request.
+    std::string Awaited(const std::string& step) const;
     bool Fail(const std::string& step, const std::string& why);
     static std::string Describe(const Model::RespBase& reply);
     void Time(const std::string& step, std::chrono::steady_clock::time_point since);
@@ -99,6 +117,7 @@ private:
     HeadlessClientOptions options_;
     std::ostream& out_;
     std::ostream& err_;
+    std::unique_ptr<DataFolderLock> lock_;
     std::unique_ptr<Platform::Testing::LoopbackProcess> servers_;
     Platform::SystemClock clock_;
     std::unique_ptr<Platform::Engine> engine_;
@@ -109,6 +128,8 @@ private:
     Model::Ptr<Model::GameUser> gameUser_;
     Model::Ptr<Model::ServerInfo> server_;
     std::vector<Progress> progress_;
+    // Why the design update could not be saved; empty while nothing failed.
+    std::string notSaved_;
     std::vector<Timing> timings_;
     // What each battle gave, for the summary.
     std::vector<std::string> battles_;
