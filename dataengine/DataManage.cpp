@@ -98,7 +98,15 @@ void DataManage::checkLoadCustom() {
     if (!persistence_) return;
     std::optional<std::string> text;
     try {
-        text = persistence_->GetStringValue(CustomDataKey);
+        Model::StoredRead read = persistence_->ReadDictionaryValue(CustomDataKey);
+        if (read.state == Model::StoredRead::State::Unreadable) {
+            KeepUnreadableCustomFile(read.reason);
+            return;
+        }
+        if (read.dic) {
+            auto item = read.dic->find(CustomDataKey);
+            if (item != read.dic->end()) text = std::move(item->second);
+        }
         if (!text || text->empty()) return;
         JsonData stored = Model::LitConverter::ToObject(*text);
         if (!stored.IsObject()) throw Model::JsonException("the custom values are not a JSON object");
@@ -113,6 +121,20 @@ void DataManage::checkLoadCustom() {
         }
         Platform::EngineLog::Error(std::string("The stored custom values cannot be read: ") + e.what());
         customData_ = JsonData::FromMembers({});
+    }
+}
+
+void DataManage::KeepUnreadableCustomFile(const std::string& reason) {
+    // The start saves a device id at once: the file goes aside first, so a guest account it names
+    // can be recovered.
+    try {
+        std::optional<std::string> kept = persistence_->KeepDamagedFile(CustomDataKey);
+        Platform::EngineLog::Warning("The stored custom values cannot be read (" + reason + "); the file is kept as " +
+                                     kept.value_or("(it is gone)") + " and fresh values are saved");
+    } catch (const std::exception& e) {
+        customFileHeld_ = true;
+        Platform::EngineLog::Error("The stored custom values cannot be read (" + reason + ") nor kept aside (" +
+                                   e.what() + "): the values of this run are not saved over them");
     }
 }
 
@@ -136,7 +158,7 @@ void DataManage::SetCustomValue(const std::string& key, const JsonData& value, b
 }
 
 void DataManage::SaveCustom() {
-    if (!persistence_) return;
+    if (!persistence_ || customFileHeld_) return;
     // Custom values are also set inside reply steps: a failed save must not fail the reply. The
     // values stay in memory for the run.
     try {

@@ -180,6 +180,7 @@ public:
 private:
     Model::UserDetail* Player() const { return accInfo_->UserInfo().get(); }
     const Model::JsonData* FindCustom(const std::string& key, bool ignoreUser);
+    void KeepUnreadableCustomFile(const std::string& reason);
     void SaveCustom();
     void Progress(const ProcessChangedEventHandler& processEvent, int32_t process) const;
     std::optional<std::string> HeaderFile(const Model::HeaderInfo& row) const;
@@ -189,6 +190,7 @@ private:
     std::atomic<int32_t> userId_{0};
     Model::Ptr<Model::AccData> accInfo_;
     std::optional<Model::JsonData> customData_;
+    bool customFileHeld_ = false;  // an unreadable custom-values file that could not be moved aside
     Model::Ptr<Model::GameData> gameInfo_;
     Model::Ptr<const Model::GameCollection> pendingRegen_;
     Model::Ptr<Model::SystemUrl> systemUrl_;

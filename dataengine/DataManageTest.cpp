@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "dataengine/HttpUserBase.h"
 #include "dataengine/ParamHelper.h"
@@ -282,6 +284,56 @@ TEST_F(DataManageTest, UnreadableCustomValuesAreKeptAsideAndLogged) {
     EXPECT_FALSE(dm->GetCusomValue<bool>("MUTE_BGM", true));
     EXPECT_TRUE(logged);
     EXPECT_EQ(store->GetStringValue(DataManage::UnreadableCustomDataKey), "{not json");
+}
+
+// A file the store cannot read goes aside before the start saves a new device id over it.
+TEST_F(DataManageTest, AnUnreadableCustomFileIsKeptAsideBeforeTheFreshSave) {
+    auto store = std::make_shared<Testing::MemoryPersistence>();
+    store->SaveKeyValue(DataManage::CustomDataKey, Model::Value(std::string(R"({"ClientDidKey":17})")), true);
+    store->MarkUnreadable(DataManage::CustomDataKey, std::make_error_code(std::errc::permission_denied));
+    std::vector<std::string> warnings;
+    auto sub = Platform::EngineLog::MessageEvent::Scoped(
+        Platform::EngineLog::MessageReceived(),
+        [&](Platform::LogType type, const std::string& text, const std::string&) {
+            if (type == Platform::LogType::Warning) warnings.push_back(text);
+        });
+    dm->StartManager(store, 2, std::nullopt, std::nullopt, std::nullopt);
+
+    const std::string aside = std::string(DataManage::CustomDataKey) + ".damaged-1";
+    EXPECT_EQ(store->GetDictionaryValue(aside),
+              (Model::StoredDictionary{{DataManage::CustomDataKey, R"({"ClientDidKey":17})"}}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(aside), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(std::make_error_code(std::errc::permission_denied).message()), std::string::npos)
+        << warnings[0];
+    // The fresh values are saved beside the kept copy.
+    EXPECT_NE(ParamHelper::ClientDeviceId, 17);
+    const std::optional<std::string> fresh = store->GetStringValue(DataManage::CustomDataKey);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh->find(std::to_string(ParamHelper::ClientDeviceId)), std::string::npos) << *fresh;
+    ParamHelper::ClientDeviceId = 0;
+}
+
+// When it cannot go aside, nothing of this run is saved over it.
+TEST_F(DataManageTest, AnUnreadableCustomFileThatCannotMoveIsNotSavedOver) {
+    auto store = std::make_shared<Testing::MemoryPersistence>();
+    store->SaveKeyValue(DataManage::CustomDataKey, Model::Value(std::string(R"({"ClientDidKey":17})")), true);
+    store->MarkUnreadable(DataManage::CustomDataKey, std::make_error_code(std::errc::io_error));
+    store->FailKeepingAside(std::make_error_code(std::errc::read_only_file_system));
+    bool errorLogged = false;
+    auto sub = Platform::EngineLog::MessageEvent::Scoped(
+        Platform::EngineLog::MessageReceived(), [&](Platform::LogType type, const std::string&, const std::string&) {
+            errorLogged |= type == Platform::LogType::Error;
+        });
+    const int32_t saves = store->SaveCount();
+    dm->StartManager(store, 2, std::nullopt, std::nullopt, std::nullopt);
+    dm->SetCustomValue("MUTE_BGM", Model::JsonData(true), true);
+    EXPECT_TRUE(errorLogged);
+    EXPECT_EQ(store->SaveCount(), saves);
+    EXPECT_TRUE(dm->GetCusomValue<bool>("MUTE_BGM", true));  // in memory for the run
+    store->MarkUnreadable(DataManage::CustomDataKey, {});
+    EXPECT_EQ(store->GetStringValue(DataManage::CustomDataKey), R"({"ClientDidKey":17})");
+    ParamHelper::ClientDeviceId = 0;
 }
 
 }  // namespace

@@ -32,34 +32,77 @@ int32_t MemoryPersistence::SaveCount() const {
     return saves_;
 }
 
+void MemoryPersistence::MarkUnreadable(const std::string& key, std::error_code error) {
+    std::lock_guard lock(mutex_);
+    if (error)
+        unreadable_[key] = error;
+    else
+        unreadable_.erase(key);
+}
+
+void MemoryPersistence::FailKeepingAside(std::error_code error) {
+    std::lock_guard lock(mutex_);
+    keepAsideError_ = error;
+}
+
 void MemoryPersistence::DeleteFileByKey(const std::string& key) {
     std::lock_guard lock(mutex_);
     files_.erase(key);
+    unreadable_.erase(key);
 }
 
 void MemoryPersistence::SaveKeyValue(const std::string& key, const Model::Value& value, bool) {
     std::lock_guard lock(mutex_);
     ++saves_;
+    unreadable_.erase(key);
     files_[key] = Model::StoredDictionary{{key, value.IsNull() ? std::string() : value.ToString()}};
 }
 
 void MemoryPersistence::SaveDictionaryValue(const std::string& key, const Model::StoredDictionary& dic, bool) {
     std::lock_guard lock(mutex_);
     ++saves_;
+    unreadable_.erase(key);
     files_[key] = dic;
 }
 
 std::optional<Model::StoredDictionary> MemoryPersistence::GetDictionaryValue(const std::string& key) {
     std::lock_guard lock(mutex_);
     auto it = files_.find(key);
-    if (it == files_.end() || it->second.empty()) return std::nullopt;
+    if (it == files_.end() || it->second.empty() || unreadable_.count(key) != 0) return std::nullopt;
     return it->second;
+}
+
+Model::StoredRead MemoryPersistence::ReadDictionaryValue(const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        auto bad = unreadable_.find(key);
+        if (bad != unreadable_.end()) {
+            Model::StoredRead read;
+            read.state = Model::StoredRead::State::Unreadable;
+            read.error = bad->second;
+            read.reason = "the stored " + key + " cannot be read: " + bad->second.message();
+            return read;
+        }
+    }
+    return IDataPersistence::ReadDictionaryValue(key);
+}
+
+std::optional<std::string> MemoryPersistence::KeepDamagedFile(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (keepAsideError_) throw std::system_error(keepAsideError_, "cannot move aside the stored " + key);
+    auto it = files_.find(key);
+    if (it == files_.end()) return std::nullopt;
+    const std::string aside = key + ".damaged-" + std::to_string(++keptAside_);
+    files_[aside] = std::move(it->second);
+    files_.erase(key);
+    unreadable_.erase(key);
+    return aside;
 }
 
 std::optional<std::string> MemoryPersistence::GetStringValue(const std::string& key) {
     std::lock_guard lock(mutex_);
     auto file = files_.find(key);
-    if (file == files_.end()) return std::nullopt;
+    if (file == files_.end() || unreadable_.count(key) != 0) return std::nullopt;
     auto item = file->second.find(key);
     if (item == file->second.end()) return std::nullopt;
     return item->second;

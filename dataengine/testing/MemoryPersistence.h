@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "model/account/IDataPersistence.h"
 
@@ -23,6 +24,12 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     // How many saves reached the store (a test sees that nothing was written).
     int32_t SaveCount() const;
+    // A test's damaged file: the key reads as unreadable with `error` until it is saved, deleted or
+    // kept aside (or marked with no error); KeepDamagedFile moves its entries to the key
+    // "<key>.damaged-<n>".
+    void MarkUnreadable(const std::string& key, std::error_code error);
+    // KeepDamagedFile throws std::system_error with `error` (a folder that takes no rename).
+    void FailKeepingAside(std::error_code error);
 
     void DeleteFileByKey(const std::string& key) override;
     void SaveKeyValue(const std::string& key, const Model::Value& value, bool isZip) override;
@@ -36,10 +43,15 @@ public:
     std::optional<std::string> DecodeString(const std::string& value) override;
     std::optional<std::string> getFileNameByUrl(const std::string& url) override;
     bool checkFileByUrl(const std::string& url) override;
+    Model::StoredRead ReadDictionaryValue(const std::string& key) override;
+    std::optional<std::string> KeepDamagedFile(const std::string& key) override;
 
 private:
     mutable std::mutex mutex_;
     std::map<std::string, Model::StoredDictionary> files_;
+    std::map<std::string, std::error_code> unreadable_;
+    std::error_code keepAsideError_;
+    int32_t keptAside_ = 0;
     std::filesystem::path folder_;
     bool ownsFolder_ = false;
     int32_t saves_ = 0;

@@ -1,14 +1,18 @@
 #include "client/app/store/DataPersistence.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <set>
 #include <system_error>
@@ -17,6 +21,7 @@
 #include "model/data/MYSQLEncoder.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Gzip.h"
+#include "platform/engine/EngineLog.h"
 
 namespace {
 
@@ -47,23 +52,59 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& path) {
     }
 }
 
-// The file's bytes, at most INT32_MAX of them (no index of the format lies beyond); null when it
-// cannot be read.
-std::optional<std::string> ReadFile(const fs::path& path) {
+using Zentro::Glimmark::Model::StoredRead;
+
+StoredRead Unreadable(std::error_code error, std::string reason) {
+    StoredRead read;
+    read.state = StoredRead::State::Unreadable;
+    read.error = error;
+    read.reason = std::move(reason);
+    return read;
+}
+
+StoredRead Damaged(const std::string& why) { return Unreadable(std::make_error_code(std::errc::bad_message), why); }
+
+// The file's bytes; null with `failure` set when there is no file (Absent) or it cannot be read
+// whole (Unreadable, with the system error). No index of the format lies beyond INT32_MAX, so a
+// larger file is refused for its size.
+std::optional<std::string> ReadFile(const fs::path& path, StoredRead& failure) {
+    auto fail = [&failure](int error, const char* what) -> std::optional<std::string> {
+        failure = Unreadable(std::error_code(error, std::generic_category()), what);
+        return std::nullopt;
+    };
     Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (f.fd < 0) return std::nullopt;
+    if (f.fd < 0) {
+        if (errno == ENOENT) return std::nullopt;  // failure stays Absent
+        return fail(errno, "cannot open");
+    }
     struct stat st {};
-    if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    std::string bytes(static_cast<size_t>(std::min<off_t>(st.st_size, INT32_MAX)), '\0');
+    if (::fstat(f.fd, &st) != 0) return fail(errno, "cannot inspect");
+    if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, "not a regular file");
+    if (st.st_size > INT32_MAX) return fail(EFBIG, "too large for its format");
+    std::string bytes(static_cast<size_t>(st.st_size), '\0');
     size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(f.fd, bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // shorter than it was: read what is there
+        if (n < 0) return fail(errno, "cannot read");
+        if (n == 0) break;  // shorter than it was: read what is there
         got += static_cast<size_t>(n);
     }
     bytes.resize(got);
     return bytes;
+}
+
+// "20261229T203826.123Z": UTC to the millisecond, so names sort by time.
+std::string UtcStamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    ::gmtime_r(&t, &tm);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return text;
 }
 
 std::string_view Trimmed(std::string_view s) {
@@ -134,6 +175,8 @@ uint8_t DataPersistence::NextShift() {
 }
 
 std::string DataPersistence::EncodeFile(const StoredDictionary& dic, bool isZip) {
+    // A member without a name has no key text, so its item could not be told from the one before.
+    if (dic.count(std::string()) != 0) throw std::invalid_argument("a stored dictionary member needs a name");
     size_t estimate = FileHeader::HeaderSize + 64;
     for (const auto& [name, value] : dic)
         estimate += name.size() * 2 + 8 + (isZip ? value.size() / 2 : value.size()) + 64;
@@ -159,37 +202,67 @@ std::string DataPersistence::EncodeFile(const StoredDictionary& dic, bool isZip)
 }
 
 std::optional<DataPersistence::StoredDictionary> DataPersistence::DecodeFile(std::string_view file) {
+    return Decode(file).dic;
+}
+
+StoredRead DataPersistence::Decode(std::string_view file) {
     try {
         FileHeader header = header_;
-        std::optional<std::vector<DataIndex>> index = header.ReadHeader(file);
-        if (!index || index->empty()) return std::nullopt;
-        StoredDictionary dic;
+        std::string why;
+        std::optional<std::vector<DataIndex>> index = header.ReadHeader(file, &why);
+        if (!index) return Damaged(why);
+        if (index->empty()) return {};  // an empty dictionary saved: nothing stored
+        // Each entry's bounds first, then no two may share a byte: overlapping entries would let a
+        // small file yield its bytes many times over.
+        std::vector<std::pair<int64_t, int64_t>> extents;
+        extents.reserve(index->size());
+        for (const DataIndex& entry : *index) {
+            if (entry.name.empty()) return Damaged("an entry without a name");
+            if (entry.begin < static_cast<int64_t>(FileHeader::HeaderSize) || entry.end > header.indexBegin ||
+                entry.end < entry.begin)
+                return Damaged("an entry lies outside the items");
+            extents.emplace_back(entry.begin, entry.end);
+        }
+        std::sort(extents.begin(), extents.end());
+        for (size_t i = 1; i < extents.size(); ++i)
+            if (extents[i].first < extents[i - 1].second) return Damaged("two entries overlap");
+
+        StoredRead read;
+        read.state = StoredRead::State::Found;
+        read.dic.emplace();
+        // One budget for everything the read yields, plain or inflated.
         size_t budget = options_.maxInflatedBytes;
         for (const DataIndex& entry : *index) {
             const std::string keyText = Platform::Base64Encode(entry.name);
-            const auto keySize = static_cast<int64_t>(keyText.size());
-            if (entry.begin < static_cast<int64_t>(FileHeader::HeaderSize) || entry.end > header.indexBegin ||
-                entry.end < entry.begin || entry.end - entry.begin < keySize)
-                return std::nullopt;
+            if (entry.end - entry.begin < static_cast<int64_t>(keyText.size()))
+                return Damaged("an entry is shorter than its key");
             const auto begin = static_cast<size_t>(entry.begin);
-            if (file.compare(begin, keyText.size(), keyText) != 0) return std::nullopt;
+            if (file.compare(begin, keyText.size(), keyText) != 0) return Damaged("an entry's key does not match");
             std::string_view bytes =
                 file.substr(begin + keyText.size(), static_cast<size_t>(entry.end - entry.begin) - keyText.size());
             std::string value;
             if (header.isZip != 0) {
                 std::optional<std::string> inflated = Platform::GzipDecompress(bytes, budget);
-                if (!inflated) return std::nullopt;
+                if (!inflated)
+                    return Damaged("a value is no gzip stream or inflates past the read budget of " +
+                                   std::to_string(options_.maxInflatedBytes) + " bytes");
                 value = std::move(*inflated);
-                budget -= value.size();
             } else {
+                if (bytes.size() > budget)
+                    return Unreadable(
+                        std::make_error_code(std::errc::file_too_large),
+                        "its values pass the read budget of " + std::to_string(options_.maxInflatedBytes) + " bytes");
                 value.assign(bytes);
             }
+            budget -= value.size();
             // Two entries of one name: which one was meant is unknown, so neither is trusted.
-            if (!dic.emplace(entry.name, std::move(value)).second) return std::nullopt;
+            if (!read.dic->emplace(entry.name, std::move(value)).second) return Damaged("two entries of one name");
         }
-        return dic;
-    } catch (const std::exception&) {  // out of memory on a huge claim, among others
-        return std::nullopt;
+        return read;
+    } catch (const std::bad_alloc&) {
+        return Unreadable(std::make_error_code(std::errc::not_enough_memory), "no memory to read it");
+    } catch (const std::exception& e) {
+        return Damaged(e.what());
     }
 }
 
@@ -237,15 +310,44 @@ void DataPersistence::SaveDictionaryValue(const std::string& key, const StoredDi
 }
 
 std::optional<DataPersistence::StoredDictionary> DataPersistence::GetDictionaryValue(const std::string& key) {
+    return ReadDictionaryValue(key).dic;
+}
+
+StoredRead DataPersistence::ReadDictionaryValue(const std::string& key) {
+    std::optional<std::string> name = GetFileName(key);
+    if (!name) return {};
+    const fs::path path = getDataPath() / *name;
+    StoredRead read;
     try {
-        std::optional<std::string> name = GetFileName(key);
-        if (!name) return std::nullopt;
-        std::optional<std::string> bytes = ReadFile(getDataPath() / *name);
-        if (!bytes) return std::nullopt;
-        return DecodeFile(*bytes);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        std::optional<std::string> bytes = ReadFile(path, read);
+        if (bytes) read = Decode(*bytes);
+    } catch (const std::bad_alloc&) {
+        read = Unreadable(std::make_error_code(std::errc::not_enough_memory), "no memory to read it");
     }
+    if (read.state == StoredRead::State::Unreadable) {
+        // The callers see null as the format asks; the log says why the file was not used.
+        read.reason =
+            "the store file " + path.string() + " cannot be read (" + read.reason + "): " + read.error.message();
+        Platform::EngineLog::Warning(read.reason);
+    }
+    return read;
+}
+
+std::optional<std::string> DataPersistence::KeepDamagedFile(const std::string& key) {
+    std::optional<std::string> name = GetFileName(key);
+    if (!name) return std::nullopt;
+    const fs::path path = getDataPath() / *name;
+    const std::string stamp = UtcStamp();
+    for (int n = 1; n <= 100; ++n) {
+        fs::path aside = path;
+        aside += ".damaged-" + stamp + (n == 1 ? std::string() : "-" + std::to_string(n));
+        // Never over an earlier copy: each one may be the only trace of a lost value.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside.string();
+        if (errno == ENOENT) return std::nullopt;
+        if (errno != EEXIST) ThrowErrno("cannot move aside", path);
+    }
+    errno = EEXIST;
+    ThrowErrno("cannot move aside", path);
 }
 
 std::optional<std::string> DataPersistence::GetStringValue(const std::string& key) {

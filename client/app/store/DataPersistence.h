@@ -53,8 +53,9 @@ public:
     static std::optional<std::string> GetFileName(std::string_view key);
 
     void DeleteFileByKey(const std::string& key) override;
-    // Always compressed, whatever `isZip` says. Saves throw on a refused key or a failed write;
-    // the old file is then kept.
+    // Always compressed, whatever `isZip` says. Saves throw on a refused key, a member without a
+    // name or a failed write (std::system_error naming the file and the system error); the old file
+    // is then kept.
     void SaveKeyValue(const std::string& key, const Value& value, bool isZip) override;
     void SaveDictionaryValue(const std::string& key, const StoredDictionary& dic, bool isZip) override;
     std::optional<StoredDictionary> GetDictionaryValue(const std::string& key) override;
@@ -66,8 +67,17 @@ public:
     std::optional<std::string> DecodeString(const std::string& value) override;
     std::optional<std::string> getFileNameByUrl(const std::string& url) override;
     bool checkFileByUrl(const std::string& url) override;
+    // Unreadable: a file the process may not read (its system error), one too large for the
+    // format (EFBIG), or a damaged one (EBADMSG): cut, not of the format, with overlapping or
+    // nameless entries, or yielding more than maxInflatedBytes. An empty saved dictionary is
+    // Absent. Every unreadable read is logged as a warning with its reason.
+    Zentro::Glimmark::Model::StoredRead ReadDictionaryValue(const std::string& key) override;
+    // Renames dic/<file> to dic/<file>.damaged-<UTC time>, never over an earlier copy, and gives the
+    // new path.
+    std::optional<std::string> KeepDamagedFile(const std::string& key) override;
 
-    // A file's bytes from a dictionary, and a dictionary from a file's bytes (null when unreadable).
+    // A file's bytes from a dictionary (throws for a member without a name), and a dictionary from
+    // a file's bytes (null when unreadable).
     std::string EncodeFile(const StoredDictionary& dic, bool isZip);
     std::optional<StoredDictionary> DecodeFile(std::string_view file);
 
@@ -84,6 +94,7 @@ public:
 
 private:
     uint8_t NextShift();
+    Zentro::Glimmark::Model::StoredRead Decode(std::string_view file);
     void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
     std::string basePath_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -18,11 +19,13 @@
 #include "platform/codec/Base64.h"
 #include "platform/codec/Gzip.h"
 #include "platform/codec/TripleDes.h"
+#include "platform/engine/EngineLog.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zentro::Glimmark::Model::StoredDictionary;
+using Zentro::Glimmark::Model::StoredRead;
 using Zentro::Glimmark::Model::Value;
 
 // Test settings of the older index kind; real deployments bring their own.
@@ -148,10 +151,8 @@ TEST_F(DataPersistenceTest, WritesTheCompressedFormatAsOneGzipStreamPerValue) {
 
 TEST_F(DataPersistenceTest, RoundTripsDictionariesAndSingleValues) {
     DataPersistence store = Store();
-    const StoredDictionary dic = {{"version", "{\"versionId\":3}"},
-                                  {"Card", std::string(20000, 'c') + "\xe5\x90\x8d"},
-                                  {"", "empty name"},
-                                  {"blank", ""}};
+    const StoredDictionary dic = {
+        {"version", "{\"versionId\":3}"}, {"Card", std::string(20000, 'c') + "\xe5\x90\x8d"}, {"blank", ""}};
     for (bool zip : {true, false}) {
         store.SaveDictionaryValue("GameCollection", dic, zip);
         EXPECT_EQ(store.GetDictionaryValue("GameCollection"), dic) << zip;
@@ -204,7 +205,7 @@ TEST_F(DataPersistenceTest, SavesWithOtherShiftsReadTheSame) {
     for (int i = 0; i < 200; ++i) EXPECT_LE(static_cast<uint8_t>(random.EncodeFile(dic, true)[6]), 126);
 }
 
-TEST_F(DataPersistenceTest, EveryTruncationReadsAsAbsent) {
+TEST_F(DataPersistenceTest, EveryTruncationReadsAsNullButUnreadableNotAbsent) {
     DataPersistence store = Store();
     for (bool zip : {true, false}) {
         store.SaveDictionaryValue("GameCollection", {{"a", "first value"}, {"b", std::string(300, 'b')}}, zip);
@@ -213,8 +214,114 @@ TEST_F(DataPersistenceTest, EveryTruncationReadsAsAbsent) {
             Put("GameCollection", std::string_view(whole).substr(0, n));
             ASSERT_EQ(store.GetDictionaryValue("GameCollection"), std::nullopt) << n << (zip ? " zipped" : " plain");
             ASSERT_EQ(store.GetStringValue("a"), std::nullopt);
+            const StoredRead read = store.ReadDictionaryValue("GameCollection");
+            ASSERT_EQ(read.state, StoredRead::State::Unreadable) << n;
+            ASSERT_EQ(read.error, std::errc::bad_message) << n;
         }
     }
+}
+
+// A damaged file must never pass for a missing one, or the caller saves fresh values over it.
+TEST_F(DataPersistenceTest, NoFlippedByteMakesAFileReadAsAbsent) {
+    DataPersistence store = Store();
+    store.SaveKeyValue("CustomData", Value(R"({"ClientDidKey":1766000000000})"), true);
+    const std::string whole = Bytes("CustomData");
+    for (size_t at = 0; at < whole.size(); ++at) {
+        std::string flipped = whole;
+        flipped[at] = static_cast<char>(flipped[at] ^ 0x5a);
+        Put("CustomData", flipped);
+        const StoredRead read = store.ReadDictionaryValue("CustomData");
+        ASSERT_NE(read.state, StoredRead::State::Absent) << "byte " << at;
+    }
+}
+
+TEST_F(DataPersistenceTest, TellsMissingFromUnreadableFilesWithTheSystemError) {
+    DataPersistence store = Store();
+    EXPECT_EQ(store.ReadDictionaryValue("CustomData").state, StoredRead::State::Absent);
+    EXPECT_EQ(store.ReadDictionaryValue("").state, StoredRead::State::Absent);  // no file can hold it
+    store.SaveDictionaryValue("Empty", {}, true);
+    EXPECT_EQ(store.ReadDictionaryValue("Empty").state, StoredRead::State::Absent);  // saved empty: nothing stored
+    store.SaveKeyValue("CustomData", Value("{}"), true);
+    const StoredRead found = store.ReadDictionaryValue("CustomData");
+    EXPECT_EQ(found.state, StoredRead::State::Found);
+    EXPECT_EQ(found.dic, (StoredDictionary{{"CustomData", "{}"}}));
+
+    std::vector<std::string> warnings;
+    Platform::EngineLog::SetEcho(false);
+    Platform::EngineLog::MessageEvent::Scoped sub{
+        Platform::EngineLog::MessageReceived(),
+        [&](Platform::LogType, const std::string& text, const std::string&) { warnings.push_back(text); }};
+    // A folder where the file should be: no user may read it as a file.
+    fs::create_directory(FileOf("GameCollection"));
+    const StoredRead folder = store.ReadDictionaryValue("GameCollection");
+    EXPECT_EQ(folder.state, StoredRead::State::Unreadable);
+    EXPECT_EQ(folder.error, std::errc::is_a_directory);
+    EXPECT_EQ(store.GetDictionaryValue("GameCollection"), std::nullopt);  // the twelve operations keep null
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find(FileOf("GameCollection").string()), std::string::npos) << warnings.back();
+    EXPECT_NE(warnings.back().find(std::strerror(EISDIR)), std::string::npos) << warnings.back();
+
+    if (::geteuid() == 0) {
+        GTEST_LOG_(INFO) << "mode 000 is still readable by root: the folder case above stands for it";
+    } else {
+        ::chmod(FileOf("CustomData").c_str(), 0);
+        const StoredRead denied = store.ReadDictionaryValue("CustomData");
+        ::chmod(FileOf("CustomData").c_str(), 0600);
+        EXPECT_EQ(denied.state, StoredRead::State::Unreadable);
+        EXPECT_EQ(denied.error, std::errc::permission_denied);
+    }
+    Platform::EngineLog::SetEcho(true);
+}
+
+TEST_F(DataPersistenceTest, KeepsADamagedFileAsideUnderANameOfItsOwn) {
+    DataPersistence store = Store();
+    EXPECT_EQ(store.KeepDamagedFile("CustomData"), std::nullopt);  // nothing to keep
+    Put("CustomData", "first damaged");
+    const std::optional<std::string> first = store.KeepDamagedFile("CustomData");
+    Put("CustomData", "second damaged");
+    const std::optional<std::string> second =
+        store.KeepDamagedFile("CustomData");  // within the same millisecond, often
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    const std::string prefix = FileOf("CustomData").string() + ".damaged-";
+    EXPECT_EQ(first->rfind(prefix, 0), 0u) << *first;
+    EXPECT_FALSE(fs::exists(FileOf("CustomData")));
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(*first), "first damaged");
+    EXPECT_EQ(read(*second), "second damaged");
+    // A fresh save beside them, and the sweep of stale files leaves them.
+    store.SaveKeyValue("CustomData", Value("{}"), true);
+    EXPECT_TRUE(DataPersistence::RemoveStaleFiles(base_.string()).removed.empty());
+    EXPECT_TRUE(fs::exists(*first) && fs::exists(*second));
+}
+
+TEST_F(DataPersistenceTest, AMemberWithoutANameIsNotSavedAndTheOldFileStays) {
+    DataPersistence store = Store();
+    const StoredDictionary old = {{"version", "1"}};
+    store.SaveDictionaryValue("GameCollection", old, true);
+    for (bool zip : {true, false}) {
+        EXPECT_THROW(store.SaveDictionaryValue("GameCollection", {{"", "x"}, {"version", "2"}}, zip),
+                     std::invalid_argument);
+        EXPECT_EQ(store.GetDictionaryValue("GameCollection"), old);
+    }
+    EXPECT_THROW(store.SaveKeyValue("", Value("x"), true), std::invalid_argument);
+    EXPECT_TRUE(TempFiles().empty());
+}
+
+TEST_F(DataPersistenceTest, ASaveFailureNamesTheFileAndTheSystemError) {
+    DataPersistence store = Store();
+    fs::create_directories(FileOf("CustomData"));  // a folder in the file's place: rename cannot replace it
+    try {
+        store.SaveKeyValue("CustomData", Value("{}"), true);
+        ADD_FAILURE() << "the save passed";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find(FileOf("CustomData").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(std::strerror(e.code().value())), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(TempFiles().empty());
 }
 
 TEST_F(DataPersistenceTest, ChecksEveryBoundOfTheHeaderAndTheIndex) {
@@ -252,6 +359,7 @@ TEST_F(DataPersistenceTest, ChecksEveryBoundOfTheHeaderAndTheIndex) {
         {"item at a huge negative end",
          Craft(items, index(R"({"name":"a","begin":15,"end":-9223372036854775807})"), 0, 1, 9)},
         {"key text does not match", Craft(items, index(R"({"name":"c","begin":15,"end":21})"), 0, 1, 9)},
+        {"entry without a name", Craft("xy", index(R"({"name":"","begin":15,"end":17})"), 0, 1, 9)},
         {"duplicate name",
          Craft(items, index(R"({"name":"a","begin":15,"end":21},{"name":"a","begin":15,"end":21})"), 0, 1, 9)},
         {"value not gzip", Craft(items, index(good), 1, 1, 9)},
@@ -286,7 +394,40 @@ TEST_F(DataPersistenceTest, CapsWhatAReadInflates) {
     store.SaveDictionaryValue("Bomb", {{"a", std::string(600 << 10, '\0')}, {"b", std::string(600 << 10, '\0')}}, true);
     EXPECT_LT(Bytes("Bomb").size(), 8u << 10);
     EXPECT_EQ(store.GetDictionaryValue("Bomb"), std::nullopt);
+    EXPECT_EQ(store.ReadDictionaryValue("Bomb").state, StoredRead::State::Unreadable);
     EXPECT_TRUE(Store().GetDictionaryValue("Bomb"));  // the default cap holds it
+    // Plain values count against the same budget.
+    store.SaveDictionaryValue("Plain", {{"a", std::string(600 << 10, 'p')}}, false);
+    EXPECT_TRUE(store.GetDictionaryValue("Plain"));
+    store.SaveDictionaryValue("Plain", {{"a", std::string(600 << 10, 'p')}, {"b", std::string(600 << 10, 'p')}}, false);
+    const StoredRead plain = store.ReadDictionaryValue("Plain");
+    EXPECT_EQ(plain.state, StoredRead::State::Unreadable);
+    EXPECT_EQ(plain.error, std::errc::file_too_large);
+}
+
+// Entries that share bytes let a small file yield them many times over; they are refused as damage.
+TEST_F(DataPersistenceTest, RefusesOverlappingEntries) {
+    DataPersistence store = Store();
+    const std::string items = "YQ==Yg==xyz";  // "a" at 15..26 holds "Yg==xyz"; "b" at 19..26 is inside it
+    const auto index = [](std::string_view entries) { return ShiftedIndex("[" + std::string(entries) + "]", 3); };
+    struct Case {
+        const char* what;
+        std::string entries;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"apart", R"({"name":"a","begin":15,"end":19},{"name":"b","begin":19,"end":26})", true},
+        {"one inside another", R"({"name":"a","begin":15,"end":26},{"name":"b","begin":19,"end":26})", false},
+        {"listed out of order", R"({"name":"b","begin":19,"end":26},{"name":"a","begin":15,"end":20})", false},
+    };
+    for (const Case& c : cases) {
+        Put("GameCollection", Craft(items, index(c.entries), 0, 1, 3));
+        const StoredRead read = store.ReadDictionaryValue("GameCollection");
+        EXPECT_EQ(read.state, c.reads ? StoredRead::State::Found : StoredRead::State::Unreadable) << c.what;
+        if (!c.reads) {
+            EXPECT_EQ(read.error, std::errc::bad_message) << c.what;
+        }
+    }
 }
 
 TEST_F(DataPersistenceTest, CreatesFilesForTheUserAlone) {

@@ -33,7 +33,7 @@ std::optional<int64_t> Integer(const JsonData* v) {
 
 std::optional<std::vector<DataIndex>> ParseIndex(std::string_view json) {
     JsonData list = Zentro::Glimmark::Model::LitConverter::ToObject(json);
-    if (!list.IsArray() || list.Count() == 0) return std::nullopt;
+    if (!list.IsArray()) return std::nullopt;
     std::vector<DataIndex> index;
     index.reserve(list.Count());
     for (const JsonData& e : list.Elements()) {
@@ -91,10 +91,14 @@ void FileHeader::WriteHeader(std::string& file) const {
     PutInt32(file, 11, indexEnd);
 }
 
-std::optional<std::vector<DataIndex>> FileHeader::ReadHeader(std::string_view file) {
-    if (file.size() < HeaderSize) return std::nullopt;
+std::optional<std::vector<DataIndex>> FileHeader::ReadHeader(std::string_view file, std::string* why) {
+    auto fail = [why](const char* reason) -> std::optional<std::vector<DataIndex>> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (file.size() < HeaderSize) return fail("shorter than its header");
     HeaderTag = ReadInt32(file, 0);
-    if (HeaderTag != HeaderMask) return std::nullopt;
+    if (HeaderTag != HeaderMask) return fail("no store file tag");
     isZip = static_cast<uint8_t>(file[4]);
     indexType = static_cast<uint8_t>(file[5]);
     offset = static_cast<uint8_t>(file[6]);
@@ -102,24 +106,25 @@ std::optional<std::vector<DataIndex>> FileHeader::ReadHeader(std::string_view fi
     indexEnd = ReadInt32(file, 11);
     if (indexBegin < static_cast<int32_t>(HeaderSize) || indexBegin >= indexEnd ||
         static_cast<size_t>(indexEnd) > file.size())
-        return std::nullopt;
+        return fail("its index lies outside the file");
     std::string text(file.substr(static_cast<size_t>(indexBegin), static_cast<size_t>(indexEnd - indexBegin)));
     std::string json;
     if (indexType == 1) {
         for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) - offset);
         std::optional<std::string> plain = Platform::Base64Decode(text);
-        if (!plain) return std::nullopt;
+        if (!plain) return fail("its index is not Base64");
         json = std::move(*plain);
     } else if (indexType == 0) {
         json = DES3Decrypt(text);
     } else {
-        return std::nullopt;
+        return fail("an unknown index kind");
     }
-    if (json.empty()) return std::nullopt;
+    if (json.empty()) return fail("its index does not decode");
     try {
-        return ParseIndex(json);
+        std::optional<std::vector<DataIndex>> index = ParseIndex(json);
+        return index ? index : fail("its index is not a list of entries");
     } catch (const std::exception&) {  // the reader's JsonException, or a JsonData of an unexpected kind
-        return std::nullopt;
+        return fail("its index is not JSON");
     }
 }
 

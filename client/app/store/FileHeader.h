@@ -37,10 +37,11 @@ public:
     uint8_t WriteIndex(std::string& file, const std::vector<DataIndex>& index, uint8_t shift);
     // Writes the header fields over the first 15 bytes of `file`.
     void WriteHeader(std::string& file) const;
-    // Reads the header and the index of the whole file's bytes; null when the header is unusable,
-    // the index region lies outside [15, file length) or is empty, or the index does not decode
-    // or parse, or is empty. The entries are not yet checked against the file.
-    std::optional<std::vector<DataIndex>> ReadHeader(std::string_view file);
+    // Reads the header and the index of the whole file's bytes; null, and what failed in `why`,
+    // when the header is unusable, the index region lies outside [15, file length) or is empty, or
+    // the index does not decode or parse. An empty list (what an empty dictionary saves) is valid.
+    // The entries are not yet checked against the file.
+    std::optional<std::vector<DataIndex>> ReadHeader(std::string_view file, std::string* why = nullptr);
 
     static std::string IndexJson(const std::vector<DataIndex>& index);
     // Kind 0: the index's JSON text, or empty when it does not decrypt.
