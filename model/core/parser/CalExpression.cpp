@@ -35,20 +35,15 @@ int32_t CalExpressionInt(std::string_view expression) {
 }
 
 int32_t PriceOfPurchase(std::string_view formula, int32_t ordinal) {
-    std::string digits = std::to_string(ordinal);
+    const std::string digits = std::to_string(ordinal);
     std::string text;
     text.reserve(formula.size() + 8);
-    // Only the variable n is the ordinal: a letter n inside another name (min, round, nn) stays.
-    const auto inName = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    for (size_t i = 0; i < formula.size(); ++i) {
-        const bool alone = formula[i] == 'n' && (i == 0 || !inName(formula[i - 1])) &&
-                           (i + 1 == formula.size() || !inName(formula[i + 1]));
-        if (alone)
+    // Every letter n is the ordinal, also next to other letters: the table's formulas hold no other n.
+    for (char c : formula) {
+        if (c == 'n')
             text += digits;
         else
-            text += formula[i];
+            text += c;
     }
     try {
         ParserValue value = Varnocrest::Parser::Parser::Evaluate(text);

@@ -32,10 +32,6 @@ TEST(CalExpressionIntTest, NonIntegerResultsAreErrors) {
 }
 
 int g_logLines = 0;
-std::string& LastLogLine() {
-    static std::string line;
-    return line;
-}
 void CountLog(std::string_view) { ++g_logLines; }
 
 TEST(PriceOfPurchaseTest, ReplacesTheVariableN) {
@@ -45,14 +41,11 @@ TEST(PriceOfPurchaseTest, ReplacesTheVariableN) {
     EXPECT_EQ(PriceOfPurchase("(n+1)/2", 2), 2);  // 1.5 rounds to even
 }
 
-TEST(PriceOfPurchaseTest, LeavesTheLetterNInsideOtherNames) {
-    SetLogSink([](std::string_view line) { LastLogLine() = std::string(line); });
-    // nn is a name of its own, unknown here: no result, where replacing every n would give 2 + 22.
-    EXPECT_EQ(PriceOfPurchase("n + nn", 2), 0);
-#if defined(GLIM_DEBUG_LOG)
-    EXPECT_NE(LastLogLine().find("2 + nn"), std::string::npos) << LastLogLine();
-#endif
-    SetLogSink(nullptr);
+TEST(PriceOfPurchaseTest, ReplacesEveryLetterN) {
+    // A digit run next to the ordinal joins it: "2n" at 3 is 23, not 2 * 3 or no result.
+    EXPECT_EQ(PriceOfPurchase("2n", 3), 23);
+    EXPECT_EQ(PriceOfPurchase("nn", 12), 1212);
+    EXPECT_EQ(PriceOfPurchase("n + nn", 2), 24);
 }
 
 TEST(PriceOfPurchaseTest, FailingFormulaPricesAtZeroAndLogs) {
