@@ -74,5 +74,52 @@ TEST(ReqBaseTest, ResendRewritesTimeTokenAndReqTime) {
     EXPECT_THROW(ReqBase::RewriteForResend("{}", kTime, false), JsonException);
 }
 
+// Every marked time and token is rewritten wherever it stands, a longer number is left alone, and
+// the rest of the text stays byte for byte.
+TEST(ReqBaseTest, ResendRewritesEveryOccurrence) {
+    auto req = Request(7);
+    const std::string device = Body(req).substr(std::string(R"({"device":)").size());  // ends with the outer }
+    const std::string token = req->device()->token(), token2 = req->device()->genToken(kTime + 5000);
+    const std::string t = R"("time":1700000000123)", t2 = R"("time":1700000005123)";
+    const std::string longer = R"("time":17000000001234)";
+    auto replaced = [&](std::string text, const std::string& from, const std::string& to) {
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string param;
+        bool afterTimeout;
+        std::string expected;  // of the param
+    };
+    const Case cases[] = {
+        {"{" + t + "," + longer + R"(,"x":{)" + t + "}}", false, "{" + t2 + "," + longer + R"(,"x":{)" + t2 + "}}"},
+        {R"({"token":")" + token + R"(","a":")" + token + R"("})", false,
+         R"({"token":")" + token2 + R"(","a":")" + token + R"("})"},
+        {"{" + t + "}", true, R"({"reqTime":1700000000123,)" + t2 + "}"},
+        {R"({"s":"time:1700000000123"})", false, R"({"s":"time:1700000000123"})"},
+    };
+    for (const Case& c : cases) {
+        const std::string body = R"({"param":)" + c.param + R"(,"device":)" + device;
+        std::string expectedDevice =
+            replaced(replaced(device, t, c.afterTimeout ? R"("reqTime":1700000000123,)" + t2 : t2),
+                     R"("token":")" + token, R"("token":")" + token2);
+        EXPECT_EQ(ReqBase::RewriteForResend(body, kTime + 5000, c.afterTimeout),
+                  R"({"param":)" + c.expected + R"(,"device":)" + expectedDevice)
+            << c.param;
+    }
+
+    // A body of many marked times: every one is rewritten.
+    std::string many = "{";
+    for (int i = 0; i < 20000; ++i) many += t + ",";
+    many += R"("n":1})";
+    const std::string out =
+        ReqBase::RewriteForResend(R"({"param":)" + many + R"(,"device":)" + device, kTime + 5000, false);
+    size_t count = 0;
+    for (size_t at = out.find(t2); at != std::string::npos; at = out.find(t2, at + 1)) ++count;
+    EXPECT_EQ(count, 20001u);
+    EXPECT_EQ(out.find(t), std::string::npos);
+}
+
 }  // namespace
 }  // namespace Zentro::Glimmark::Model
