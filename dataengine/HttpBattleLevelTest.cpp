@@ -71,7 +71,8 @@ protected:
         info->levelId(20001);
         info->subLevelId(subLevelId);
         info->levelType(1);
-        info->userCards(std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->Items()));
+        info->userCards(std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
+                                                              manager->AccInfo()->UserCards()->end()));
         return info;
     }
     // A whole battle of 20101 won with all hit points: three stars.

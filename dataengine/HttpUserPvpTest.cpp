@@ -30,7 +30,8 @@ protected:
     Ptr<HttpUserPvp::EndReply> Fight(int32_t isWin) {
         Ptr<PvpResult> arena = Arena();
         if (!arena) return nullptr;
-        auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->Items());
+        auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
+                                                          manager->AccInfo()->UserCards()->end());
         auto begun = Run<HttpUserPvp::BeginReply>(
             [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
         if (!begun.done) return nullptr;
@@ -125,7 +126,8 @@ TEST_F(HttpUserPvpTest, TheArenaStateBuildsTeamsAndKeepsTheCountdown) {
 TEST_F(HttpUserPvpTest, ABattleBeginsAndEndsAfterTheServerClock) {
     Ptr<PvpResult> arena = Arena();
     ASSERT_TRUE(arena);
-    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->Items());
+    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
+                                                      manager->AccInfo()->UserCards()->end());
     auto begun = Run<HttpUserPvp::BeginReply>(
         [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
     ASSERT_TRUE(begun.done);
@@ -283,7 +285,8 @@ TEST_F(HttpUserPvpTest, FiveBattlesADay) {
     ASSERT_TRUE(arena);
     EXPECT_EQ(arena->lastCount(), 0);
     EXPECT_FALSE(arena->canBattle());
-    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->Items());
+    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
+                                                      manager->AccInfo()->UserCards()->end());
     auto refused = Run<HttpUserPvp::BeginReply>(
         [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
     ASSERT_TRUE(refused.failed);

@@ -19,7 +19,7 @@ Ptr<ObservableCollection<Ptr<ExpeditionSession>>> ExpeditionInfo::Stages() const
 void ExpeditionInfo::RegenSessionCard() {
     const auto stages = Stages();
     if (!stages) return;
-    for (const Ptr<ExpeditionSession>& stage : List<Ptr<ExpeditionSession>>(stages->Items()))
+    for (const Ptr<ExpeditionSession>& stage : List<Ptr<ExpeditionSession>>(stages->begin(), stages->end()))
         if (stage) stage->RegenCards();
 }
 
@@ -50,7 +50,7 @@ void ExpeditionInfo::FinishExpeditionSession(const Ptr<ExpeditionBattleInfo>& in
     if (!stages || !result) return;
     userExpedition()->cards(result->userCardStr());
     const bool won = info && info->isWin() == 1;
-    for (const Ptr<ExpeditionSession>& stage : List<Ptr<ExpeditionSession>>(stages->Items())) {
+    for (const Ptr<ExpeditionSession>& stage : List<Ptr<ExpeditionSession>>(stages->begin(), stages->end())) {
         if (!stage || stage->battleIndex() != result->battleIndex()) continue;
         if (won) stage->isFinish(1);
         stage->battleCardInfo(result->battleCardStr());

@@ -59,7 +59,7 @@ void ExpeditionSession::regenBattleCardInfos() {
     const auto infos = battleCardInfos();
     const auto team = expeditionBattleCards();
     // A copy: a view told of an added state may change the heroes.
-    for (const Ptr<UserCard>& card : List<Ptr<UserCard>>(cards->Items())) {
+    for (const Ptr<UserCard>& card : List<Ptr<UserCard>>(cards->begin(), cards->end())) {
         if (!card) continue;
         const Ptr<BattleCardInfo> state = BattleCardInfo::StateOf(*states, card->cardId());
         state->card(card);

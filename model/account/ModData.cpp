@@ -1,9 +1,12 @@
 #include "model/account/ModData.h"
 
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
+#include "model/account/HeldIndex.h"
 #include "model/core/ClampToInt32.h"
 #include "model/core/Log.h"
 #include "model/data/Enumerations.h"
@@ -40,36 +43,32 @@ Names UpdateIgnores(const Names& own, const ObjectBase& entry, int32_t code) {
 template <class Rec>
 struct ListRule {
     const char* step;
-    Names ignores;  // modType, isNewCard and the match keys
-    bool (*matches)(const Rec& held, const Rec& entry);
-    int32_t (*count)(const Rec&);         // the count a record is removed at; null: none
-    const char* countName;                // its property
+    Names ignores;                 // modType, isNewCard and the match keys
+    uint64_t (*key)(const Rec&);   // the match keys, in one number
+    int32_t (*count)(const Rec&);  // the count a record is removed at; null: none
+    const char* countName;         // its property
     void (*setCount)(Rec&, int32_t);
     void (*stamp)(Rec&, int32_t userId);  // null: no owner to stamp
     bool insertFirst;                     // new records first, else appended
 };
 
+uint64_t Keys(int32_t a, int32_t b = 0) { return uint64_t{static_cast<uint32_t>(a)} << 32 | static_cast<uint32_t>(b); }
+
 template <class Rec>
-void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int32_t userId,
-                const ListRule<Rec>& rule) {
+void MergeEntry(HeldIndex<Rec>& index, const Ptr<Rec>& entry, int32_t userId, const ListRule<Rec>& rule) {
     const int32_t code = entry->modType();
     if (code == Code(ModDataType::mdtNone)) return;
 
-    int32_t at = -1;
-    for (int32_t i = 0; i < held.Count(); ++i) {
-        if (held[i] && rule.matches(*held[i], *entry)) {
-            at = i;
-            break;
-        }
-    }
+    const uint64_t keys = rule.key(*entry);
+    const Ptr<Rec> match = index.Find(keys);
 
     if (code == Code(ModDataType::mdtDelete)) {
-        if (at >= 0) held.RemoveAt(at);
+        if (match) index.Remove(keys, match);
         return;
     }
 
-    if (at >= 0) {
-        Rec& target = *held[at];
+    if (match) {
+        Rec& target = *match;
         Names ignores = UpdateIgnores(rule.ignores, *entry, code);
         std::optional<int32_t> top;
         if (rule.count && Adds(code)) {
@@ -77,7 +76,7 @@ void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int
             const int64_t change = rule.count(*entry);
             const int64_t sum = rule.count(target) + change;
             if (change != 0 && sum <= 0) {
-                held.RemoveAt(at);
+                index.Remove(keys, match);
                 return;
             }
             // A gain past the int range holds the count at the top instead of wrapping it negative.
@@ -90,7 +89,7 @@ void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int
         if (top) rule.setCount(target, *top);
         if (rule.count && rule.count(target) < 0) {
             Log("ModData: {0} removed a record whose count became {1}", rule.step, rule.count(target));
-            held.RemoveAt(at);
+            index.Remove(keys, match);
         }
         return;
     }
@@ -100,16 +99,15 @@ void MergeEntry(ObservableCollection<Ptr<Rec>>& held, const Ptr<Rec>& entry, int
         return;
     }
     if (rule.stamp) rule.stamp(*entry, userId);
-    if (rule.insertFirst)
-        held.Insert(0, entry);
-    else
-        held.Add(entry);
+    index.Put(entry, rule.insertFirst);
 }
 
 // Null entries and entries with a code outside ModDataType are skipped; an entry that fails is
-// logged and the rest of the list goes on.
+// logged and the rest of the list goes on. heldFor names the held list of an entry (null: none);
+// each list met gets its index once.
 template <class Rec, class HeldFor>
 void MergeEntries(const List<Ptr<Rec>>& entries, int32_t userId, const ListRule<Rec>& rule, HeldFor heldFor) {
+    std::unordered_map<const ObservableCollection<Ptr<Rec>>*, HeldIndex<Rec>> indexes;
     for (const Ptr<Rec>& entry : entries) {
         if (!entry) {
             Log("ModData: {0} skipped a null entry", rule.step);
@@ -120,7 +118,10 @@ void MergeEntries(const List<Ptr<Rec>>& entries, int32_t userId, const ListRule<
             continue;
         }
         try {
-            if (ObservableCollection<Ptr<Rec>>* held = heldFor(*entry)) MergeEntry(*held, entry, userId, rule);
+            const Ptr<ObservableCollection<Ptr<Rec>>> held = heldFor(*entry);
+            if (!held) continue;
+            HeldIndex<Rec>& index = indexes.try_emplace(held.get(), held, rule.key).first->second;
+            MergeEntry(index, entry, userId, rule);
         } catch (const std::exception& e) {
             Log("ModData: {0} skipped an entry: {1}", rule.step, e.what());
         } catch (...) {
@@ -131,21 +132,20 @@ void MergeEntries(const List<Ptr<Rec>>& entries, int32_t userId, const ListRule<
 
 // The account's list, created empty when it is missing.
 template <class T, class Get, class Set>
-ObservableCollection<T>& HeldList(Get get, Set set) {
+Ptr<ObservableCollection<T>> HeldList(Get get, Set set) {
     Ptr<ObservableCollection<T>> list = get();
     if (!list) {
         list = std::make_shared<ObservableCollection<T>>();
         set(list);
     }
-    return *list;
+    return list;
 }
 
-// The first held hero with the entry's cardId.
-UserCard* FindCard(const ObservableCollection<Ptr<UserCard>>& cards, int32_t cardId) {
-    for (const Ptr<UserCard>& card : cards)
-        if (card && card->cardId() == cardId) return card.get();
-    return nullptr;
-}
+uint64_t ItemKeys(const UserItem& r) { return Keys(r.itemId()); }
+uint64_t CardKeys(const UserCard& r) { return Keys(r.cardId()); }
+uint64_t GearKeys(const CardItem& r) { return Keys(r.cardId(), r.itemId()); }
+uint64_t SkillKeys(const UserSkill& r) { return Keys(r.cardId(), r.skillId()); }
+uint64_t BuyKeys(const BuyInfo& r) { return Keys(r.actionId(), r.sourceId()); }
 
 template <class Rec>
 void StampUser(Rec& r, int32_t userId) {
@@ -211,14 +211,15 @@ void ModData::MargeUserItem(int32_t userId, AccData& data) const {
     if (!entries || entries->empty()) return;
     static const ListRule<UserItem> rule{"MargeUserItem",
                                          getUpdateIrgoneList("userId", "itemId"),
-                                         [](const UserItem& h, const UserItem& e) { return h.itemId() == e.itemId(); },
+                                         &ItemKeys,
                                          &ItemCount,
                                          "itemCount",
                                          &SetItemCount,
                                          &StampUser<UserItem>,
                                          true};
-    auto& held = HeldList<Ptr<UserItem>>([&] { return data.UserItems(); }, [&](const auto& l) { data.UserItems(l); });
-    MergeEntries(*entries, userId, rule, [&](const UserItem&) { return &held; });
+    const auto held =
+        HeldList<Ptr<UserItem>>([&] { return data.UserItems(); }, [&](const auto& l) { data.UserItems(l); });
+    MergeEntries(*entries, userId, rule, [&](const UserItem&) { return held; });
 }
 
 void ModData::MargeUserCard(int32_t userId, AccData& data) const {
@@ -226,14 +227,15 @@ void ModData::MargeUserCard(int32_t userId, AccData& data) const {
     if (!entries || entries->empty()) return;
     static const ListRule<UserCard> rule{"MargeUserCard",
                                          getUpdateIrgoneList("userId", "cardId"),
-                                         [](const UserCard& h, const UserCard& e) { return h.cardId() == e.cardId(); },
+                                         &CardKeys,
                                          nullptr,
                                          nullptr,
                                          nullptr,
                                          &StampUser<UserCard>,
                                          false};
-    auto& held = HeldList<Ptr<UserCard>>([&] { return data.UserCards(); }, [&](const auto& l) { data.UserCards(l); });
-    MergeEntries(*entries, userId, rule, [&](const UserCard&) { return &held; });
+    const auto held =
+        HeldList<Ptr<UserCard>>([&] { return data.UserCards(); }, [&](const auto& l) { data.UserCards(l); });
+    MergeEntries(*entries, userId, rule, [&](const UserCard&) { return held; });
 }
 
 void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
@@ -241,19 +243,19 @@ void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
     if (!entries || entries->empty()) return;
     const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
     if (!cards) return;
-    static const ListRule<CardItem> rule{
-        "MargeUserCardItem",
-        getUpdateIrgoneList("userId", "cardId", "itemId"),
-        [](const CardItem& h, const CardItem& e) { return h.cardId() == e.cardId() && h.itemId() == e.itemId(); },
-        nullptr,
-        nullptr,
-        nullptr,
-        &StampUser<CardItem>,
-        false};
-    MergeEntries(*entries, userId, rule, [&](const CardItem& e) -> ObservableCollection<Ptr<CardItem>>* {
-        UserCard* card = FindCard(*cards, e.cardId());
+    static const ListRule<CardItem> rule{"MargeUserCardItem",
+                                         getUpdateIrgoneList("userId", "cardId", "itemId"),
+                                         &GearKeys,
+                                         nullptr,
+                                         nullptr,
+                                         nullptr,
+                                         &StampUser<CardItem>,
+                                         false};
+    HeldIndex<UserCard> heroes(cards, &CardKeys);  // the first hero with the entry's cardId
+    MergeEntries(*entries, userId, rule, [&](const CardItem& e) -> Ptr<ObservableCollection<Ptr<CardItem>>> {
+        const Ptr<UserCard> card = heroes.Find(Keys(e.cardId()));
         if (!card) return nullptr;  // equipment of a hero the account does not hold
-        return &HeldList<Ptr<CardItem>>([&] { return card->cardItems(); }, [&](const auto& l) { card->cardItems(l); });
+        return HeldList<Ptr<CardItem>>([&] { return card->cardItems(); }, [&](const auto& l) { card->cardItems(l); });
     });
 }
 
@@ -262,37 +264,32 @@ void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
     if (!entries || entries->empty()) return;
     const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
     if (!cards) return;
-    static const ListRule<UserSkill> rule{
-        "MargeUserCardSkill",
-        getUpdateIrgoneList("userId", "cardId", "skillId"),
-        [](const UserSkill& h, const UserSkill& e) { return h.cardId() == e.cardId() && h.skillId() == e.skillId(); },
-        nullptr,
-        nullptr,
-        nullptr,
-        &StampUser<UserSkill>,
-        false};
-    MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> ObservableCollection<Ptr<UserSkill>>* {
-        UserCard* card = FindCard(*cards, e.cardId());
+    static const ListRule<UserSkill> rule{"MargeUserCardSkill",
+                                          getUpdateIrgoneList("userId", "cardId", "skillId"),
+                                          &SkillKeys,
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          &StampUser<UserSkill>,
+                                          false};
+    HeldIndex<UserCard> heroes(cards, &CardKeys);
+    MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> Ptr<ObservableCollection<Ptr<UserSkill>>> {
+        const Ptr<UserCard> card = heroes.Find(Keys(e.cardId()));
         if (!card) return nullptr;  // a skill of a hero the account does not hold
-        return &HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); },
-                                         [&](const auto& l) { card->cardSkills(l); });
+        return HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); },
+                                        [&](const auto& l) { card->cardSkills(l); });
     });
 }
 
 void ModData::MargeBuyInfo(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<BuyInfo>>> entries = BuyInfos();
     if (!entries || entries->empty()) return;
-    static const ListRule<BuyInfo> rule{
-        "MargeBuyInfo",
-        getUpdateIrgoneList("actionId", "sourceId"),
-        [](const BuyInfo& h, const BuyInfo& e) { return h.actionId() == e.actionId() && h.sourceId() == e.sourceId(); },
-        &BuyCount,
-        "sourceValue",
-        &SetBuyCount,
-        nullptr,
-        true};
-    auto& held = HeldList<Ptr<BuyInfo>>([&] { return data.BuyInfos(); }, [&](const auto& l) { data.BuyInfos(l); });
-    MergeEntries(*entries, userId, rule, [&](const BuyInfo&) { return &held; });
+    static const ListRule<BuyInfo> rule{"MargeBuyInfo", getUpdateIrgoneList("actionId", "sourceId"),
+                                        &BuyKeys,       &BuyCount,
+                                        "sourceValue",  &SetBuyCount,
+                                        nullptr,        true};
+    const auto held = HeldList<Ptr<BuyInfo>>([&] { return data.BuyInfos(); }, [&](const auto& l) { data.BuyInfos(l); });
+    MergeEntries(*entries, userId, rule, [&](const BuyInfo&) { return held; });
 }
 
 void ModData::MargeUserTimer(AccData& data) const {

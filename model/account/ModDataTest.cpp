@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,7 +32,7 @@ std::string Fixture(const char* name) {
 Ptr<AccData> Account() { return LitConverter::ToSimplifyObject<Ptr<AccData>>(Fixture("account.json"), true); }
 Ptr<RespBase> DeltaReply() { return LitConverter::ToSimplifyObject<Ptr<RespBase>>(Fixture("delta.json"), true); }
 
-int32_t Code(ModDataType t) { return static_cast<int32_t>(t); }
+constexpr int32_t Code(ModDataType t) { return static_cast<int32_t>(t); }
 
 using A = NotifyCollectionChangedAction;
 
@@ -448,6 +450,171 @@ TEST(ModDataTest, MissingListsAreCreatedAndAMissingAccountIsIgnored) {
     EXPECT_EQ(acc.UserItems()->Count(), 1);
     EXPECT_FALSE(acc.BuyInfos());   // no counters in the delta: nothing to create
     EXPECT_FALSE(acc.UserCards());  // equipment without a hero list: the step is skipped
+}
+
+// Every list notice of a merge, in order, with the records named by a label given before the merge.
+class NoticeLog {
+public:
+    void Label(const void* record, std::string name) { labels_[record] = std::move(name); }
+    template <class T>
+    void Watch(const char* list, ObservableCollection<Ptr<T>>& held) {
+        for (const Ptr<T>& r : held) labels_.emplace(r.get(), "?");
+        subs_.push_back(std::make_shared<typename ObservableCollection<Ptr<T>>::CollectionChangedEvent::Scoped>(
+            held.CollectionChanged, [this, list](const ObservableCollection<Ptr<T>>& l, const auto& e) {
+                std::string line = std::string(list) + " " + ActionName(e.action());
+                if (e.NewItems())
+                    line += " +" + Name((*e.NewItems())[0].get()) + "@" + std::to_string(e.NewStartingIndex());
+                if (e.OldItems())
+                    line += " -" + Name((*e.OldItems())[0].get()) + "@" + std::to_string(e.OldStartingIndex());
+                seen.push_back(line + " n" + std::to_string(l.Count()));
+            }));
+    }
+    std::vector<std::string> seen;
+
+private:
+    static const char* ActionName(A a) {
+        switch (a) {
+            case A::Add: return "Add";
+            case A::Remove: return "Remove";
+            case A::Replace: return "Replace";
+            case A::Move: return "Move";
+            case A::Reset: return "Reset";
+        }
+        return "";
+    }
+    std::string Name(const void* r) const {
+        auto it = labels_.find(r);
+        return it == labels_.end() ? "unlabelled" : it->second;
+    }
+    std::map<const void*, std::string> labels_;
+    std::vector<std::shared_ptr<void>> subs_;
+};
+
+Ptr<UserItem> HeldItem(int32_t itemId, int32_t count) { return std::make_shared<UserItem>(kUserId, itemId, count); }
+Ptr<UserItem> ItemEntry(int32_t code, int32_t itemId, int32_t count) {
+    auto e = Entry<UserItem>(code);
+    e->itemId(itemId);
+    e->itemCount(count);
+    return e;
+}
+Ptr<BuyInfo> Buy(int32_t code, int32_t actionId, int32_t sourceId, int32_t value) {
+    auto e = Entry<BuyInfo>(code);
+    e->actionId(actionId);
+    e->sourceId(sourceId);
+    e->sourceValue(value);
+    return e;
+}
+Ptr<UserCard> CardEntry(int32_t code, int32_t cardId, int32_t cardLv) {
+    auto e = Entry<UserCard>(code);
+    e->cardId(cardId);
+    e->cardLv(cardLv);
+    return e;
+}
+Ptr<CardItem> Gear(int32_t code, int32_t cardId, int32_t itemId, int32_t strengLv) {
+    auto e = Entry<CardItem>(code);
+    e->cardId(cardId);
+    e->itemId(itemId);
+    e->strengLv(strengLv);
+    return e;
+}
+Ptr<UserSkill> Skill(int32_t code, int32_t cardId, int32_t skillId, int32_t skillLv) {
+    auto e = Entry<UserSkill>(code);
+    e->cardId(cardId);
+    e->skillId(skillId);
+    e->skillLv(skillLv);
+    return e;
+}
+
+// A delta that adds, updates, deletes and counts down to zero on every merged list, with keys that
+// two held records share and keys that come back within the delta. What a bound view sees (each
+// notice's action, record, index and the count it reads) is pinned as the merge by linear search
+// gave it.
+TEST(ModDataTest, NoticesOfAMixedDelta) {
+    constexpr int32_t U = Code(ModDataType::mdtUpdate), R = Code(ModDataType::mdtReplace),
+                      D = Code(ModDataType::mdtDelete), N = Code(ModDataType::mdtNone),
+                      I = Code(ModDataType::mdtInsert);
+    NoticeLog log;
+    AccData acc;
+    auto& items = *acc.UserItems();
+    const std::vector<Ptr<UserItem>> heldItems{HeldItem(1, 5), HeldItem(2, 3), HeldItem(2, 9), HeldItem(3, 1),
+                                               HeldItem(4, 2)};
+    for (size_t i = 0; i < heldItems.size(); ++i) {
+        items.Add(heldItems[i]);
+        log.Label(heldItems[i].get(), "h" + std::to_string(i));
+    }
+    auto& cards = *acc.UserCards();
+    const std::vector<Ptr<UserCard>> heldCards{std::make_shared<UserCard>(kUserId, 1),
+                                               std::make_shared<UserCard>(kUserId, 2),
+                                               std::make_shared<UserCard>(kUserId, 2)};
+    for (size_t i = 0; i < heldCards.size(); ++i) {
+        cards.Add(heldCards[i]);
+        log.Label(heldCards[i].get(), "c" + std::to_string(i));
+    }
+    heldCards[2]->cardItems(std::make_shared<ObservableCollection<Ptr<CardItem>>>(
+        std::vector<Ptr<CardItem>>{Gear(U, 2, 100, 1), Gear(U, 2, 101, 1)}));
+    log.Label((*heldCards[2]->cardItems())[0].get(), "g0");
+    log.Label((*heldCards[2]->cardItems())[1].get(), "g1");
+    heldCards[0]->cardSkills(std::make_shared<ObservableCollection<Ptr<UserSkill>>>());
+    auto& buys = *acc.BuyInfos();
+    buys.Add(Buy(U, 1, 0, 2));
+    buys.Add(Buy(U, 2, 1, 1));
+    log.Label(buys[0].get(), "b0");
+    log.Label(buys[1].get(), "b1");
+
+    ModData delta;
+    const std::vector<Ptr<UserItem>> itemEntries{
+        ItemEntry(U, 5, 4), ItemEntry(U, 1, 2),  ItemEntry(U, 2, -3), ItemEntry(U, 2, 1),  ItemEntry(D, 3, 0),
+        ItemEntry(U, 5, 1), ItemEntry(D, 6, 0),  ItemEntry(N, 4, 9),  ItemEntry(I, 4, -2), ItemEntry(U, 4, 7),
+        ItemEntry(D, 5, 0), ItemEntry(U, 7, -1), ItemEntry(R, 1, 0),  ItemEntry(U, 8, 1)};
+    const std::vector<Ptr<UserCard>> cardEntries{CardEntry(U, 9, 1), CardEntry(U, 2, 3), CardEntry(D, 2, 0),
+                                                 CardEntry(U, 2, 4), CardEntry(D, 9, 0), CardEntry(U, 9, 2)};
+    const std::vector<Ptr<CardItem>> gearEntries{Gear(U, 2, 102, 1), Gear(D, 2, 100, 0),  Gear(U, 2, 101, 2),
+                                                 Gear(U, 9, 103, 1), Gear(U, 77, 104, 1), Gear(U, 2, 102, 5)};
+    const std::vector<Ptr<UserSkill>> skillEntries{Skill(U, 1, 5001, 1), Skill(U, 1, 5001, 1), Skill(U, 1, 5002, 1),
+                                                   Skill(D, 1, 5001, 0)};
+    const std::vector<Ptr<BuyInfo>> buyEntries{Buy(U, 1, 0, -2), Buy(U, 2, 1, 1), Buy(U, 2, 2, 1), Buy(U, 1, 0, 1)};
+    auto label = [&](const auto& entries, const char* prefix) {
+        for (size_t i = 0; i < entries.size(); ++i) log.Label(entries[i].get(), prefix + std::to_string(i));
+    };
+    label(itemEntries, "ei");
+    label(cardEntries, "ec");
+    label(gearEntries, "eg");
+    label(skillEntries, "es");
+    label(buyEntries, "eb");
+    delta.UserItems(std::make_shared<List<Ptr<UserItem>>>(itemEntries));
+    delta.UserCards(std::make_shared<List<Ptr<UserCard>>>(cardEntries));
+    delta.CardItems(std::make_shared<List<Ptr<CardItem>>>(gearEntries));
+    delta.CardSkills(std::make_shared<List<Ptr<UserSkill>>>(skillEntries));
+    delta.BuyInfos(std::make_shared<List<Ptr<BuyInfo>>>(buyEntries));
+
+    log.Watch("items", items);
+    log.Watch("cards", cards);
+    log.Watch("gear2", *heldCards[2]->cardItems());
+    log.Watch("skills1", *heldCards[0]->cardSkills());
+    log.Watch("buys", buys);
+    delta.MargeAccData(kUserId, &acc);
+
+    EXPECT_EQ(
+        log.seen,
+        (std::vector<std::string>{
+            "items Add +ei0@0 n6",   "items Remove -h1@2 n5",  "items Remove -h3@3 n4", "items Remove -h4@3 n3",
+            "items Add +ei9@0 n4",   "items Remove -ei0@1 n3", "items Add +ei13@0 n4",  "cards Add +ec0@3 n4",
+            "cards Remove -c1@1 n3", "cards Remove -ec0@2 n2", "cards Add +ec5@2 n3",   "gear2 Add +eg0@2 n3",
+            "gear2 Remove -g0@0 n2", "skills1 Add +es0@0 n1",  "skills1 Add +es2@1 n2", "skills1 Remove -es0@0 n1",
+            "buys Remove -b0@0 n1",  "buys Add +eb2@0 n2",     "buys Add +eb3@0 n3",
+        }));
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(Ids(items, &UserItem::itemId), (V{8, 4, 1, 2}));
+    EXPECT_EQ(Ids(items, &UserItem::itemCount), (V{1, 7, 0, 10}));
+    EXPECT_EQ(Ids(cards, &UserCard::cardId), (V{1, 2, 9}));
+    EXPECT_EQ(Ids(cards, &UserCard::cardLv), (V{0, 4, 2}));
+    EXPECT_EQ(Ids(*heldCards[2]->cardItems(), &CardItem::itemId), (V{101, 102}));
+    EXPECT_EQ(Ids(*heldCards[2]->cardItems(), &CardItem::strengLv), (V{3, 6}));
+    EXPECT_EQ(Ids(*cardEntries[5]->cardItems(), &CardItem::itemId), V{103});
+    EXPECT_EQ(Ids(*heldCards[0]->cardSkills(), &UserSkill::skillId), V{5002});
+    EXPECT_EQ(Ids(buys, &BuyInfo::actionId), (V{1, 2, 2}));
+    EXPECT_EQ(Ids(buys, &BuyInfo::sourceId), (V{0, 2, 1}));
+    EXPECT_EQ(Ids(buys, &BuyInfo::sourceValue), (V{1, 1, 2}));
 }
 
 TEST(ModDataTest, TheEnvelopesEmptyDeltaChangesNothing) {

@@ -46,7 +46,8 @@ Ptr<ObservableCollection<Ptr<UserCard>>> UserPvpInfo::ParseUserCard(int32_t user
 
 void UserPvpInfo::genCardsFromString() {
     userCards(ParseUserCard(userId(), cardsStr()));
-    if (auto ids = UserCard::JoinCardIds(&userCards()->Items())) cards(*ids);
+    const List<Ptr<UserCard>> team(userCards()->begin(), userCards()->end());
+    if (auto ids = UserCard::JoinCardIds(&team)) cards(*ids);
 }
 
 }  // namespace Zentro::Glimmark::Model

@@ -1,8 +1,12 @@
 #pragma once
 // The list type of player state: every change goes through four overridable hooks and raises
 // CollectionChanged plus the "Count" / "Item[]" notices, so views can redraw what a reply changed.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,12 +86,14 @@ private:
     int32_t oldStartingIndex_ = -1;
 };
 
-// A list whose changes go through four hooks.
+// A list whose changes go through four hooks. The items sit at the back of one vector with a gap
+// in front, so an insert or removal at either end is amortised constant (the account puts new
+// items first) and one elsewhere moves only the records on its shorter side.
 template <class T>
 class Collection {
 public:
     Collection() = default;
-    explicit Collection(std::vector<T> items) : items_(std::move(items)) {}
+    explicit Collection(std::vector<T> items) : slots_(std::move(items)) {}
     virtual ~Collection() = default;
 
     void Add(const T& item) { InsertItem(Count(), item); }
@@ -111,27 +117,69 @@ public:
     }
     void Clear() { ClearItems(); }
 
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    int32_t Count() const { return static_cast<int32_t>(slots_.size() - head_); }
     const T& operator[](int32_t index) const {
         CheckIndex(index);
-        return items_[static_cast<size_t>(index)];
+        return Slot(index);
     }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     int32_t IndexOf(const T& item) const {
-        for (size_t i = 0; i < items_.size(); ++i)
-            if (items_[i] == item) return static_cast<int32_t>(i);
+        for (int32_t i = 0; i < Count(); ++i)
+            if (Slot(i) == item) return i;
         return -1;
     }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
-    // The inner list itself.
-    const std::vector<T>& Items() const { return items_; }
+    auto begin() const { return slots_.begin() + static_cast<std::ptrdiff_t>(head_); }
+    auto end() const { return slots_.end(); }
+    // The inner list itself, in order.
+    std::span<const T> Items() const { return {slots_.data() + head_, slots_.size() - head_}; }
+    // Counts the changes made to the inner list, so that a caller holding an index over it can
+    // tell whether someone else changed it meanwhile.
+    uint64_t Version() const { return version_; }
 
 protected:
-    virtual void ClearItems() { items_.clear(); }
-    virtual void InsertItem(int32_t index, const T& item) { items_.insert(items_.begin() + index, item); }
-    virtual void RemoveItem(int32_t index) { items_.erase(items_.begin() + index); }
-    virtual void SetItem(int32_t index, const T& item) { items_[static_cast<size_t>(index)] = item; }
+    virtual void ClearItems() { ReplaceSlots({}); }
+    virtual void InsertItem(int32_t index, const T& item) {
+        T value = item;  // `item` may be one of the slots that move
+        ++version_;
+        if (index >= Count() - index) {
+            slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)),
+                          std::move(value));
+            return;
+        }
+        if (head_ == 0) OpenFrontGap();
+        const auto first = slots_.begin() + static_cast<std::ptrdiff_t>(head_);
+        std::move(first, first + index, first - 1);
+        --head_;
+        Slot(index) = std::move(value);
+    }
+    virtual void RemoveItem(int32_t index) {
+        ++version_;
+        if (index >= Count() - 1 - index) {
+            slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)));
+        } else {
+            const auto first = slots_.begin() + static_cast<std::ptrdiff_t>(head_);
+            std::move_backward(first, first + index, first + index + 1);
+            slots_[head_++] = T{};
+        }
+        if (head_ == slots_.size()) Empty();  // the gap does not outlive the items
+    }
+    virtual void SetItem(int32_t index, const T& item) {
+        ++version_;
+        Slot(index) = item;
+    }
+
+    const T& Slot(int32_t index) const { return slots_[head_ + static_cast<size_t>(index)]; }
+    T& Slot(int32_t index) { return slots_[head_ + static_cast<size_t>(index)]; }
+    // Appends without hooks.
+    void AppendSlots(std::span<const T> items) {
+        ++version_;
+        slots_.insert(slots_.end(), items.begin(), items.end());
+    }
+    void ReplaceSlots(std::vector<T> items) {
+        ++version_;
+        slots_ = std::move(items);
+        head_ = 0;
+    }
 
     void CheckIndex(int32_t index) const {
         if (index < 0 || index >= Count()) ThrowIndex(index);
@@ -140,7 +188,27 @@ protected:
         throw ArgumentError(Format("Index was out of range: {0}", index), "index");
     }
 
-    std::vector<T> items_;
+private:
+    void Empty() {
+        slots_.clear();
+        head_ = 0;
+    }
+    // A gap as large as the list (at least a few slots), so a run of front inserts moves each item
+    // a constant number of times on average.
+    void OpenFrontGap() {
+        const size_t count = slots_.size();
+        const size_t gap = std::max<size_t>(count, 4);
+        std::vector<T> grown;
+        grown.reserve(gap + count);
+        grown.resize(gap);
+        std::move(slots_.begin(), slots_.end(), std::back_inserter(grown));
+        slots_ = std::move(grown);
+        head_ = gap;
+    }
+
+    std::vector<T> slots_;  // [head_, size) hold the items; the slots before them are empty
+    size_t head_ = 0;
+    uint64_t version_ = 0;
 };
 
 template <class T>
@@ -165,13 +233,14 @@ public:
     // Replaces the whole content with one Reset; null empties the collection.
     void ResetCollection(const ObservableCollection* other) {
         CheckReentrancy();
-        std::vector<T> copy = other ? other->items_ : std::vector<T>();  // copied first: `other` may be this
-        this->items_ = std::move(copy);
+        std::vector<T> copy;  // copied first: `other` may be this
+        if (other) copy.assign(other->begin(), other->end());
+        this->ReplaceSlots(std::move(copy));
         NotifyCountAndItems();
         OnCollectionReset();
     }
     // Appends without hooks and without events.
-    void CopyFrom(const std::vector<T>& items) { this->items_.insert(this->items_.end(), items.begin(), items.end()); }
+    void CopyFrom(std::span<const T> items) { this->AppendSlots(items); }
 
     // Counts notifications in progress.
     class SimpleMonitor {
@@ -216,14 +285,14 @@ protected:
     }
     void RemoveItem(int32_t index) override {
         CheckReentrancy();
-        T removed = this->items_[static_cast<size_t>(index)];
+        T removed = this->Slot(index);
         Collection<T>::RemoveItem(index);
         NotifyCountAndItems();
         OnCollectionChanged(Args::ForItem(Action::Remove, removed, index));
     }
     void SetItem(int32_t index, const T& item) override {
         CheckReentrancy();
-        T old = this->items_[static_cast<size_t>(index)];
+        T old = this->Slot(index);
         Collection<T>::SetItem(index, item);
         OnPropertyChanged(IndexerName);
         OnCollectionChanged(Args::ForReplace(Action::Replace, item, old, index));
@@ -233,7 +302,7 @@ protected:
         CheckReentrancy();
         this->CheckIndex(oldIndex);
         this->CheckIndex(newIndex);
-        T item = this->items_[static_cast<size_t>(oldIndex)];
+        T item = this->Slot(oldIndex);
         Collection<T>::RemoveItem(oldIndex);
         Collection<T>::InsertItem(newIndex, item);
         OnPropertyChanged(IndexerName);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace Zentro::Glimmark::Model {
 namespace {
 
@@ -29,6 +33,7 @@ struct Log {
 };
 
 Ints Make(std::vector<int32_t> v) { return Ints(v); }
+std::vector<int32_t> ItemsOf(const Ints& c) { return {c.Items().begin(), c.Items().end()}; }
 
 TEST(ObservableCollectionTest, ChangesRaiseTheirNotices) {
     struct Case {
@@ -56,7 +61,7 @@ TEST(ObservableCollectionTest, ChangesRaiseTheirNotices) {
         Ints list = Make(c.start);
         Log log(list);
         c.change(list);
-        EXPECT_EQ(list.Items(), c.after);
+        EXPECT_EQ(ItemsOf(list), c.after);
         EXPECT_EQ(log.lines, c.notices);
     }
 }
@@ -66,7 +71,7 @@ TEST(ObservableCollectionTest, ResetCollectionRaisesOneReset) {
     Ints other = Make({7, 8, 9});
     Log log(list);
     list.ResetCollection(&other);
-    EXPECT_EQ(list.Items(), (std::vector<int32_t>{7, 8, 9}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<int32_t>{7, 8, 9}));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"Count", "Item[]", "4 new=null@-1 old=null@-1"}));
     list.ResetCollection(nullptr);
     EXPECT_EQ(list.Count(), 0);
@@ -76,7 +81,7 @@ TEST(ObservableCollectionTest, ResetCollectionRaisesOneReset) {
 TEST(ObservableCollectionTest, ResetFromItselfKeepsItsItems) {
     Ints list = Make({1, 2});
     list.ResetCollection(&list);
-    EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<int32_t>{1, 2}));
 }
 
 TEST(ObservableCollectionTest, BadIndexFailsAndLosesNothing) {
@@ -87,7 +92,7 @@ TEST(ObservableCollectionTest, BadIndexFailsAndLosesNothing) {
     EXPECT_THROW(list.RemoveAt(3), ArgumentError);
     EXPECT_THROW(list.Set(-1, 0), ArgumentError);
     EXPECT_THROW(list.Insert(4, 0), ArgumentError);
-    EXPECT_EQ(list.Items(), (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(ItemsOf(list), (std::vector<int32_t>{1, 2, 3}));
     EXPECT_TRUE(log.lines.empty());
 }
 
@@ -100,8 +105,8 @@ TEST(ObservableCollectionTest, AddingAnOwnElementNoticesTheInsertedItem) {
         int32_t at;        // where it goes; -1 appends
         int32_t reserved;  // elements appended first: 3 leave room in a capacity of 4, 4 fill it
     };
-    for (const Case& c : {Case{"shifted in place", 1, 0, 3}, Case{"list grows", 0, -1, 4},
-                          Case{"list grows on insert", 3, 0, 4}}) {
+    for (const Case& c :
+         {Case{"shifted in place", 1, 0, 3}, Case{"list grows", 0, -1, 4}, Case{"list grows on insert", 3, 0, 4}}) {
         SCOPED_TRACE(c.name);
         Ints list;
         for (int32_t i = 0; i < c.reserved; ++i) list.Add(i + 1);
@@ -116,6 +121,62 @@ TEST(ObservableCollectionTest, AddingAnOwnElementNoticesTheInsertedItem) {
         ASSERT_EQ(log.lines.size(), 3u);
         EXPECT_EQ(log.lines[2], "0 new=" + std::to_string(value) + "@" + std::to_string(index) + " old=null@-1");
     }
+}
+
+// Inserts and removals at the front, the back and in between, against a plain vector: the items,
+// their order and each notice's index stay those of the vector, also while the front gap is
+// opened, used up and freed.
+TEST(ObservableCollectionTest, EveryPositionKeepsTheOrderOfAPlainList) {
+    Ints list;
+    std::vector<int32_t> expected;
+    std::vector<std::pair<Action, int32_t>> seen;
+    list.CollectionChanged.Subscribe([&](const Ints&, const Ints::Args& e) {
+        seen.emplace_back(e.action(), e.action() == Action::Add ? e.NewStartingIndex() : e.OldStartingIndex());
+    });
+    uint32_t state = 12345;
+    auto next = [&](uint32_t bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % bound;
+    };
+    for (int32_t step = 0; step < 3000; ++step) {
+        const auto count = static_cast<uint32_t>(expected.size());
+        // Mostly front inserts early on, mostly removals late, so the list fills and empties.
+        const bool insert = count == 0 || next(100) < (step < 2000 ? 70u : 25u);
+        const uint32_t where = next(4);  // front, back, or anywhere
+        if (insert) {
+            const auto at = static_cast<int32_t>(where == 0 ? 0 : where == 1 ? count : next(count + 1));
+            list.Insert(at, step);
+            expected.insert(expected.begin() + at, step);
+            ASSERT_EQ(seen.back(), std::make_pair(Action::Add, at)) << step;
+        } else {
+            const auto at = static_cast<int32_t>(where == 0 ? 0 : where == 1 ? count - 1 : next(count));
+            list.RemoveAt(at);
+            expected.erase(expected.begin() + at);
+            ASSERT_EQ(seen.back(), std::make_pair(Action::Remove, at)) << step;
+        }
+        ASSERT_EQ(ItemsOf(list), expected) << step;
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(list.IndexOf(expected.back()), list.Count() - 1);
+    EXPECT_EQ(list[0], expected.front());
+    EXPECT_EQ(std::vector<int32_t>(list.begin(), list.end()), expected);
+}
+
+// A list of records: the slots that a front insert or removal frees hold no record.
+TEST(ObservableCollectionTest, FreedSlotsReleaseTheirRecords) {
+    ObservableCollection<std::shared_ptr<int32_t>> list;
+    auto a = std::make_shared<int32_t>(1), b = std::make_shared<int32_t>(2);
+    list.Add(a);
+    list.Insert(0, b);
+    list.Insert(0, list[1]);  // an element of the list itself, moved by the insert
+    EXPECT_EQ(list[0], a);
+    EXPECT_EQ(a.use_count(), 3);
+    list.RemoveAt(0);
+    list.RemoveAt(0);
+    EXPECT_EQ(b.use_count(), 1);
+    EXPECT_EQ(a.use_count(), 2);
+    list.RemoveAt(0);
+    EXPECT_EQ(a.use_count(), 1);
 }
 
 TEST(ObservableCollectionTest, SubscriberMayChangeTheCollection) {

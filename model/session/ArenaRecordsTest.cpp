@@ -44,7 +44,8 @@ TEST(PvpReplayInfoTest, ChallengerInfoIsTheOtherPlayersProfile) {
     EXPECT_EQ(info->userLevel(), 27);
     EXPECT_EQ(info->rank(), 0);
     ASSERT_NE(info->userCards(), nullptr);
-    EXPECT_EQ(info->userCards()->Items(), *entry.battleCards());  // the same heroes, in order
+    EXPECT_EQ(List<Ptr<UserCard>>(info->userCards()->begin(), info->userCards()->end()),
+              *entry.battleCards());  // the same heroes, in order
 
     // A new collection: changing it leaves the entry's list alone.
     info->userCards()->Add(Card(20, 1, 1));
