@@ -1,5 +1,7 @@
 #include "platform/media/Resources.h"
 
+#include <iterator>
+
 #include "platform/engine/Engine.h"
 
 namespace Platform {
@@ -10,6 +12,12 @@ Resources& Resources::Instance() {
 }
 
 void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
+    // Names mostly arrive in order (the generated bundles are written from sorted lists, and numbered
+    // frames follow each other): such an add lands at the end in constant time, with no search.
+    if (entries_.empty() || std::prev(entries_.end())->first < path) {
+        entries_.emplace_hint(entries_.end(), path, Entry{std::move(asset), {}, {}});
+        return;
+    }
     entries_[path] = Entry{std::move(asset), {}, {}};
 }
 
