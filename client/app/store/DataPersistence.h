@@ -26,7 +26,8 @@ struct StaleFileSweep {
 struct DataPersistenceOptions {
     // The index shift of each save, 0 to 126; a fresh random draw when unset.
     std::function<uint8_t()> shift;
-    // What one read may inflate in total, so a small file cannot claim unbounded memory.
+    // What one read may yield in total, stored or inflated, so a small file cannot claim unbounded
+    // memory; a file past it is unreadable.
     size_t maxInflatedBytes = size_t{256} << 20;
     // Runs once the temporary file is written and synced, before it replaces the old file.
     std::function<void()> beforeRename;
