@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/data/DesignTableTesting.h"
 #include "model/data/DesignTables.h"
@@ -12,6 +14,7 @@
 #include "model/data/TaskBase.h"
 #include "model/game/GameData.h"
 #include "model/game/RuntimeRecord.h"
+#include "model/game/testing/TableCopyCase.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
@@ -41,10 +44,9 @@ Value Distinct(ValueKind kind, int32_t seed) {
 
 // Every writable property of the row set to a distinct value, the left-out marks included, plus an
 // extension value and (for quests) task items.
-template <class T>
-void Fill(T& row, int32_t rowNumber) {
+void Fill(GameDataBase& row, const ClassInfo& design, bool hasTaskItems, int32_t rowNumber) {
     int32_t column = 0;
-    for (const PropertyInfo& p : T::StaticClass().properties()) {
+    for (const PropertyInfo& p : design.properties()) {
         if (!p.CanWrite()) continue;
         const int32_t seed = rowNumber * 100 + column++;
         if (p.IsBag())
@@ -52,95 +54,82 @@ void Fill(T& row, int32_t rowNumber) {
         else if (p.name == "tid")
             row.tid(seed);
         else
-            ADD_FAILURE() << T::StaticClass().name() << "." << p.name << ": no value made for this property";
+            ADD_FAILURE() << design.name() << "." << p.name << ": no value made for this property";
     }
     row.GetExtDic().Set("columnOfANewerTable", Value(rowNumber));
-    if constexpr (std::is_base_of_v<TaskBase, T>) row.taskItems(std::make_shared<List<Ptr<IItemInfo>>>());
+    if (hasTaskItems) dynamic_cast<TaskBase&>(row).taskItems(std::make_shared<List<Ptr<IItemInfo>>>());
 }
+
+using Testing::CopiedRecords;
+using Testing::TableCopyCase;
 
 // The table's rows (the fixture's, and two more so that no table is empty) filled as above, copied
 // by CopyDictonary and, one by one, property by property: both records must read the same in every
 // writable property, the copied ones as the row, the left-out ones and the extras as a fresh record.
-template <class D, class K, class T>
-void CheckTable(std::set<std::string>& checked, std::string_view table, RecordDictionary<K> D::*,
-                Ptr<List<Ptr<T>>> rows) {
-    SCOPED_TRACE(std::string(table));
-    checked.emplace(table);
-    if (!rows) rows = std::make_shared<List<Ptr<T>>>();
-    rows->push_back(std::make_shared<T>());
-    rows->push_back(std::make_shared<T>());
+void CheckTable(std::set<std::string>& checked, const TableCopyCase& t) {
+    SCOPED_TRACE(std::string(t.name));
+    checked.emplace(t.name);
+    const std::shared_ptr<void> list = t.rows ? t.rows : t.listType.create();
+    for (int i = 0; i < 2; ++i) {
+        PropertyValue row;
+        row.record = t.design.Create();
+        t.listType.add(list.get(), std::move(row));
+    }
+    std::vector<Ptr<GameDataBase>> rows;
+    for (size_t i = 0; i < t.listType.size(list.get()); ++i)
+        rows.push_back(std::dynamic_pointer_cast<GameDataBase>(t.listType.at(list.get(), i).record));
     int32_t rowNumber = 1;
-    for (const Ptr<T>& row : *rows) Fill(*row, rowNumber++);
+    for (const Ptr<GameDataBase>& row : rows) Fill(*row, t.design, t.hasTaskItems, rowNumber++);
 
-    const DictionaryBase::CopyPlan& plan = DictionaryBase::PlanOf<T>();
+    const DictionaryBase::CopyPlan& plan = t.plan;
     EXPECT_TRUE(plan.wholeStorage) << "the table's rows go property by property";
-    RecordDictionary<K> fast;
-    DictionaryBase::CopyDictonary(rows, fast);
+    const CopiedRecords fast = t.copy(list);
 
-    const K fresh{};
+    const ObjectPtr freshRecord = t.runtime.Create();
+    const GameDataBase& fresh = dynamic_cast<const GameDataBase&>(*freshRecord);
     std::vector<int32_t> order;
-    std::map<int32_t, Ptr<K>> byKey;  // the last row of each key, copied property by property
-    for (const Ptr<T>& row : *rows) {
-        auto slow = std::make_shared<K>();
+    std::map<int32_t, Ptr<GameDataBase>> byKey;  // the last row of each key, copied property by property
+    for (const Ptr<GameDataBase>& row : rows) {
+        auto slow = std::dynamic_pointer_cast<GameDataBase>(t.runtime.Create());
         DictionaryBase::CopyRow(*slow, *row, plan.copied);
         const int32_t key = slow->GetDictonaryKey();
         if (!byKey.contains(key)) order.push_back(key);
         byKey[key] = slow;
-        for (const PropertyInfo& p : T::StaticClass().properties()) {
+        for (const PropertyInfo& p : t.design.properties()) {
             if (!p.CanWrite()) continue;
             const bool copied = std::ranges::find(plan.copied, &p) != plan.copied.end();
             EXPECT_TRUE(Same(p.Get(*slow), copied ? p.Get(*row) : p.Get(fresh))) << p.name;
         }
     }
 
-    ASSERT_EQ(fast.Count(), order.size());
+    ASSERT_EQ(fast.size(), order.size());
     size_t at = 0;
     for (const auto& [key, record] : fast) {
         EXPECT_EQ(key, order[at++]);
-        const K& slow = *byKey.at(key);
-        for (const PropertyInfo& p : K::StaticClass().properties())
+        const GameDataBase& slow = *byKey.at(key);
+        for (const PropertyInfo& p : t.runtime.properties())
             if (p.CanWrite()) {
                 EXPECT_TRUE(Same(p.Get(*record), p.Get(slow))) << p.name;
             }
         EXPECT_EQ(record->FindExtDic(), nullptr);
         EXPECT_EQ(slow.FindExtDic(), nullptr);
-        if constexpr (std::is_base_of_v<TaskBase, T>) {
-            EXPECT_EQ(record->taskItems(), fresh.taskItems());
+        if (t.hasTaskItems) {
+            EXPECT_EQ(dynamic_cast<const TaskBase&>(*record).taskItems(),
+                      dynamic_cast<const TaskBase&>(fresh).taskItems());
         }
     }
     // The rows keep their own values.
-    EXPECT_NE(rows->front()->GetExtDic().Find("columnOfANewerTable"), nullptr);
+    EXPECT_NE(rows.front()->GetExtDic().Find("columnOfANewerTable"), nullptr);
 }
-
-#define GLIM_EVERY_TABLE(X)                                                                                           \
-    X(System, SystemConfigs)                                                                                          \
-    X(System, UpgradeExps)                                                                                            \
-    X(System, ErrorPaths)                                                                                             \
-    X(System, ShopConfigs)                                                                                            \
-    X(System, HeaderInfos) X(System, FunctionPaths) X(Card, CardInfos) X(Card, CardDatas) X(Card, CardQualitys)       \
-        X(Card, CardStars) X(Card, CardVocations) X(Card, CardUpgrades) X(Card, CardFeatures) X(Card, CardResources)  \
-            X(Skill, CardSkills) X(Skill, SkillConfigs) X(Skill, SkillMaps) X(Skill, SkillValues)                     \
-                X(Skill, SkillUpgrades) X(Skill, SkillBufs) X(Item, ItemInfos) X(Item, ItemTypes) X(Item, ItemValues) \
-                    X(Item, ItemMixs) X(Item, ItemGifts) X(Item, QualityEvolutions) X(Item, EnchantEngrgys)           \
-                        X(Item, ItemUpgrades) X(Item, EnchantConfigs) X(Level, LevelCards) X(Level, LevelInfos)       \
-                            X(Level, SubLevels) X(Level, LevelStars) X(Level, LevelDatas) X(Level, LevelRewards)      \
-                                X(Level, LevelTreasures) X(Daily, VipPrivileges) X(Daily, PayProducts)                \
-                                    X(Daily, ProductItems) X(Daily, DailySigns) X(Daily, DailyTasks)                  \
-                                        X(Daily, DailyTaskItems) X(Daily, TaskActions) X(Daily, BuyConfigs)           \
-                                            X(Daily, TaskInfos) X(Daily, Achievements) X(Daily, TaskItems)            \
-                                                X(Daily, TaskStorys) X(Daily, ShopItems) X(Daily, TreasureInfos)      \
-                                                    X(Daily, TreasureItems) X(Daily, TownTasks) X(Daily, TownItems)   \
-                                                        X(Daily, TownAbilitys) X(Daily, TownQualitys)                 \
-                                                            X(Daily, PayInfos) X(Daily, PayItems) X(Pvp, PvpHonors)   \
-                                                                X(Pvp, PvpBattleItems) X(Pvp, ExpeditionRewards)
 
 TEST(DictionaryBase, WholeStorageCopyMatchesThePropertyCopyOnEveryTable) {
     const Ptr<GameCollection> collection = Testing::FixtureCollection();
+    std::vector<TableCopyCase> cases;
+    Testing::AddSystemCardSkillCases(*collection, cases);
+    Testing::AddItemLevelCases(*collection, cases);
+    Testing::AddDailyPvpCases(*collection, cases);
     std::set<std::string> checked;
-#define GLIM_CHECK_TABLE_(group, table) \
-    CheckTable(checked, #table, &group##Dictionary::table, collection->group()->table());
-    GLIM_EVERY_TABLE(GLIM_CHECK_TABLE_)
-#undef GLIM_CHECK_TABLE_
+    for (const TableCopyCase& t : cases) CheckTable(checked, t);
     std::set<std::string> all;
     for (const DesignTable& t : DesignTables()) all.emplace(t.name);
     EXPECT_EQ(checked, all);
