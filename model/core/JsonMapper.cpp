@@ -194,6 +194,11 @@ void WriteBag(const Value& v, JsonWriter& w) {
     }
 }
 
+// An enumeration over signed 64 bits travels as its unsigned bits (-1 as 18446744073709551615).
+bool IsSignedLongEnum(const TypeInfo& t) {
+    return t.kind == TypeKind::Bag && t.isEnum && t.bagKind == ValueKind::Int64;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- writing
@@ -246,7 +251,12 @@ void JsonMapper::WriteValue(const PropertyValue& value, const TypeInfo& declared
         return;
     }
     switch (type.kind) {
-        case TypeKind::Bag: WriteBag(value.value, writer); return;
+        case TypeKind::Bag:
+            if (IsSignedLongEnum(type) && value.value.kind() == ValueKind::Int64)
+                writer.Write(static_cast<uint64_t>(value.value.As<int64_t>()));
+            else
+                WriteBag(value.value, writer);
+            return;
         case TypeKind::List: WriteList(value, type, writer, depth); return;
         case TypeKind::Json: static_cast<const JsonData*>(value.object.get())->ToJson(writer); return;
         case TypeKind::Dictionary: {
@@ -468,6 +478,8 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
             return PropertyValue(Value(d));
     }
     Value out;
+    if (IsSignedLongEnum(type) && token == JsonToken::Long && reader.LongIsUnsigned())
+        return PropertyValue(Value(static_cast<int64_t>(reader.ULongValue())));
     if (type.kind != TypeKind::Bag || !Import(TokenValue(reader), type.bagKind, out)) FailAssign(reader, type);
     return PropertyValue(std::move(out));
 }

@@ -50,6 +50,18 @@ class Node : public ObjectBase {
 };
 GLIM_DEFINE_RECORD(Node)
 
+// Enumerations over signed 64 and 32 bits beside a plain 64-bit member.
+enum class WideMark : int64_t { none = 0, all = -1 };
+enum class NarrowMark : int32_t { none = 0, back = -1 };
+class Marks : public ObjectBase {
+#define Marks_PROPERTIES(PROP, FIELD, GETTER) \
+    PROP(WideMark, wide)                      \
+    PROP(NarrowMark, narrow)                  \
+    PROP(int64_t, stamp)
+    GLIM_RECORD(Marks, ObjectBase, Marks_PROPERTIES)
+};
+GLIM_DEFINE_RECORD(Marks)
+
 using Headers = Ptr<List<Ptr<UserHeader>>>;
 using Rows = Ptr<ObservableCollection<Ptr<Row>>>;
 
@@ -280,6 +292,27 @@ TEST(LitConverterTest, UnsignedLongsKeepTheirDigits) {
     EXPECT_EQ(LitConverter::ToJson(dic, true), R"({"big":18446744073709551615})");
     auto row = LitConverter::ToObject<Ptr<Row>>(R"({"count":1,"big":18446744073709551615})");
     EXPECT_EQ(LitConverter::ToJson(row, true), R"({"count":1,"big":18446744073709551615})");
+}
+
+TEST(LitConverterTest, SignedLongEnumerationsTravelAsUnsignedLongs) {
+    auto m = std::make_shared<Marks>();
+    m->wide(WideMark::all);
+    m->narrow(NarrowMark::back);
+    m->stamp(-1);
+    const std::string text = LitConverter::ToJson(m, true);
+    EXPECT_EQ(text, R"({"wide":18446744073709551615,"narrow":-1,"stamp":-1})");
+    // Both forms of the value read back; a plain long stays signed.
+    struct Case {
+        const char* json;
+        int64_t wide;
+    };
+    for (const Case& c : {Case{R"({"wide":18446744073709551615})", -1}, Case{R"({"wide":-1})", -1},
+                          Case{R"({"wide":9223372036854775808})", INT64_MIN}, Case{R"({"wide":3000000000})", 3000000000},
+                          Case{R"({"wide":5})", 5}}) {
+        EXPECT_EQ(static_cast<int64_t>(LitConverter::ToObject<Ptr<Marks>>(c.json)->wide()), c.wide) << c.json;
+    }
+    EXPECT_EQ(LitConverter::ToObject<Ptr<Marks>>(text)->narrow(), NarrowMark::back);
+    EXPECT_THROW(LitConverter::ToObject<Ptr<Marks>>(R"({"stamp":18446744073709551615})"), JsonException);
 }
 
 TEST(LitConverterTest, UntypedReadingExpandsCompactLists) {
