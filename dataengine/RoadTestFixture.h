@@ -176,11 +176,13 @@ protected:
     }
 
     // How many requests of `op` the servers have seen.
+    // From the servers' counts by operation: the log itself keeps only its last entries.
     static size_t Seen(const std::string& op) {
-        Model::JsonData log = Log();
-        size_t n = 0;
-        for (size_t i = 0; i < log.Count(); ++i) n += log[i]["op"].GetString() == op;
-        return n;
+        Model::JsonData counts =
+            Model::LitConverter::ToObject(Fetch(CenterRoot() + "control/log?counts", std::nullopt).body);
+        const Model::JsonData* n = counts.IsObject() ? counts.Find(op) : nullptr;
+        if (!n) return 0;
+        return static_cast<size_t>(n->IsInt() ? n->GetInt() : n->GetLong());
     }
     // Waits in real time, without frames, until the servers have seen `count` requests of `op`, so a
     // time-out skipped on the manual clock cannot overtake the request itself.

@@ -1,7 +1,5 @@
 #include "tools/devserver/DevServer.h"
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -13,9 +11,9 @@
 
 #include "dataengine/DataText.h"
 #include "model/core/DateTimeHelper.h"
-#include "model/core/JsonWriter.h"
 #include "model/core/LitConverter.h"
 #include "model/data/MYSQLEncoder.h"
+#include "tools/devserver/BoundedHttpServer.h"
 
 namespace Zentro::Glimmark::DevServer {
 
@@ -62,7 +60,7 @@ Ptr<GameDictionary> ReadDesign(const std::string& file) {
 
 }  // namespace
 
-DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
+DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), log_(options_.logEntries) {
     world_ = std::make_unique<GameWorld>(ReadDesign(options_.designFile), [this] { return Now(); });
     for (const auto& f : options_.faults) faults_.Set(f);
     for (const auto& u : options_.users) {
@@ -81,16 +79,12 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)) {
         std::filesystem::remove(probe, ec);
         if (!writable) throw std::runtime_error("cannot write in the capture folder " + options_.captureDir);
     }
-    center_ = std::make_unique<httplib::Server>();
-    game_ = std::make_unique<httplib::Server>();
+    center_ = std::make_unique<BoundedHttpServer>(options_.limits);
+    game_ = std::make_unique<BoundedHttpServer>(options_.limits);
     Route(*center_, "center", Side::Center);
     Route(*game_, "game", Side::Game);
-    auto bind = [](httplib::Server& s, int port) {
-        if (port == 0) return s.bind_to_any_port(kLoopback);
-        return s.bind_to_port(kLoopback, port) ? port : -1;
-    };
-    centerPort_ = bind(*center_, options_.centerPort);
-    gamePort_ = bind(*game_, options_.gamePort);
+    centerPort_ = center_->Bind(kLoopback, options_.centerPort);
+    gamePort_ = game_->Bind(kLoopback, options_.gamePort);
     if (centerPort_ <= 0 || gamePort_ <= 0) throw std::runtime_error("cannot listen on the loopback ports");
     std::string root = std::string("http://") + kLoopback + ":";
     world_->SetAddresses(root + std::to_string(centerPort_) + "/api/", root + std::to_string(gamePort_));
@@ -102,7 +96,7 @@ int64_t DevServer::Now() const { return options_.fixedTime ? *options_.fixedTime
 
 void DevServer::Run() {
     struct Loop {
-        httplib::Server* server;
+        BoundedHttpServer* server;
         bool stopped = false;
         std::thread thread;
     };
@@ -135,13 +129,9 @@ void DevServer::Stop() {
     stopCv_.notify_all();
 }
 
-void DevServer::Route(httplib::Server& server, const std::string& name, Side side) {
-    server.set_payload_max_length(size_t{8} * 1024 * 1024);
+void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side side) {
     // Stopping waits for idle kept-alive connections; keep that wait short.
     server.set_keep_alive_timeout(1);
-    // A reply goes out in two writes (head, body); without this the second waits for the client's
-    // delayed acknowledgement, some 40 ms per request.
-    server.set_tcp_nodelay(true);
     server.Post(R"(/api/(.+))", [this, name, side](const httplib::Request& req, httplib::Response& res) {
         HandleOperation(side, name, req, res);
     });
@@ -209,8 +199,9 @@ void DevServer::Route(httplib::Server& server, const std::string& name, Side sid
     server.Post("/control/check-code", [this](const httplib::Request& req, httplib::Response& res) {
         res.set_content(world_->CheckCodeOf(req.body), "text/plain");
     });
-    server.Get("/control/log",
-               [this](const httplib::Request&, httplib::Response& res) { res.set_content(LogText(), kJson); });
+    server.Get("/control/log", [this](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.has_param("counts") ? log_.CountsJson() : log_.EntriesJson(), kJson);
+    });
     server.Get("/control/ping",
                [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
 }
@@ -236,19 +227,22 @@ void DevServer::HandleOperation(Side side, const std::string& name, const httpli
         entry.reqTime = wire.device->reqTime();
     }
     entry.tokenValid = wire.tokenValid;
-    entry.payload = wire.payload;
+    if (wire.payload) {
+        entry.payload = RequestLog::Cut(*wire.payload);
+        entry.payloadLength = wire.payload->size();
+    }
     if (fault) entry.fault = FaultKindName(fault->kind);
     if (!options_.quiet) {
-        std::fprintf(stderr, "#%lld %s %s user %d time %lld reqTime %lld token %s payload %s%s\n",
+        const std::string cut = entry.payload && entry.payload->size() < entry.payloadLength
+                                    ? " (cut, " + std::to_string(entry.payloadLength) + " bytes)"
+                                    : "";
+        std::fprintf(stderr, "#%lld %s %s user %d time %lld reqTime %lld token %s payload %s%s%s\n",
                      static_cast<long long>(seq), name.c_str(), op.c_str(), entry.userId,
                      static_cast<long long>(entry.time), static_cast<long long>(entry.reqTime),
-                     entry.tokenValid ? "valid" : "INVALID", entry.payload ? entry.payload->c_str() : "-",
+                     entry.tokenValid ? "valid" : "INVALID", entry.payload ? entry.payload->c_str() : "-", cut.c_str(),
                      fault ? (" fault " + entry.fault).c_str() : "");
     }
-    {
-        std::lock_guard lock(logMutex_);
-        log_.push_back(std::move(entry));
-    }
+    log_.Add(std::move(entry));
     if (fault && ApplyFault(*fault, res)) return;
 
     std::optional<std::string> reply = world_->Handle(side, op, wire);
@@ -326,46 +320,6 @@ void DevServer::Capture(int64_t seq, const httplib::Request& req) {
         if (IsSentHeader(key)) out << key << ": " << value << "\r\n";
     out << "\r\n";
     out.write(req.body.data(), static_cast<std::streamsize>(req.body.size()));
-}
-
-std::string DevServer::LogText() {
-    std::lock_guard lock(logMutex_);
-    JsonWriter w;
-    w.WriteArrayStart();
-    for (const auto& e : log_) {
-        w.WriteObjectStart();
-        w.WritePropertyName("seq");
-        w.Write(e.seq);
-        w.WritePropertyName("server");
-        w.Write(e.server);
-        w.WritePropertyName("method");
-        w.Write(e.method);
-        w.WritePropertyName("op");
-        w.Write(e.op);
-        w.WritePropertyName("hasDevice");
-        w.Write(e.hasDevice);
-        w.WritePropertyName("userId");
-        w.Write(e.userId);
-        w.WritePropertyName("did");
-        w.Write(e.did);
-        w.WritePropertyName("time");
-        w.Write(e.time);
-        w.WritePropertyName("reqTime");
-        w.Write(e.reqTime);
-        w.WritePropertyName("tokenValid");
-        w.Write(e.tokenValid);
-        w.WritePropertyName("payload");
-        if (e.payload) {
-            w.Write(*e.payload);
-        } else {
-            w.WriteNull();
-        }
-        w.WritePropertyName("fault");
-        w.Write(e.fault);
-        w.WriteObjectEnd();
-    }
-    w.WriteArrayEnd();
-    return w.ToString();
 }
 
 }  // namespace Zentro::Glimmark::DevServer

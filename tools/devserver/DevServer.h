@@ -8,7 +8,8 @@
 // "<version>[ reload]", POST "/control/system-url" with an address (empty: the centre's own) or
 // "/control/system-url-empty", POST "/control/points" with "<userId> <functionId>...", POST
 // "/control/check-code" with a phone (answers the code last
-// sent), GET "/control/log" (the request log as a JSON array), GET "/control/ping".
+// sent), GET "/control/log" (the request log's last entries as a JSON array, payloads cut at 64 KiB),
+// GET "/control/log?counts" (every request so far by operation, never cut), GET "/control/ping".
 // Pictures: GET "/pictures/<name>" answers a few kilobytes made from the name.
 #include <atomic>
 #include <condition_variable>
@@ -22,14 +23,17 @@
 
 #include "tools/devserver/Faults.h"
 #include "tools/devserver/GameWorld.h"
+#include "tools/devserver/HttpLimits.h"
+#include "tools/devserver/RequestLog.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace Zentro::Glimmark::DevServer {
+
+class BoundedHttpServer;
 
 struct DevServerOptions {
     int centerPort = 0;  // 0: a free port
@@ -40,22 +44,8 @@ struct DevServerOptions {
     std::vector<std::string> faults;   // Faults.h
     std::vector<std::string> users;    // "name:password" accounts that log in by name
     bool quiet = false;                // no request lines on standard error
-};
-
-// One line of the request log.
-struct LoggedRequest {
-    int64_t seq = 0;
-    std::string server;  // "center" or "game"
-    std::string method;
-    std::string op;
-    bool hasDevice = false;
-    int32_t userId = 0;
-    int64_t did = 0;
-    int64_t time = 0;
-    int64_t reqTime = 0;
-    bool tokenValid = false;
-    std::optional<std::string> payload;
-    std::string fault;
+    size_t logEntries = 10000;         // the request log keeps the last so many (RequestLog.h)
+    HttpLimits limits;                 // what one client may take of either server
 };
 
 class DevServer {
@@ -73,24 +63,22 @@ public:
     void Stop();
 
 private:
-    void Route(httplib::Server& server, const std::string& name, Side side);
+    void Route(BoundedHttpServer& server, const std::string& name, Side side);
     void HandleOperation(Side side, const std::string& name, const httplib::Request& req, httplib::Response& res);
     void HandlePicture(const httplib::Request& req, httplib::Response& res);
     bool ApplyFault(const Fault& fault, httplib::Response& res);
     void Capture(int64_t seq, const httplib::Request& req);
-    std::string LogText();
     int64_t Now() const;
 
     DevServerOptions options_;
     std::unique_ptr<GameWorld> world_;
-    std::unique_ptr<httplib::Server> center_;
-    std::unique_ptr<httplib::Server> game_;
+    std::unique_ptr<BoundedHttpServer> center_;
+    std::unique_ptr<BoundedHttpServer> game_;
     int centerPort_ = 0;
     int gamePort_ = 0;
     FaultTable faults_;
     std::atomic<int64_t> seq_{0};
-    std::mutex logMutex_;
-    std::vector<LoggedRequest> log_;
+    RequestLog log_;
     std::mutex stopMutex_;
     std::condition_variable stopCv_;
     bool stopping_ = false;

@@ -1,10 +1,17 @@
 // The loopback account centre and game server for tests and local runs. Listens on 127.0.0.1 only.
 //
 //   devserver [--center-port N] [--game-port N] [--design FILE] [--capture DIR] [--fixed-time MS]
-//             [--fault OP=KIND...]... [--user NAME:PASSWORD]... [--quiet] [--with-parent]
+//             [--fault OP=KIND...]... [--user NAME:PASSWORD]... [--log-entries N] [--quiet]
+//             [--with-parent]
 //
 // Prints "center <address>", "game <address>" and "ready" on standard output once both servers
 // listen, and the request log on standard error. SIGTERM or SIGINT ends it.
+//
+// The request log (GET /control/log) keeps the last N requests (--log-entries, default 10000), each
+// payload cut after 64 KiB and marked with its full length ("payloadLength", "payloadCut");
+// GET /control/log?counts answers every request so far by operation, never cut. A request body is
+// at most 8 MiB once decoded (chunked or gzipped alike), a request's head must arrive within 10 s,
+// and every connection has its own thread, so slow clients cannot hold the others up.
 #include <signal.h>
 #include <sys/prctl.h>
 
@@ -48,6 +55,9 @@ int main(int argc, char** argv) {
         if (a == "--center-port" || a == "--game-port") {
             if (!number(n) || n < 0 || n > 65535) return Usage("a port is a number from 0 to 65535");
             (a == "--center-port" ? options.centerPort : options.gamePort) = static_cast<int>(n);
+        } else if (a == "--log-entries") {
+            if (!number(n) || n < 0) return Usage("--log-entries needs a count");
+            options.logEntries = static_cast<size_t>(n);
         } else if (a == "--fixed-time") {
             if (!number(n)) return Usage("--fixed-time needs milliseconds");
             options.fixedTime = n;
