@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/ui/bridge/ClientServices.h"
 #include "client/ui/core/UIHooks.h"
 #include "client/ui/language/LanguagePack.h"
 #include "client/ui/navigation/GameScene.h"
@@ -10,8 +11,13 @@
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/resources/ResourceLoader.h"
+#include "client/ui/language/Language.h"
+#include "client/ui/views/ConnectingPopView.h"
 #include "client/ui/views/LoadingView.h"
 #include "client/ui/views/MessageBox.h"
+#include "client/ui/views/ToastView.h"
+#include "client/ui/views/ToolTip.h"
+#include "model/account/IRetryHandler.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/TimerManager.h"
 #include "platform/engine/Engine.h"
@@ -70,6 +76,8 @@ void ViewSystem::OnFirstFrame() {
     if (!IsCurrentRoot()) return;
     RegisterMissing(MessageBox::Path, &MessageBox::RegisterTemplate);
     RegisterMissing("PopView/LoadingView", &LoadingView::RegisterTemplate);
+    RegisterMissing(ConnectingPopView::Path, &ConnectingPopView::RegisterTemplate);
+    RegisterMissing(ToastView::Path, &ToastView::RegisterTemplate);
 
     Engine& engine = GetEngine();
     // The server clock ticks first in every frame; a hook someone else set stays theirs.
@@ -88,6 +96,9 @@ void ViewSystem::OnFirstFrame() {
     if (hooks.SetupDataLoader) hooks.SetupDataLoader(Channel);
     if (hooks.CreateStoryManager) hooks.CreateStoryManager();
     lastHeartbeatMs_ = engine.WallMs();
+    if (Platform::Analytics* analytics = ClientServices::Instance().Analytics)
+        analytics->Start(ClientServices::AnalyticsKey(),
+                         DeviceInfo::Instance().platform == RuntimePlatform::IPhone ? "App Store" : "Android Official");
 }
 
 void ViewSystem::OnApplicationPauseCore(bool pause) {
@@ -131,6 +142,7 @@ void ViewSystem::OnRootGone() {
     NavigationManager::Reset();
     PoolManager::Reset();
     LanguagePack::Reset();
+    ConnectingPopView::HideContent = false;
     ResourceLoader::UnloadAllAssetBundle();
 }
 
@@ -338,4 +350,109 @@ PopView* ViewSystem::ShowMessageBox(const std::string& text, MessageBoxStyle sty
 
 PopView* ViewSystem::ShowErrorView(const std::string& message) {
     return ShowMessageBox(message, MessageBoxStyle::OK, nullptr, nullptr);
+}
+
+PopView* ViewSystem::ShowRetryView(std::shared_ptr<Zentro::Glimmark::Model::IRetryHandler> handler) {
+    PopView* shown = ShowMessageBox(Language::Get("ConnectFail", "连接失败，请重试"), MessageBoxStyle::OK,
+                                    [handler] {
+                                        if (handler) handler->Retry();
+                                    },
+                                    nullptr);
+    auto* box = dynamic_cast<MessageBox*>(shown);
+    if (!box) return shown;
+    box->CloseByTouchBlank = false;
+    if (Button* close = box->CloseButton.Get()) close->GetNode().SetActive(false);
+    if (Text* caption = MessageBox::Caption(box->ConfirmButton.Get())) caption->text(Language::Get("RetryLabel", "重试"));
+    return box;
+}
+
+ConnectingPopView* ViewSystem::ConnectingPrefab() {
+    if (!connectingPrefab_) connectingPrefab_ = ResourceLoader::Load<ConnectingPopView>(ConnectingPopView::Path);
+    return connectingPrefab_.Get();
+}
+
+PopView* ViewSystem::ShowConnectingView(const std::string& message) {
+    ConnectingPopView* prefab = ConnectingPrefab();
+    if (!prefab) return nullptr;
+    auto* view = GetEngine().Instantiate(prefab->GetNode()).GetComponent<ConnectingPopView>();
+    view->Setup(message.empty() ? Language::Get("Common.Connecting.Label", "正在连接，请稍候...") : message);
+    view->isLoaded_ = true;
+    PopView* shown = ShowView(view, {});
+    if (auto* connecting = dynamic_cast<ConnectingPopView*>(shown)) connecting->HoldBackgroundRequests();
+    return shown;
+}
+
+ToastView* ViewSystem::ToastPrefab() {
+    if (!toastPrefab_) toastPrefab_ = ResourceLoader::Load<ToastView>(ToastView::Path);
+    return toastPrefab_.Get();
+}
+
+ToastView* ViewSystem::Toast(const std::string& message) {
+    ToastView* prefab = ToastPrefab();
+    if (!prefab) return nullptr;
+    auto* toast = GetEngine().Instantiate(prefab->GetNode()).GetComponent<ToastView>();
+    toast->Setup(message);
+    toast->isLoaded_ = true;
+    return dynamic_cast<ToastView*>(ShowView(toast, TopMostLayer));
+}
+
+// ---------------------------------------------------------------- tooltips
+
+ToolTip* ViewSystem::ShowToolTip(const std::string& tooltipPrefab, Ref<RectTransform> host, ToolTipPosition position) {
+    ToolTip* prefab = ResourceLoader::Load<ToolTip>("ToolTips/" + tooltipPrefab);
+    if (!prefab) return nullptr;
+    auto* tip = GetEngine().Instantiate(prefab->GetNode()).GetComponent<ToolTip>();
+    tip->Show(host, position);
+    return tip;
+}
+
+void ViewSystem::ShowToolTip(ToolTip* tooltip, Ref<RectTransform> host, ToolTipPosition position) {
+    if (!tooltip) return;
+    Node& node = tooltip->GetNode();
+    RectTransform* layer = PopLayer.Get();
+    if (layer && node.Parent() == &layer->GetNode())
+        node.SetAsLastSibling();
+    else
+        RectTransform::Of(node).SetParent(layer ? &layer->GetNode() : nullptr, false);
+    node.SetLocalScale({1, 1, 1});
+    ReplaceToolTip(tooltip, host, position);
+    Tweens::PunchScale(node, {0.05f, 0.05f, 0}, 0.4, 10, 1).SetUnscaled();
+}
+
+void ViewSystem::ReplaceToolTip(ToolTip* tooltip, Ref<RectTransform> host, ToolTipPosition position) {
+    RectTransform* hostRect = host.Get();
+    if (!tooltip || !hostRect) return;
+    // The active scene's camera; without one the screen's default view.
+    const Camera* camera = nullptr;
+    if (GameScene* scene = NavigationManager::Instance().ActiveScene()) camera = scene->UICamera.Get();
+    const CameraView view = camera ? camera->View() : Canvas::DefaultView();
+    const Vec3 hostWorld = hostRect->position();
+    Vec3 p = view.WorldToScreen(hostWorld);
+
+    const Canvas* canvas = Canvas::Of(hostRect->GetNode());
+    const Vec2 canvasSize = canvas ? canvas->CanvasSize() : Vec2{};
+    if (canvasSize.x > 0 && canvasSize.y > 0) {
+        const float screenW = view.screen.x, screenH = view.screen.y;
+        const float sx = screenW / canvasSize.x, sy = screenH / canvasSize.y;
+        const Vec2 hs = hostRect->Size();
+        const Vec2 ts = RectTransform::Of(tooltip->GetNode()).Size();
+        switch (position) {
+            case ToolTipPosition::Top: p.y += sy * (hs.y + ts.y) / 2 + 10; break;
+            case ToolTipPosition::Right: p.x += sx * (hs.x + ts.x) / 2 + 10; break;
+            case ToolTipPosition::Bottom: p.y -= sy * (hs.y + ts.y) / 2 + 10; break;
+            case ToolTipPosition::None: break;
+        }
+        const float halfW = sx * ts.x / 2, halfH = sy * ts.y / 2;
+        if (p.x - halfW < 0) p.x = halfW;
+        if (p.x + halfW > screenW) p.x = screenW - halfW;
+        if (p.y + halfH > screenH) p.y = screenH - halfH;
+        if (p.y - halfH < 0) p.y = halfH;
+    }
+    Vec3 world = view.ScreenToWorld({p.x, p.y});
+    world.z = hostWorld.z;
+    tooltip->GetNode().SetPosition(world);
+}
+
+void ViewSystem::Close(ToolTip* tooltip) {
+    if (tooltip && !tooltip->IsBeingDestroyed()) GetEngine().Destroy(tooltip->GetNode());
 }

@@ -16,11 +16,19 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+class ConnectingPopView;
 class ISoundSeam;
 class MessageBox;
 enum class MessageBoxStyle;
 class PopView;
+class ToastView;
+class ToolTip;
+enum class ToolTipPosition;
 class TopBanner;
+
+namespace Zentro::Glimmark::Model {
+class IRetryHandler;
+}
 
 class ViewSystem : public UIDispatcher {
     GLIM_COMPONENT(ViewSystem)
@@ -91,6 +99,23 @@ public:
     PopView* ShowMessageBox(const std::string& text, MessageBoxStyle style, std::function<void()> confirmHandler,
                             std::function<void()> cancelHandler);
     PopView* ShowErrorView(const std::string& message);
+    // One button that retries the failed request; neither a blank tap nor a close button.
+    PopView* ShowRetryView(std::shared_ptr<Zentro::Glimmark::Model::IRetryHandler> handler);
+    // Empty: the default connecting text. The heartbeat is held until the view returned closes
+    // (once per call, also when an open one is returned).
+    PopView* ShowConnectingView(const std::string& message);
+    ConnectingPopView* ConnectingPrefab();
+    ToastView* Toast(const std::string& message);
+    ToastView* ToastPrefab();
+
+    // --- tooltips
+    // The template "ToolTips/{name}" copied and shown beside `host`; null without a template.
+    ToolTip* ShowToolTip(const std::string& tooltipPrefab, Platform::Ref<Platform::RectTransform> host,
+                         ToolTipPosition position);
+    void ShowToolTip(ToolTip* tooltip, Platform::Ref<Platform::RectTransform> host, ToolTipPosition position);
+    // Beside the host on the side asked for, kept on screen.
+    void ReplaceToolTip(ToolTip* tooltip, Platform::Ref<Platform::RectTransform> host, ToolTipPosition position);
+    void Close(ToolTip* tooltip);
 
 protected:
     void OnFirstFrame() override;
@@ -118,4 +143,6 @@ private:
     bool ownsTimeTick_ = false;
     ISoundSeam* sound_ = nullptr;
     Platform::Ref<MessageBox> messageBoxPrefab_;
+    Platform::Ref<ConnectingPopView> connectingPrefab_;
+    Platform::Ref<ToastView> toastPrefab_;
 };

@@ -47,6 +47,8 @@ public:
     void Close();
     bool isClosed() const { return isClosed_; }
     bool IsLoaded() const { return isLoaded_; }
+    // Closed, or on its way out (close animation).
+    bool IsClosing() const { return isClosed_ || closing_; }
     // False between the root stacking it with an animation and the animation's end.
     Platform::CanvasGroup& CanvasGroup();
     bool get_IsEnabled() const;
