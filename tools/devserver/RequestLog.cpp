@@ -29,40 +29,31 @@ std::string RequestLog::EntriesJson() const {
     std::lock_guard lock(mutex_);
     Model::JsonWriter w;
     w.WriteArrayStart();
+    auto field = [&w](const char* name, const auto& value) {
+        w.WritePropertyName(name);
+        w.Write(value);
+    };
     for (const auto& e : entries_) {
         w.WriteObjectStart();
-        w.WritePropertyName("seq");
-        w.Write(e.seq);
-        w.WritePropertyName("server");
-        w.Write(e.server);
-        w.WritePropertyName("method");
-        w.Write(e.method);
-        w.WritePropertyName("op");
-        w.Write(e.op);
-        w.WritePropertyName("hasDevice");
-        w.Write(e.hasDevice);
-        w.WritePropertyName("userId");
-        w.Write(e.userId);
-        w.WritePropertyName("did");
-        w.Write(e.did);
-        w.WritePropertyName("time");
-        w.Write(e.time);
-        w.WritePropertyName("reqTime");
-        w.Write(e.reqTime);
-        w.WritePropertyName("tokenValid");
-        w.Write(e.tokenValid);
+        field("seq", e.seq);
+        field("server", e.server);
+        field("method", e.method);
+        field("op", e.op);
+        field("hasDevice", e.hasDevice);
+        field("userId", e.userId);
+        field("did", e.did);
+        field("time", e.time);
+        field("reqTime", e.reqTime);
+        field("tokenValid", e.tokenValid);
         w.WritePropertyName("payload");
         if (e.payload) {
             w.Write(*e.payload);
         } else {
             w.WriteNull();
         }
-        w.WritePropertyName("payloadLength");
-        w.Write(static_cast<int64_t>(e.payloadLength));
-        w.WritePropertyName("payloadCut");
-        w.Write(e.payload && e.payload->size() < e.payloadLength);
-        w.WritePropertyName("fault");
-        w.Write(e.fault);
+        field("payloadLength", static_cast<int64_t>(e.payloadLength));
+        field("payloadCut", e.payload && e.payload->size() < e.payloadLength);
+        field("fault", e.fault);
         w.WriteObjectEnd();
     }
     w.WriteArrayEnd();
