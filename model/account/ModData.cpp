@@ -147,6 +147,21 @@ uint64_t GearKeys(const CardItem& r) { return Keys(r.cardId(), r.itemId()); }
 uint64_t SkillKeys(const UserSkill& r) { return Keys(r.cardId(), r.skillId()); }
 uint64_t BuyKeys(const BuyInfo& r) { return Keys(r.actionId(), r.sourceId()); }
 
+// Equipment and skills: each entry goes to the list of the first held hero with its cardId (created
+// on the hero when missing, by listOf); without a hero list the step does nothing, and an entry for
+// a hero the account does not hold is skipped.
+template <class Rec, class ListOf>
+void MergeIntoHeroes(const List<Ptr<Rec>>& entries, int32_t userId, AccData& data, const ListRule<Rec>& rule,
+                     ListOf listOf) {
+    const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
+    if (!cards) return;
+    HeldIndex<UserCard> heroes(cards, &CardKeys);
+    MergeEntries(entries, userId, rule, [&](const Rec& e) -> Ptr<ObservableCollection<Ptr<Rec>>> {
+        const Ptr<UserCard> card = heroes.Find(Keys(e.cardId()));
+        return card ? listOf(*card) : nullptr;
+    });
+}
+
 template <class Rec>
 void StampUser(Rec& r, int32_t userId) {
     r.userId(userId);
@@ -241,8 +256,6 @@ void ModData::MargeUserCard(int32_t userId, AccData& data) const {
 void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<CardItem>>> entries = CardItems();
     if (!entries || entries->empty()) return;
-    const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
-    if (!cards) return;
     static const ListRule<CardItem> rule{"MargeUserCardItem",
                                          getUpdateIrgoneList("userId", "cardId", "itemId"),
                                          &GearKeys,
@@ -251,19 +264,14 @@ void ModData::MargeUserCardItem(int32_t userId, AccData& data) const {
                                          nullptr,
                                          &StampUser<CardItem>,
                                          false};
-    HeldIndex<UserCard> heroes(cards, &CardKeys);  // the first hero with the entry's cardId
-    MergeEntries(*entries, userId, rule, [&](const CardItem& e) -> Ptr<ObservableCollection<Ptr<CardItem>>> {
-        const Ptr<UserCard> card = heroes.Find(Keys(e.cardId()));
-        if (!card) return nullptr;  // equipment of a hero the account does not hold
-        return HeldList<Ptr<CardItem>>([&] { return card->cardItems(); }, [&](const auto& l) { card->cardItems(l); });
+    MergeIntoHeroes(*entries, userId, data, rule, [](UserCard& card) {
+        return HeldList<Ptr<CardItem>>([&] { return card.cardItems(); }, [&](const auto& l) { card.cardItems(l); });
     });
 }
 
 void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
     const Ptr<List<Ptr<UserSkill>>> entries = CardSkills();
     if (!entries || entries->empty()) return;
-    const Ptr<ObservableCollection<Ptr<UserCard>>> cards = data.UserCards();
-    if (!cards) return;
     static const ListRule<UserSkill> rule{"MargeUserCardSkill",
                                           getUpdateIrgoneList("userId", "cardId", "skillId"),
                                           &SkillKeys,
@@ -272,12 +280,8 @@ void ModData::MargeUserCardSkill(int32_t userId, AccData& data) const {
                                           nullptr,
                                           &StampUser<UserSkill>,
                                           false};
-    HeldIndex<UserCard> heroes(cards, &CardKeys);
-    MergeEntries(*entries, userId, rule, [&](const UserSkill& e) -> Ptr<ObservableCollection<Ptr<UserSkill>>> {
-        const Ptr<UserCard> card = heroes.Find(Keys(e.cardId()));
-        if (!card) return nullptr;  // a skill of a hero the account does not hold
-        return HeldList<Ptr<UserSkill>>([&] { return card->cardSkills(); },
-                                        [&](const auto& l) { card->cardSkills(l); });
+    MergeIntoHeroes(*entries, userId, data, rule, [](UserCard& card) {
+        return HeldList<Ptr<UserSkill>>([&] { return card.cardSkills(); }, [&](const auto& l) { card.cardSkills(l); });
     });
 }
 
