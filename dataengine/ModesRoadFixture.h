@@ -22,45 +22,18 @@ struct Outcome {
 
 class ModesRoadTest : public ManagerRoadTest {
 protected:
-    void SetUp() override {
-        ManagerRoadTest::SetUp();
-        Design(Model::Testing::FixtureCollection());
-        userId = GuestLogIn();
-        ASSERT_GT(userId, 0);
-        auto loaded =
-            Run<HttpAccountData::AccReply>([](auto done, auto failed) { HttpAccountData().GetAccData(done, failed); });
-        ASSERT_TRUE(loaded.done);
-        views.ClearRecords();
-    }
+    void SetUp() override;
 
-    void Design(const Model::Ptr<Model::GameCollection>& collection) {
-        manager->GameInfo()->RegenGameData(*collection, false);
-        manager->GameConfig()->ResetConst(collection->System()->SystemConfigs());
-    }
-    Model::UserDetail& Player() { return *manager->AccInfo()->UserInfo(); }
-    int32_t BagCount(int32_t itemId) const {
-        int32_t n = 0;
-        for (const auto& item : *manager->AccInfo()->UserItems())
-            if (item->itemId() == itemId) n += item->itemCount();
-        return n;
-    }
+    void Design(const Model::Ptr<Model::GameCollection>& collection);
+    Model::UserDetail& Player();
+    int32_t BagCount(int32_t itemId) const;
 
     // A member of a decoded payload: its text, or its number (0 when missing, as the writer leaves
     // zeros out).
-    static std::string Text(const Model::JsonData& j, const char* key) {
-        const Model::JsonData* v = j.Find(key);
-        return v && v->IsString() ? std::string(v->GetString()) : std::string();
-    }
-    static int64_t Number(const Model::JsonData& j, const char* key) {
-        const Model::JsonData* v = j.Find(key);
-        if (!v) return 0;
-        return v->IsLong() ? v->GetLong() : v->IsInt() ? v->GetInt() : 0;
-    }
+    static std::string Text(const Model::JsonData& j, const char* key);
+    static int64_t Number(const Model::JsonData& j, const char* key);
     // The message of the last box shown; empty when none.
-    std::string LastBox() const {
-        auto boxes = views.Boxes();
-        return boxes.empty() ? std::string() : boxes.back()->msg;
-    }
+    std::string LastBox() const;
 
     // Sends with delegates that note the outcome and waits, bounded, until one of them ran.
     template <class R>
