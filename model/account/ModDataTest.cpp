@@ -617,6 +617,32 @@ TEST(ModDataTest, NoticesOfAMixedDelta) {
     EXPECT_EQ(Ids(buys, &BuyInfo::sourceValue), (V{1, 1, 2}));
 }
 
+// A view that changes the list while it is told of a change: the entries after it match what the
+// list then holds, first record first, as a search of the list would find them.
+TEST(ModDataTest, AViewThatChangesTheListDuringTheMergeIsFollowed) {
+    constexpr int32_t U = Code(ModDataType::mdtUpdate);
+    AccData acc;
+    auto& items = *acc.UserItems();
+    const auto a = HeldItem(1, 5), b = HeldItem(2, 5), x = HeldItem(2, 1);
+    items.Add(a);
+    items.Add(b);
+    bool changed = false;
+    items.CollectionChanged.Subscribe([&](const ObservableCollection<Ptr<UserItem>>&, const auto& e) {
+        if (changed || e.action() != A::Add) return;
+        changed = true;
+        items.Insert(0, x);  // now the first record with item 2
+        items.Remove(a);
+    });
+    ModData delta;
+    const auto fresh = ItemEntry(U, 3, 1), again = ItemEntry(U, 1, 4);
+    delta.UserItems(std::make_shared<List<Ptr<UserItem>>>(List<Ptr<UserItem>>{fresh, ItemEntry(U, 2, 1), again}));
+    delta.MargeAccData(kUserId, &acc);
+    EXPECT_EQ(x->itemCount(), 2);
+    EXPECT_EQ(b->itemCount(), 5);
+    EXPECT_EQ(a->itemCount(), 5);  // no longer held: item 1 came again as a new record
+    EXPECT_EQ(std::vector<Ptr<UserItem>>(items.begin(), items.end()), (std::vector<Ptr<UserItem>>{again, x, fresh, b}));
+}
+
 TEST(ModDataTest, TheEnvelopesEmptyDeltaChangesNothing) {
     auto acc = Account();
     ListLog items(*acc->UserItems());
