@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
@@ -62,6 +63,30 @@ uint64_t AddSat(uint64_t a, uint64_t b) {
 uint64_t PassBytes(uint64_t width, uint64_t height, int bpp) {
     if (width == 0 || height == 0) return 0;
     return MulSat(height, 1 + (MulSat(width, static_cast<uint64_t>(bpp)) + 7) / 8);
+}
+
+// Text and colour-profile chunks, which the PNG reader inflates with no bound of ours (each byte
+// can inflate to a thousand) and no texture uses.
+bool InflatedExtra(const uint8_t* type) {
+    return std::memcmp(type, "zTXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0 || std::memcmp(type, "iCCP", 4) == 0;
+}
+
+// A PNG that CheckPng let through (so every length is within the bytes, up to its IEND), copied
+// without those chunks; empty when it has none.
+std::vector<uint8_t> WithoutInflatedExtras(std::span<const uint8_t> b) {
+    std::vector<uint8_t> kept(b.begin(), b.begin() + 8);
+    bool dropped = false;
+    for (size_t pos = 8;;) {
+        const uint8_t* type = &b[pos + 4];
+        const size_t next = pos + 12 + size_t{Be32(&b[pos])};
+        if (InflatedExtra(type))
+            dropped = true;
+        else
+            kept.insert(kept.end(), &b[pos], b.data() + next);
+        if (std::memcmp(type, "IEND", 4) == 0) break;
+        pos = next;
+    }
+    return dropped ? kept : std::vector<uint8_t>();
 }
 
 bool JpegSize(std::span<const uint8_t> b, int& w, int& h) {
@@ -170,6 +195,9 @@ TexturePtr PictureCodec::Decode(std::span<const uint8_t> bytes, const std::strin
         EngineLog::Warning("Picture '" + name + "' is a damaged PNG: " + why);
         return nullptr;
     }
+    // A 1 MB file of text chunks took the reader seconds to inflate, so it never sees them.
+    const std::vector<uint8_t> trimmed = png ? WithoutInflatedExtras(bytes) : std::vector<uint8_t>();
+    if (!trimmed.empty()) bytes = trimmed;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     // The loader of the format whose header was checked: picking by content would take any

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures from and to bytes: PNG, and JPEG for downloaded pictures. Decoding checks the size in
 // the header before any pixel is decoded, so an oversized picture costs no memory, and walks a
-// PNG's chunks first, so the decoder only ever sees a whole file of bounded image data; every
-// failure is one log line and a null result.
+// PNG's chunks first, so the decoder only ever sees a whole file of bounded image data, without
+// the text and profile chunks it would inflate; every failure is one log line and a null result.
 #include <cstdint>
 #include <span>
 #include <string>

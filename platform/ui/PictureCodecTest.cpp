@@ -149,6 +149,26 @@ TEST(PictureCodec, ImageDataUpToTheBoundPassesTheWalk) {
     EXPECT_FALSE(PictureCodec::CheckPng(pastBound, &why));
 }
 
+TEST(PictureCodec, TextAndProfileChunksNeverReachTheReader) {
+    // The reader inflates these with no bound of ours (a 1 MB file of them took seconds); its
+    // warnings about their bad streams show whether it saw them.
+    EngineLog::SetEcho(false);
+    const Bytes ihdr = Ihdr(2, 1, 8, 6);
+    const Bytes idat = Chunk("IDAT", Deflate({0, 10, 20, 30, 255, 40, 50, 60, 128}, 9));
+    const Bytes text = {'k', 0, 'v'};
+    const Bytes plain = Png({ihdr, Chunk("tEXt", text), idat, Chunk("IEND", {})});
+    const Bytes extras = Png({ihdr, Chunk("iCCP", {'p', 0, 0, 'x', 'y'}), Chunk("zTXt", {'k', 0, 0, 'x', 'y'}),
+                              Chunk("tEXt", text), idat, Chunk("iTXt", {'k', 0, 1, 0, 0, 0, 'x', 'y'}),
+                              Chunk("IEND", {})});
+    testing::internal::CaptureStderr();
+    TexturePtr a = PictureCodec::Decode(plain, "plain");
+    TexturePtr b = PictureCodec::Decode(extras, "extras");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("libpng"), std::string::npos) << said;
+    ASSERT_TRUE(a && b);
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(a->PixelAt(x, 0), b->PixelAt(x, 0)) << x;
+}
+
 TEST(PictureCodec, UncompressedPngsStillDecode) {
     EngineLog::SetEcho(false);
     struct Case {
