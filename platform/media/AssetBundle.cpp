@@ -96,7 +96,11 @@ std::vector<std::shared_ptr<Asset>> AssetBundle::Decode(const BundleEntry& entry
                 EngineLog::Warning("Sheet '" + where + "' has a malformed rectangle table");
                 break;
             }
-            if (!Take(entry, PictureBytes(png))) break;
+            // The cut sprites are held too: a rectangle of 19 bytes in the file becomes a sprite of
+            // a few hundred.
+            uint64_t held = PictureBytes(png);
+            for (const SheetRect& r : rects) held += sizeof(Sprite) + r.name.size();
+            if (!Take(entry, held)) break;
             TexturePtr t = PictureCodec::Decode(png, where);
             if (!t) break;
             t->SetName(entry.name);

@@ -17,8 +17,8 @@ namespace Platform {
 
 class AssetBundle {
 public:
-    // The bytes one bundle's loaded assets may hold: texture pixels, texts and sounds. An entry
-    // that would pass it gives nothing, with a log line.
+    // The bytes one bundle's loaded assets may hold: texture pixels, a sheet's sprites, texts and
+    // sounds. An entry that would pass it gives nothing, with a log line.
     static constexpr uint64_t MaxYieldBytes = 1ull << 30;
 
     // Null (with a log line) when the file is not a bundle.

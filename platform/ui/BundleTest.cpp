@@ -236,19 +236,32 @@ TEST(Bundle, WhatABundleYieldsIsBounded) {
     w.AddSprite("Broken", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2)));
     w.AddText("Words", std::string(100, 'w'));
     w.AddSheet("Sheet", {{"0", {0, 0, 4, 4}}}, png);
-    auto bundle = AssetBundle::FromBytes(w.Build(), "small", 400);
+    const uint64_t bound = 400 + sizeof(Sprite) + 1;  // the sheet holds its texture and one sprite named "0"
+    auto bundle = AssetBundle::FromBytes(w.Build(), "small", bound);
     ASSERT_TRUE(bundle);
     // What does not decode holds nothing and takes nothing from the bound.
     EXPECT_FALSE(bundle->LoadAsset<Sprite>("Broken"));
     EXPECT_TRUE(bundle->LoadAsset<Sprite>("A"));
     EXPECT_TRUE(bundle->LoadAsset<TextAsset>("Words"));
     warnings.clear();
-    EXPECT_FALSE(bundle->LoadAsset<SpriteSheet>("Sheet"));  // 256 + 100 + 256 > 400
+    EXPECT_FALSE(bundle->LoadAsset<SpriteSheet>("Sheet"));  // 256 + 100 + 256 + its sprite > bound
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("past 400 bytes"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("past " + std::to_string(bound) + " bytes"), std::string::npos) << warnings[0];
     // Unloading gives the bound back.
     bundle->Unload();
     EXPECT_TRUE(bundle->LoadAsset<SpriteSheet>("Sheet"));
+
+    // A sheet's sprites count, not only its pixels: 19 bytes of rectangle give a whole sprite, so
+    // a tiny picture cut many times over would hold far more than the bound.
+    const std::vector<uint8_t> dot = PictureCodec::EncodePng(Texture("dot", 1, 1));
+    for (const size_t cuts : {size_t{10}, size_t{1000}}) {
+        SCOPED_TRACE(cuts);
+        BundleWriter many;
+        many.AddSheet("Cuts", std::vector<SheetRect>(cuts, SheetRect{"c", {0, 0, 1, 1}}), dot);
+        auto cut = AssetBundle::FromBytes(many.Build(), "cuts", 64 << 10);
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->LoadAsset<SpriteSheet>("Cuts") != nullptr, cuts == 10);
+    }
 
     // A sprite whose PNG has a chunk running past the end gives nothing, at once.
     auto hostile = AssetBundle::FromBytes(CorpusFile("sprite_png_past_end"), "hostile");
