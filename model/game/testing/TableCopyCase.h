@@ -39,10 +39,9 @@ CopiedRecords CopyOf(const std::shared_ptr<void>& rows) {
     for (const auto& [key, record] : dic) out.emplace_back(key, Ptr<GameDataBase>(record));
     return out;
 }
-// `dictionary` names the runtime dictionary the table goes into, which gives its record class.
+// The member pointer names the runtime dictionary the table goes into, which gives its record class.
 template <class D, class K, class T>
-TableCopyCase CaseOf(std::string_view name, RecordDictionary<K> D::*dictionary, const Ptr<List<Ptr<T>>>& rows) {
-    (void)dictionary;
+TableCopyCase CaseOf(std::string_view name, RecordDictionary<K> D::*, const Ptr<List<Ptr<T>>>& rows) {
     return {name,
             T::StaticClass(),
             K::StaticClass(),
