@@ -72,7 +72,9 @@ std::optional<std::string> ReadFile(const fs::path& path, StoredRead& failure) {
         failure = Unreadable(std::error_code(error, std::generic_category()), what);
         return std::nullopt;
     };
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Non-blocking, so a pipe in the file's place opens at once and is refused below instead of
+    // waiting for a writer; a regular file reads the same either way.
+    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (f.fd < 0) {
         if (errno == ENOENT) return std::nullopt;  // failure stays Absent
         return fail(errno, "cannot open");

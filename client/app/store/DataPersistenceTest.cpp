@@ -1,5 +1,6 @@
 #include "client/app/store/DataPersistence.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -270,6 +272,25 @@ TEST_F(DataPersistenceTest, TellsMissingFromUnreadableFilesWithTheSystemError) {
         EXPECT_EQ(denied.state, StoredRead::State::Unreadable);
         EXPECT_EQ(denied.error, std::errc::permission_denied);
     }
+    Platform::EngineLog::SetEcho(true);
+}
+
+// A pipe where the file should be is refused at once: an open that waits for a writer would hold
+// the client's start for ever.
+TEST_F(DataPersistenceTest, APipeInAFilesPlaceIsRefusedWithoutWaiting) {
+    Platform::EngineLog::SetEcho(false);
+    DataPersistence store = Store();
+    fs::create_directories(base_ / "dic");
+    ASSERT_EQ(::mkfifo(FileOf("CustomData").c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&store] { return store.ReadDictionaryValue("CustomData"); });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the read waits for a writer";
+        const int writer = ::open(FileOf("CustomData").c_str(), O_WRONLY | O_NONBLOCK);  // lets it go
+        if (writer >= 0) ::close(writer);
+    }
+    const StoredRead pipe = read.get();
+    EXPECT_EQ(pipe.state, StoredRead::State::Unreadable);
+    EXPECT_EQ(pipe.error, std::errc::invalid_argument);
     Platform::EngineLog::SetEcho(true);
 }
 
