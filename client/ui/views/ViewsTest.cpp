@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "client/ui/testing/UiRootFixture.h"
+#include "client/ui/list/VirtualizingVerticalScrollView.h"
+#include "client/ui/popview/ListPopView.h"
 #include "client/ui/views/ConnectingPopView.h"
+#include "client/ui/views/RulePopView.h"
 #include "client/ui/views/MessageBox.h"
 #include "client/ui/views/ToastView.h"
 #include "client/ui/views/ToolTip.h"
@@ -265,6 +268,59 @@ TEST_F(ViewsTest, ToolTipHostShowsWhilePressedAndFocusLossCloses) {
     t.Step(1);
     EXPECT_FALSE(focusRef);
     t.Stepper().Focus(true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewsTest, RulePictureShowsAtItsNativeSizeAndABadFileLeavesItEmpty) {
+    Resources::Instance().AddTemplate("PopView/Rules", [](Engine& engine, Node& root) {
+        ViewTemplates::Background(root, 0.5f);
+        RulePopView& view = root.AddComponent<RulePopView>();
+        Node& panel = ViewTemplates::Panel(engine, root, "Content", {500, 700});
+        view.Content = RectTransform::Of(panel);
+        Node& picture = engine.CreateTemplate("Picture", &panel);
+        view.Image = picture.AddComponent<Image>();
+    });
+    auto* rules = dynamic_cast<RulePopView*>(Root()->ShowView("Rules"));
+    ASSERT_NE(rules, nullptr);
+    t.Stepper().StepSeconds(0.3);
+    rules->LoadImage("");
+    rules->LoadImage(std::string(GLIM_ARTGEN_DIR) + "/no-such-picture.png");
+    EXPECT_EQ(rules->Image->sprite(), nullptr);
+    // Any picture file will do: a shot of the screen.
+    const std::string file = t.Screenshot("ui_rules_source.png");
+    rules->LoadImage(file);
+    ASSERT_NE(rules->Image->sprite(), nullptr);
+    EXPECT_EQ(RectTransform::Of(rules->Image->GetNode()).Size(), (Vec2{640, 1136}));
+}
+
+TEST_F(ViewsTest, AListViewStopsFollowingItsScrollWhenItCloses) {
+    Resources::Instance().AddTemplate("PopView/Listing", [](Engine& engine, Node& root) {
+        ViewTemplates::Background(root, 0.5f);
+        ListPopView& view = root.AddComponent<ListPopView>();
+        Node& panel = ViewTemplates::Panel(engine, root, "Content", {500, 700});
+        view.Content = RectTransform::Of(panel);
+        Node& list = engine.CreateTemplate("List", &panel);
+        view.ListView = list.AddComponent<VirtualizingVerticalScrollView>();
+        list.AddComponent<ScrollRect>();
+    });
+    auto* view = dynamic_cast<ListPopView*>(Root()->ShowView("Listing"));
+    ASSERT_NE(view, nullptr);
+    t.Stepper().StepSeconds(0.3);
+    ScrollRect* scroll = view->ListView->ScrollRect();
+    ASSERT_NE(scroll, nullptr);
+    int heard = 0;
+    scroll->onValueChanged.AddListener([&](Vec2) { ++heard; });
+    view->Closing().Subscribe([](TEventArgs<bool>& e) { e.Data = true; });
+    view->Close();  // cancelled: the list keeps listening
+    scroll->onValueChanged.Invoke({0, 0});
+    EXPECT_EQ(heard, 1);
+    view->Closing().Subscribe([](TEventArgs<bool>& e) { e.Data = false; });
+    view->Close();
+    scroll->onValueChanged.Invoke({0, 0});
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

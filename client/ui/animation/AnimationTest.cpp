@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "client/ui/animation/FrameAnimation.h"
+#include "client/ui/animation/GenericAnimation.h"
+#include "client/ui/animation/ParallelAnimation.h"
+#include "client/ui/animation/ScrollRectZoomAnimation.h"
+#include "client/ui/animation/ShakeAnimation.h"
+#include "client/ui/animation/UIExtensions.h"
+#include "client/ui/pool/EmitterEffectPoolItem.h"
+#include "client/ui/pool/PoolManager.h"
+#include "client/ui/testing/UiRootFixture.h"
+#include "platform/media/AudioClip.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/ScrollRect.h"
+
+using namespace Platform;
+using UiTesting::UiRootTest;
+
+namespace {
+
+using AnimationTest = UiRootTest;
+
+std::vector<SpritePtr> Frames(const std::vector<std::string>& names) {
+    std::vector<SpritePtr> out;
+    for (const std::string& n : names) out.push_back(std::make_shared<Sprite>(n, nullptr));
+    return out;
+}
+
+std::vector<std::string> Numbered(int n) {
+    std::vector<std::string> names;
+    for (int i = n; i >= 1; --i) names.push_back(std::to_string(i));  // out of order on purpose
+    return names;
+}
+
+TEST_F(AnimationTest, FramesPlayInNumberOrderLoopRewindAndGoBackToThePool) {
+    struct Case {
+        int loop;
+        bool rewind;
+        double seconds;  // until Completed
+        int turns;       // direction changes of the frame number
+    };
+    for (const Case& c : {Case{2, false, 2 * 11 / 12.0, 0}, Case{2, true, 4 * 11 / 12.0, 3}}) {
+        SCOPED_TRACE(c.rewind ? "rewind" : "loop");
+        const std::string key = c.rewind ? "FramesRewind" : "FramesLoop";
+        Node& tpl = t.GetEngine().CreateTemplate(key);
+        tpl.AddComponent<Image>();
+        auto& proto = tpl.AddComponent<FrameAnimation>();
+        proto.Sprites = Frames(Numbered(12));
+        proto.Loop = c.loop;
+        proto.Rewind = c.rewind;
+        proto.Sound = std::make_shared<AudioClip>("hit", 0.2f);
+        PoolManager::Pool().RegisterPrefab(key, proto);
+
+        sound.calls.clear();
+        auto* frames = PoolManager::Pool().Instantiate<FrameAnimation>(key);
+        ASSERT_NE(frames, nullptr);
+        int completed = 0;
+        frames->Completed().Subscribe([&](FrameAnimation&) { ++completed; });
+        Image* image = frames->GetNode().GetComponent<Image>();
+        ASSERT_NE(image, nullptr);
+        std::vector<int> shown;
+        double elapsed = 0;
+        while (completed == 0 && elapsed < 10) {
+            t.Step(1);
+            elapsed += 1 / 60.0;
+            if (image->sprite()) {
+                const int n = std::stoi(image->sprite()->Name());
+                if (shown.empty() || shown.back() != n) shown.push_back(n);
+            }
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_NEAR(elapsed, c.seconds, 0.05);
+        EXPECT_EQ(sound.calls, std::vector<std::string>{"clip 1.0"});
+        int turns = 0;
+        for (size_t i = 2; i < shown.size(); ++i)
+            if ((shown[i] - shown[i - 1] > 0) != (shown[i - 1] - shown[i - 2] > 0)) ++turns;
+        // Restarting from frame 1 jumps down without counting as a backwards pass.
+        if (!c.rewind) EXPECT_EQ(std::count(shown.begin(), shown.end(), 12), c.loop);
+        else EXPECT_EQ(turns, c.turns);
+        EXPECT_EQ(shown.front(), 1);
+        t.Step(1);
+        // Parked by the pool that made it.
+        EXPECT_FALSE(frames->GetNode().ActiveSelf());
+        EXPECT_EQ(frames->GetNode().Parent(), &PoolManager::Pool().Recycle());
+        t.Step(2);
+        EXPECT_EQ(completed, 1);
+    }
+}
+
+TEST_F(AnimationTest, FrameGuardsOrderSpeedAndLifetime) {
+    Node& node = t.GetEngine().CreateNode("Frames", &Root()->GetNode(), false);
+    node.AddComponent<Image>();
+    auto& frames = node.AddComponent<FrameAnimation>();
+    frames.AutoPlay = false;
+    frames.AutoDestroy = false;
+    frames.Sprites = Frames({"10", "b", "2", "a", "1"});
+    frames.FramePerSecond = 0;  // plays at 12
+    node.SetActive(true);
+    t.Step(1);
+    std::vector<std::string> order;
+    for (const SpritePtr& s : frames.orderedFrames()) order.push_back(s->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"1", "2", "10", "a", "b"}));
+    Tween tween = frames.Play();
+    ASSERT_TRUE(tween);
+    EXPECT_NEAR(tween.Duration(), 4 / 12.0, 1e-5);  // microsecond clock
+    frames.SetFrame(99);  // outside: nothing
+    frames.Reset();
+    EXPECT_EQ(node.GetComponent<Image>()->sprite()->Name(), "1");
+
+    // Fewer than two frames: nothing plays.
+    frames.Sprites = Frames({"1"});
+    FrameAnimation& single = t.GetEngine().CreateNode("Single", &Root()->GetNode()).AddComponent<FrameAnimation>();
+    single.Sprites = Frames({"1"});
+    single.AutoPlay = false;
+    EXPECT_FALSE(single.Play());
+
+    // Endless: paused while disabled, resumed when enabled.
+    frames.Loop = -1;
+    Tween endless = frames.Play();
+    t.Stepper().StepSeconds(0.1);
+    node.SetActive(false);
+    const double at = endless.Elapsed();
+    t.Stepper().StepSeconds(0.5);
+    EXPECT_DOUBLE_EQ(endless.Elapsed(), at);
+    node.SetActive(true);
+    t.Stepper().StepSeconds(0.1);
+    EXPECT_GT(endless.Elapsed(), at);
+
+    // Destroyed before the end: no Completed.
+    frames.Loop = 1;
+    int completed = 0;
+    frames.Completed().Subscribe([&](FrameAnimation&) { ++completed; });
+    frames.Play();
+    t.GetEngine().Destroy(node);
+    t.Stepper().StepSeconds(1);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(AnimationTest, EntranceExitAndStaggeredChildren) {
+    Node& node = t.GetEngine().CreateNode("Badge", &Root()->GetNode());
+    RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {50, 50});
+    auto& anim = node.AddComponent<GenericAnimation>();
+    anim.InOffset = {0, -100};
+    anim.InAlpha = 0;
+    anim.InDuration = 0.5f;
+    anim.OutAlpha = 0;
+    anim.OutDuration = 0.5f;
+    t.Step(1);
+    anim.PlayIn(0);
+    EXPECT_EQ(RectTransform::Of(node).anchoredPosition(), (Vec2{50, -50}));
+    EXPECT_FLOAT_EQ(anim.CanvasGroup().alpha, 0);
+    t.Stepper().StepSeconds(0.6);
+    EXPECT_NEAR(RectTransform::Of(node).anchoredPosition().y, 50, 0.01);
+    EXPECT_FLOAT_EQ(anim.CanvasGroup().alpha, 1);
+
+    // After a finished fade-out the faded pose is the rest pose.
+    anim.PlayOut(0);
+    t.Stepper().StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(anim.CanvasGroup().alpha, 0);
+    anim.InAlpha = 1;
+    anim.PlayIn(0);
+    EXPECT_FLOAT_EQ(anim.CanvasGroup().alpha, 1);
+    t.Stepper().StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(anim.CanvasGroup().alpha, 0);
+
+    // Three children, the middle one without an animation: delays 0 and 0.2.
+    Node& row = t.GetEngine().CreateNode("Row", &Root()->GetNode());
+    auto& parallel = row.AddComponent<ParallelAnimation>();
+    std::vector<GenericAnimation*> kids;
+    for (int i = 0; i < 3; ++i) {
+        Node& child = t.GetEngine().CreateNode("Child" + std::to_string(i), &row);
+        RectTransform::Of(child);
+        if (i == 1) continue;
+        auto& g = child.AddComponent<GenericAnimation>();
+        g.InAlpha = 0;
+        g.InDuration = 0.1f;
+        kids.push_back(&g);
+    }
+    t.Step(1);
+    parallel.PlayIn();
+    t.Stepper().StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(kids[0]->CanvasGroup().alpha, 1);
+    EXPECT_FLOAT_EQ(kids[1]->CanvasGroup().alpha, 0);
+    t.Stepper().StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(kids[1]->CanvasGroup().alpha, 1);
+}
+
+TEST_F(AnimationTest, HideShakeAndZoomGuards) {
+    Node& panel = t.GetEngine().CreateNode("Panel", &Root()->GetNode());
+    RectTransform::Of(panel).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {10, 20});
+    CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+    UIExtensions::Hide(panel);
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(group.alpha, 0);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_FALSE(group.interactable);
+    UIExtensions::Show(panel);
+    EXPECT_TRUE(group.blocksRaycasts);
+    Node& plain = t.GetEngine().CreateNode("Plain", &Root()->GetNode());
+    UIExtensions::Hide(plain);
+    EXPECT_FALSE(plain.ActiveSelf());
+
+    // A second shake completes the first, so the element ends where it started.
+    auto& shake = panel.AddComponent<ShakeAnimation>();
+    shake.Shake();
+    t.Stepper().StepSeconds(0.1);
+    shake.Shake();
+    t.Stepper().StepSeconds(0.5);
+    EXPECT_EQ(RectTransform::Of(panel).anchoredPosition(), (Vec2{10, 20}));
+
+    // Content of height 0: no zoom.
+    Node& area = t.GetEngine().CreateNode("Area", &Root()->GetNode(), false);
+    RectTransform::Of(area).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0});
+    Node& content = t.GetEngine().CreateNode("Content", &area);
+    RectTransform::Of(content).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {0, 0});
+    area.AddComponent<ScrollRect>().content = RectTransform::Of(content);
+    area.AddComponent<ScrollRectZoomAnimation>();
+    area.SetActive(true);
+    t.Step(2);
+    EXPECT_EQ(content.LocalScale(), (Vec3{1, 1, 1}));
+}
+
+TEST_F(AnimationTest, PooledEffectsComeBackAsTheyWereMade) {
+    Node& tpl = t.GetEngine().CreateTemplate("Spark");
+    RectTransform::Of(tpl).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 0});
+    tpl.AddComponent<Image>().color = {1, 0.5f, 0.5f, 1};
+    tpl.AddComponent<CanvasGroup>();
+    tpl.AddComponent<ParticleSystem>();
+    auto& item = tpl.AddComponent<EmitterEffectPoolItem>();
+    item.SaveStates();
+    EXPECT_EQ(item.Size, (Vec2{64, 64}));
+    PoolManager::Pool().RegisterPrefab("Spark", item);
+
+    auto* spark = PoolManager::Pool().Instantiate<EmitterEffectPoolItem>("Spark");
+    ASSERT_NE(spark, nullptr);
+    Node& node = spark->GetNode();
+    auto* emitter = node.GetComponent<ParticleSystem>();
+    EXPECT_TRUE(emitter->emission.enabled);
+    // Changed while in use...
+    node.SetLocalScale({3, 3, 1});
+    node.GetComponent<CanvasGroup>()->alpha = 0.2f;
+    node.GetComponent<Image>()->color = {0, 0, 0, 1};
+    PoolManager::Pool().Destroy(spark);
+    EXPECT_FALSE(node.ActiveSelf());
+    EXPECT_FALSE(emitter->emission.enabled);
+    // ...and restored when handed out again.
+    auto* again = PoolManager::Pool().Instantiate<EmitterEffectPoolItem>("Spark");
+    ASSERT_EQ(again, spark);
+    EXPECT_EQ(node.LocalScale(), (Vec3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(node.GetComponent<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(node.GetComponent<Image>()->color, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_TRUE(emitter->emission.enabled);
+}
+
+}  // namespace
