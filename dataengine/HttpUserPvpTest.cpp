@@ -26,16 +26,20 @@ protected:
             if (u->userId() == kRival) return u;
         return nullptr;
     }
-    // One whole battle against the rival; the end reply.
-    Ptr<HttpUserPvp::EndReply> Fight(int32_t isWin) {
+    // A battle begun against the rival with all the player's cards; null when it did not begin.
+    Ptr<PvpSession> BeginAgainstTheRival() {
         Ptr<PvpResult> arena = Arena();
         if (!arena) return nullptr;
         auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
                                                           manager->AccInfo()->UserCards()->end());
         auto begun = Run<HttpUserPvp::BeginReply>(
             [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
-        if (!begun.done) return nullptr;
-        Ptr<PvpSession> session = begun.done->obj()->session();
+        return begun.done ? begun.done->obj()->session() : nullptr;
+    }
+    // One whole battle against the rival; the end reply.
+    Ptr<HttpUserPvp::EndReply> Fight(int32_t isWin) {
+        Ptr<PvpSession> session = BeginAgainstTheRival();
+        if (!session) return nullptr;
         session->isWin(isWin);
         session->userRecord("900:1,3,2\n");
         session->clientOffsetTime(60000);
@@ -176,14 +180,7 @@ TEST_F(HttpUserPvpTest, ABattleBeginsAndEndsAfterTheServerClock) {
 }
 
 TEST_F(HttpUserPvpTest, AnEndWithoutASessionOrWithAFailedClockPostsNothing) {
-    Ptr<PvpResult> arena = Arena();
-    ASSERT_TRUE(arena);
-    auto team = std::make_shared<List<Ptr<UserCard>>>(manager->AccInfo()->UserCards()->begin(),
-                                                      manager->AccInfo()->UserCards()->end());
-    auto begun = Run<HttpUserPvp::BeginReply>(
-        [&](auto done, auto failed) { HttpUserPvp().BeginPvpBattle(RivalOf(*arena), team, done, failed); });
-    ASSERT_TRUE(begun.done);
-    Ptr<PvpSession> session = begun.done->obj()->session();
+    Ptr<PvpSession> session = BeginAgainstTheRival();
     ASSERT_TRUE(session);
     const size_t ends = Seen("Pvp/end_pvp_battle");
 

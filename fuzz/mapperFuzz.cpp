@@ -51,5 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LitConverter::ToJson(row, false);
     } catch (const JsonException&) {
     } catch (const InvalidCastError&) {}
+    // As the request road reads a reply: one value and nothing after it, within bounds (small
+    // here, so that short inputs reach them).
+    JsonMapper bounded;
+    bounded.SimplifyList = true;
+    bounded.WholeText = true;
+    bounded.MaxListRecords = 64;
+    bounded.MaxRecords = 256;
+    try {
+        bounded.ReadValue(TypeOf<Ptr<Row>>(), text);
+    } catch (const JsonException&) {
+    } catch (const InvalidCastError&) {}
     return 0;
 }
