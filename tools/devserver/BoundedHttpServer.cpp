@@ -10,12 +10,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
-#include <list>
-#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Zentro::Glimmark::DevServer {
 
@@ -41,28 +42,21 @@ int Millis(Clock::duration d) {
     return static_cast<int>(std::clamp<int64_t>(ms, 0, std::numeric_limits<int>::max()));
 }
 
-// A thread for every connection, so a slow client holds only its own; past the limit the
-// connection is run (and so closed) on the listening thread at once.
-class ThreadPerConnection final : public httplib::TaskQueue {
+// A pool that grows whenever every worker is busy, up to one thread for each open connection, so a
+// slow client holds only its own; past the limit a connection is run (and so closed) on the
+// listening thread at once. Threads are kept until shutdown: a new one per connection would cost
+// every fifth request a thread start.
+class GrowingPool final : public httplib::TaskQueue {
 public:
-    explicit ThreadPerConnection(size_t maxConnections) : max_(maxConnections) {}
+    explicit GrowingPool(size_t maxThreads) : max_(maxThreads) {}
 
     void enqueue(std::function<void()> fn) override {
-        std::lock_guard lock(mutex_);
-        Reap();
-        if (workers_.size() < max_) {
-            auto w = std::make_unique<Worker>();
-            Worker* raw = w.get();
-            try {
-                raw->thread = std::thread([raw, fn]() mutable {
-                    fn();
-                    fn = nullptr;
-                    raw->done = true;
-                });
-                workers_.push_back(std::move(w));
+        {
+            std::lock_guard lock(mutex_);
+            if (idle_ > jobs_.size() || (threads_.size() < max_ && Spawn())) {
+                jobs_.push_back(std::move(fn));
+                wake_.notify_one();
                 return;
-            } catch (const std::system_error&) {
-                // No thread to be had: refused like a connection past the limit.
             }
         }
         refuseConnection = true;
@@ -71,30 +65,48 @@ public:
     }
 
     void shutdown() override {
-        std::lock_guard lock(mutex_);
-        for (auto& w : workers_) w->thread.join();
-        workers_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            wake_.notify_all();
+        }
+        for (auto& t : threads_) t.join();
+        threads_.clear();
     }
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::atomic<bool> done{false};
-    };
-    void Reap() {
-        for (auto it = workers_.begin(); it != workers_.end();) {
-            if (!(*it)->done) {
-                ++it;
-                continue;
-            }
-            (*it)->thread.join();
-            it = workers_.erase(it);
+    // Under the lock.
+    bool Spawn() {
+        try {
+            threads_.emplace_back([this] { Work(); });
+            return true;
+        } catch (const std::system_error&) {
+            return false;  // no thread to be had: refused like a connection past the limit
+        }
+    }
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;  // stopping, and nothing left to close
+            std::function<void()> fn = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            fn();
+            fn = nullptr;
+            lock.lock();
         }
     }
 
     const size_t max_;
     std::mutex mutex_;
-    std::list<std::unique_ptr<Worker>> workers_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
 };
 
 std::string Text(const sockaddr_storage& a) {
@@ -141,8 +153,9 @@ public:
     bool is_writable() const override { return Poll(fd_, POLLOUT, writeTimeoutMs_); }
 
     ssize_t read(char* ptr, size_t size) override {
-        if (inHead_ && Clock::now() >= headDeadline_) return -1;
         if (pos_ == end_) {
+            // The head's deadline bounds every wait for more of it.
+            if (inHead_ && Clock::now() >= headDeadline_) return -1;
             if (!Poll(fd_, POLLIN, ReadWaitMs())) return -1;
             ssize_t n;
             do n = ::recv(fd_, buffer_, sizeof buffer_, 0);
@@ -201,7 +214,7 @@ private:
 
 BoundedHttpServer::BoundedHttpServer(HttpLimits limits) : limits_(limits) {
     const size_t maxConnections = limits_.maxConnections;
-    new_task_queue = [maxConnections] { return new ThreadPerConnection(maxConnections); };
+    new_task_queue = [maxConnections] { return new GrowingPool(maxConnections); };
     // The body cap is ours, on the decoded bytes; httplib's own would skip a long body unread.
     set_payload_max_length(std::numeric_limits<size_t>::max());
     // A body of a method other than POST would be read without the cap: those are refused unread.

@@ -1,9 +1,9 @@
 #pragma once
-// An HTTP server that one client cannot take over: every connection runs on a thread of its own (up
-// to a number of connections), so slow clients hold no shared worker; a request's head must arrive
-// within a time limit and a size; and a POST body is read through a cap on its decoded size, however
-// it is sent (with a length, in chunks, gzipped). A request past a limit is refused and its
-// connection closed, since the rest of it is still unread.
+// An HTTP server that one client cannot take over: its pool of threads grows while every one is busy
+// (up to one for each open connection), so slow clients hold no worker that others wait for; a
+// request's head must arrive within a time limit and a size; and a POST body is read through a cap
+// on its decoded size, however it is sent (with a length, in chunks, gzipped). A request past a
+// limit is refused and its connection closed, since the rest of it is still unread.
 #include <httplib.h>
 
 #include <string>

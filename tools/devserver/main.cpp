@@ -11,7 +11,7 @@
 // payload cut after 64 KiB and marked with its full length ("payloadLength", "payloadCut");
 // GET /control/log?counts answers every request so far by operation, never cut. A request body is
 // at most 8 MiB once decoded (chunked or gzipped alike), a request's head must arrive within 10 s,
-// and every connection has its own thread, so slow clients cannot hold the others up.
+// and the servers take on threads while every one is busy, so slow clients cannot hold others up.
 #include <signal.h>
 #include <sys/prctl.h>
 
