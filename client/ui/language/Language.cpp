@@ -5,8 +5,8 @@
 #include "platform/ui/Text.h"
 
 std::string Language::Get(const std::string& key, const std::string& defaultText) {
-    const std::string* text = LanguagePack::Instance().Get(key);
-    return text && !text->empty() ? *text : defaultText;
+    const std::string_view* text = LanguagePack::Instance().Get(key);
+    return text && !text->empty() ? std::string(*text) : defaultText;
 }
 
 void Language::OnCreate() {

@@ -7,18 +7,6 @@
 
 using namespace Platform;
 
-namespace {
-
-IPoolItem* PoolItemOf(Node& node) {
-    for (size_t i = 0; i < node.ComponentCount(); ++i)
-        if (auto* item = dynamic_cast<IPoolItem*>(&node.ComponentAt(i));
-            item && !node.ComponentAt(i).IsBeingDestroyed())
-            return item;
-    return nullptr;
-}
-
-}  // namespace
-
 PoolManager& PoolManager::Pool() {
     if (!pool_) pool_ = std::make_unique<PoolManager>();
     return *pool_;
@@ -28,18 +16,24 @@ void PoolManager::Reset() { pool_.reset(); }
 
 void PoolManager::RegisterPrefab(const std::string& name, Component& prefab) { prefabs_.try_emplace(name, &prefab); }
 
-void PoolManager::ReleaseInUse(const Ref<Node>& node) { std::erase(inUse_, node); }
+void PoolManager::DropGone(std::vector<Instance>& list) {
+    std::erase_if(list, [](const Instance& i) { return !i.node.Alive(); });
+}
 
-void PoolManager::DropGone(std::vector<Ref<Node>>& list) {
-    for (size_t i = list.size(); i-- > 0;)
-        if (!list[i].Alive()) {
-            ReleaseInUse(list[i]);
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+PoolManager::Instance* PoolManager::Find(const Ref<Node>& node) {
+    for (auto& [name, list] : instances_)
+        for (Instance& i : list)
+            if (i.node == node) return &i;
+    return nullptr;
+}
+
+const PoolManager::Instance* PoolManager::Find(const Ref<Node>& node) const {
+    return const_cast<PoolManager*>(this)->Find(node);
 }
 
 bool PoolManager::IsInUse(const Node& node) const {
-    return std::find(inUse_.begin(), inUse_.end(), Ref<Node>(const_cast<Node*>(&node))) != inUse_.end();
+    const Instance* i = Find(Ref<Node>(const_cast<Node*>(&node)));
+    return i && i->inUse;
 }
 
 size_t PoolManager::InstanceCount(const std::string& name) const {
@@ -48,39 +42,55 @@ size_t PoolManager::InstanceCount(const std::string& name) const {
 }
 
 Component* PoolManager::HandOut(const std::string& name, Pick pick) {
+    Instance* chosen = nullptr;
     Component* result = nullptr;
     if (auto it = instances_.find(name); it != instances_.end()) {
         auto& list = it->second;
+        DropGone(list);
         for (size_t i = list.size(); i-- > 0;) {
-            if (!list[i].Alive()) {
-                ReleaseInUse(list[i]);
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-                continue;
+            Instance& candidate = list[i];
+            if (candidate.inUse) continue;
+            if (candidate.pickedBy != pick || !candidate.picked.Alive()) {
+                candidate.picked = pick(*candidate.node.Get());
+                candidate.pickedBy = pick;
             }
-            if (IsInUse(*list[i].Get())) continue;
-            result = pick(*list[i].Get());
+            chosen = &candidate;
             break;
         }
     }
-    if (!result)
-        if (Node* fresh = Create(name)) result = pick(*fresh);
-    if (!result) return nullptr;
-    Node& node = result->GetNode();
-    inUse_.push_back(node);
+    if (!chosen) {
+        chosen = Create(name);
+        if (chosen) {
+            chosen->picked = pick(*chosen->node.Get());
+            chosen->pickedBy = pick;
+        }
+    }
+    if (!chosen || !(result = chosen->picked.Get())) return nullptr;
+    chosen->inUse = true;
+    Node& node = *chosen->node.Get();
     node.SetActive(true);
-    if (IPoolItem* item = PoolItemOf(node)) item->OnInstantiate();
+    if (IPoolItem* item = chosen->Item()) item->OnInstantiate();
     return result;
 }
 
-Node* PoolManager::Create(const std::string& name) {
+PoolManager::Instance* PoolManager::Create(const std::string& name) {
     auto it = prefabs_.find(name);
     if (it == prefabs_.end()) return nullptr;
     Component* prefab = it->second.Get();
     Engine* engine = Engine::Current();
     if (!prefab || !engine) return nullptr;
     Node& copy = engine->Instantiate(prefab->GetNode());
-    instances_[name].push_back(copy);
-    return &copy;
+    Instance instance;
+    instance.node = copy;
+    for (size_t i = 0; i < copy.ComponentCount(); ++i)
+        if (auto* item = dynamic_cast<IPoolItem*>(&copy.ComponentAt(i))) {
+            instance.item = item;
+            instance.itemComponent = &copy.ComponentAt(i);
+            break;
+        }
+    std::vector<Instance>& list = instances_[name];
+    list.push_back(instance);
+    return &list.back();
 }
 
 void PoolManager::Cache(const std::string& name, int count, Node* parent) {
@@ -90,39 +100,38 @@ void PoolManager::Cache(const std::string& name, int count, Node* parent) {
         auto& list = it->second;
         DropGone(list);
         for (size_t i = list.size(); i-- > 0;) {
-            Node* n = list[i].Get();
-            if (IsInUse(*n)) continue;
+            if (list[i].inUse) continue;
+            Node* n = list[i].node.Get();
             n->SetLocalScale({1, 1, 1});
             n->SetParent(&target);
             ++counted;
         }
     }
     for (; counted < count; ++counted) {
-        Node* n = Create(name);
-        if (!n) return;
-        n->SetParent(&target);
+        Instance* made = Create(name);
+        if (!made) return;
+        made->node->SetParent(&target);
     }
 }
 
 void PoolManager::Destroy(Ref<Node> ref, bool /*moveToRecycle*/) {
-    if (auto it = std::find(inUse_.begin(), inUse_.end(), ref); it != inUse_.end()) {
-        inUse_.erase(it);
-        if (Node* n = ref.Get())
-            if (IPoolItem* item = PoolItemOf(*n)) item->OnDestroy();
+    Instance* instance = Find(ref);
+    if (instance && instance->inUse) {
+        instance->inUse = false;
+        if (IPoolItem* item = instance->Item(); item && ref.Get()) item->OnDestroy();
     }
     if (!ref.Alive()) return;
     Node* object = ref.Get();
-    for (auto& [name, list] : instances_)
-        if (std::find(list.begin(), list.end(), ref) != list.end()) {
-            Node& holder = Recycle();
-            if (object->Parent() == &holder)
-                object->SetAsLastSibling();
-            else
-                object->SetParent(&holder);
-            object->SetActive(false);
-            return;
-        }
-    object->GetEngine().Destroy(*object);
+    if (!instance) {
+        object->GetEngine().Destroy(*object);
+        return;
+    }
+    Node& holder = Recycle();
+    if (object->Parent() == &holder)
+        object->SetAsLastSibling();
+    else
+        object->SetParent(&holder);
+    object->SetActive(false);
 }
 
 void PoolManager::DestroyUnusedInstances() {

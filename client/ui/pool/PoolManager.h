@@ -13,6 +13,8 @@
 #include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 
+class IPoolItem;
+
 class PoolManager {
 public:
     static constexpr const char* RecycleName = "[Recycle]";
@@ -63,15 +65,28 @@ public:
 
 private:
     using Pick = Platform::Component* (*)(Platform::Node&);
+    // One object the pool made. Its reset hook and the component last asked for are looked up
+    // once, not on every hand-out (the type tests were most of a hand-out's cost).
+    struct Instance {
+        Platform::Ref<Platform::Node> node;
+        Platform::Ref<Platform::Component> itemComponent;
+        IPoolItem* item = nullptr;
+        Pick pickedBy = nullptr;
+        Platform::Ref<Platform::Component> picked;
+        bool inUse = false;
+
+        IPoolItem* Item() const { return itemComponent.Alive() ? item : nullptr; }
+    };
+
     Platform::Component* HandOut(const std::string& name, Pick pick);
-    Platform::Node* Create(const std::string& name);
+    Instance* Create(const std::string& name);
     void Cache(const std::string& name, int count, Platform::Node* parent);
-    void DropGone(std::vector<Platform::Ref<Platform::Node>>& list);
-    void ReleaseInUse(const Platform::Ref<Platform::Node>& node);
+    static void DropGone(std::vector<Instance>& list);
+    Instance* Find(const Platform::Ref<Platform::Node>& node);
+    const Instance* Find(const Platform::Ref<Platform::Node>& node) const;
 
     std::unordered_map<std::string, Platform::Ref<Platform::Component>> prefabs_;
-    std::unordered_map<std::string, std::vector<Platform::Ref<Platform::Node>>> instances_;
-    std::vector<Platform::Ref<Platform::Node>> inUse_;
+    std::unordered_map<std::string, std::vector<Instance>> instances_;
     Platform::Ref<Platform::Node> recycle_;
     static inline std::unique_ptr<PoolManager> pool_;
 };
