@@ -1,11 +1,13 @@
 #include "battle/LogHelper.h"
 
+#include <atomic>
 #include <cstdio>
 
 namespace Zentro::Glimmark {
 
 namespace {
 bool g_enable = false;
+std::atomic<LogHelper::ConsoleSink> g_console{nullptr};
 
 LogHelper::EngineLog& engineLog() {
     static LogHelper::EngineLog log;
@@ -16,6 +18,17 @@ LogHelper::EngineLog& engineLog() {
 bool LogHelper::IsEnable() { return g_enable; }
 void LogHelper::IsEnable(bool value) { g_enable = value; }
 void LogHelper::SetEngineLog(EngineLog log) { engineLog() = std::move(log); }
+void LogHelper::SetConsole(ConsoleSink sink) { g_console.store(sink); }
+
+void LogHelper::Console(std::string_view line) {
+    if (ConsoleSink sink = g_console.load()) {
+        sink(line);
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
 
 bool LogHelper::Enabled(bool force) {
 #if defined(GLIM_DEBUG_LOG)
@@ -28,9 +41,7 @@ bool LogHelper::Enabled(bool force) {
 void LogHelper::Log(std::string_view method, std::string_view message, bool force) {
     if (!Enabled(force)) return;
     if (engineLog()) engineLog()(method, message);
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    Console(message);
 }
 
 }  // namespace Zentro::Glimmark

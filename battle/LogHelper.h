@@ -1,7 +1,7 @@
 #pragma once
 // The battle core's debug log: off unless a caller forces a line (errors always are). A line goes
-// to the engine's log, when one was injected, and to standard output. The build switch
-// GLIM_DEBUG_LOG off leaves only the forced lines.
+// to the engine's log, when one was injected, and to the console. The build switch GLIM_DEBUG_LOG
+// off leaves only the forced lines.
 #include <functional>
 #include <string_view>
 
@@ -41,6 +41,12 @@ public:
     }
 
     static void Log(std::string_view method, std::string_view message, bool force);
+
+    // The console: where this log and the board's developer lines are written. Standard output
+    // unless a program points it at its own log (nullptr restores standard output).
+    using ConsoleSink = void (*)(std::string_view line);
+    static void SetConsole(ConsoleSink sink);
+    static void Console(std::string_view line);
 
 private:
     static bool Enabled(bool force);

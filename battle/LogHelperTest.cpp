@@ -34,6 +34,23 @@ TEST_F(LogHelperTest, OnlyForcedLinesAreWrittenWhileDisabled) {
     EXPECT_EQ(engine, (std::vector<std::string>{"Log|forced", "LogError|broken x:7"}));
 }
 
+std::vector<std::string> g_console;
+void KeepConsoleLine(std::string_view line) { g_console.emplace_back(line); }
+
+TEST_F(LogHelperTest, AConsoleSinkTakesTheLinesInPlaceOfStandardOutputUntilItIsCleared) {
+    g_console.clear();
+    LogHelper::SetConsole(&KeepConsoleLine);
+    ::testing::internal::CaptureStdout();
+    LogHelper::Debug("forced", true);
+    LogHelper::Console("Dead puzzle.");
+    LogHelper::SetConsole(nullptr);
+    LogHelper::Console("back");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(g_console, (std::vector<std::string>{"forced", "Dead puzzle."}));
+    EXPECT_EQ(out, "back\n");
+    EXPECT_EQ(engine, (std::vector<std::string>{"Log|forced"}));
+}
+
 #if defined(GLIM_DEBUG_LOG)
 TEST_F(LogHelperTest, EnabledWritesEveryLevel) {
     LogHelper::IsEnable(true);

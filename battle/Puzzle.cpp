@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 
+#include "battle/LogHelper.h"
 #include "battle/RandomHelper.h"
 #include "model/core/Errors.h"
 #include "model/core/Format.h"
@@ -13,13 +13,6 @@
 namespace Zentro::Glimmark {
 
 namespace {
-// The board's developer lines go straight to the console.
-void Console(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 // A move: the anchor's partner, the gem X that moves, and the place X moves into; (row, column)
 // offsets from the anchor.
 struct Pattern {
@@ -364,7 +357,7 @@ Model::Ptr<Cell> Puzzle::GetCellAbove(const Position& position) const {
 bool Puzzle::HasBlankCellBelow(const Position& position) const {
     for (int32_t row = std::max(position.Row + 1, 0); row < rows_; ++row) {
         if (GetCell(position.Column, row)) continue;
-        Console(Model::Format("Find blank cell below {0}.", position.ToString()));
+        LogHelper::Console(Model::Format("Find blank cell below {0}.", position.ToString()));
         return true;
     }
     return false;
@@ -396,7 +389,7 @@ void Puzzle::BuildMap() {
 }
 
 void Puzzle::Rebuild() {
-    Console("Dead puzzle.");
+    LogHelper::Console("Dead puzzle.");
     // The old gems stay frozen: the view may still show them, and they must not be swapped.
     for (const Model::Ptr<Cell>& cell : map_)
         if (cell) cell->FreezeMoving();
