@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -371,8 +374,85 @@ TEST(BattleHeadlessProgram, WritesATraceAndChecksItByteForByte) {
         EXPECT_EQ(run("--seed 11" + m + " --trace '" + trace + "' --check '" + trace + "'"), 1);
         EXPECT_EQ(run("--seed 11" + m + " --trace '" + trace + "' --check '" + trace + "'"), 0);
     }
-    EXPECT_EQ(run("--seed x"), 2);
-    EXPECT_EQ(run("--mode nope"), 2);
+    std::filesystem::remove_all(dir);
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error
+};
+
+// The program with `args` (quoted by the caller), bounded by `timeout`.
+ProgramRun RunBattleHeadless(const std::string& args) {
+    ProgramRun r;
+    const std::string command = "timeout 60 '" + std::string(GLIM_BATTLE_HEADLESS) + "' " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(BattleHeadlessProgram, TheHelpAndEachBadArgument) {
+    const ProgramRun help = RunBattleHeadless("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"usage:", "design/GameDictionary.json", "account/account.json", "(default: 20261229)",
+                             "(default: 20101)", "(default: pve-auto)", "--verbose", "2  bad arguments"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part << "\n" << help.output;
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("glim-battle-args-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        std::string args, says;
+    };
+    const std::vector<Case> cases = {
+        {"--seed x", "bad argument --seed x"},
+        {"--seed -1", "bad argument --seed -1"},
+        {"--level 2x", "bad argument --level 2x"},
+        {"--mode nope", "bad argument --mode nope"},
+        {"--bogus 1", "bad argument --bogus 1"},
+        {"--trace", "incomplete argument --trace"},
+        // Refused before the battle: nothing is played, and a folder is no trace file.
+        {"--trace '" + (dir / "no-such-folder" / "t.txt").string() + "'", "cannot write the trace"},
+        {"--trace '" + dir.string() + "'", "cannot write the trace"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = RunBattleHeadless(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("battle:"), std::string::npos) << c.args << "\n" << r.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BattleHeadlessProgram, ACheckThatFailsShowsTheExpectedAndTheActualLine) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("glim-battle-check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string trace = (dir / "trace.txt").string();
+    ASSERT_EQ(RunBattleHeadless("--seed 5 --trace '" + trace + "'").exitCode, 0);
+    std::string text;
+    {
+        std::ifstream in(trace, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    const size_t at = text.find("Result winner=");
+    ASSERT_NE(at, std::string::npos);
+    const std::string actual = text.substr(at, text.find('\n', at) - at);
+    text.insert(at + std::string("Result winner=").size(), "Nobody");
+    std::ofstream(trace, std::ios::binary | std::ios::trunc) << text;
+
+    const ProgramRun r = RunBattleHeadless("--seed 5 --check '" + trace + "'");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("differs from " + trace + " at line "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  expected: Result winner=Nobody"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  actual:   " + actual + "\n"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }
 

@@ -1,18 +1,15 @@
-// The battle runner: plays one battle on the shared design fixture without a screen and prints its
-// result.
-//
-//   battle-headless [--mode pve-auto|pve-bot|pvp] [--seed N] [--level ID] [--data DIR]
-//                   [--trace FILE] [--check FILE]
-//
-// The account's heroes fight the level's stages (level battles) or the same heroes as the opponent,
-// replaying a record made with the seed (arena battles). --trace writes the battle's trace, result
-// and destroy record; --check compares them byte for byte with a file written before.
-// Exit code 0 on success, 1 when the battle was stuck or failed or the check found a difference,
-// 2 for a bad argument.
+// The battle runner as a program: plays one battle on the shared design fixture without a screen
+// and prints its result (the help text below says how).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -22,6 +19,7 @@
 #include "apps/battle-headless/BattleRunner.h"
 #include "apps/battle-headless/BattleTeams.h"
 #include "apps/battle-headless/FixtureData.h"
+#include "apps/battle-headless/ProgramLog.h"
 #include "dataengine/DataManage.h"
 #include "model/account/AccData.h"
 
@@ -31,7 +29,59 @@ using namespace Zentro::Glimmark;
 
 constexpr const char* Usage =
     "usage: battle-headless [--mode pve-auto|pve-bot|pvp] [--seed N] [--level ID] [--data DIR]\n"
-    "                       [--trace FILE] [--check FILE]\n";
+    "                       [--trace FILE] [--check FILE] [--verbose] [--help]\n";
+
+constexpr uint64_t DefaultSeed = 20261229;
+constexpr int32_t DefaultLevel = 20101;
+
+void PrintHelp() {
+    std::cout << Usage
+              << "\n"
+                 "Plays one battle without a screen on a virtual clock and prints its result. The same seed\n"
+                 "and data play the same battle, byte for byte.\n"
+                 "\n"
+                 "options:\n"
+                 "  --mode MODE   pve-auto: the account's heroes fight the level's stages in auto battle;\n"
+                 "                pve-bot: the same, played by a bot that swaps gems; pvp: an arena battle\n"
+                 "                against the account's other heroes, replaying a record made with the seed\n"
+                 "                (default: pve-auto)\n"
+                 "  --seed N      the battle's seed (default: "
+              << DefaultSeed
+              << ")\n"
+                 "  --level ID    the sub-level of a level battle (default: "
+              << DefaultLevel
+              << ")\n"
+                 "  --data DIR    a folder holding design/GameDictionary.json (the design data, as the server\n"
+                 "                sends an update) and account/account.json (the account whose heroes fight)\n"
+                 "                (default: "
+              << GLIM_TESTDATA
+              << ")\n"
+                 "  --trace FILE  write the battle's trace, result and destroy record to FILE\n"
+                 "  --check FILE  compare them byte for byte with FILE, written before by --trace; FILE\n"
+                 "                may be the --trace file, which is read before it is written\n"
+                 "  --verbose     also print the battle's debug lines on standard error\n"
+                 "  --help, -h    print this help\n"
+                 "\n"
+                 "exit codes:\n"
+                 "  0  the battle ended (and matched the --check file)\n"
+                 "  1  the battle could not be played, did not end, or differs from the --check file\n"
+                 "  2  bad arguments, or a --trace file that cannot be written\n";
+}
+
+// Whether the trace can be written, tried before the battle without changing the file: an existing
+// file is opened for appending, a new one needs a writable folder. Empty when it can.
+std::string CannotWrite(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != ENOENT) return std::strerror(errno);
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return folder.string() + ": " + std::strerror(errno);
+    return {};
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -57,28 +107,50 @@ std::string Report(const Apps::BattleOutcome& out) {
     return s.str();
 }
 
-// The first line where the two differ, from 1; 0 when they are equal.
-size_t FirstDifference(const std::string& a, const std::string& b) {
-    if (a == b) return 0;
-    size_t line = 1;
-    for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) line += a[i] == '\n';
-    return line;
+struct Difference {
+    size_t line = 0;  // from 1; 0 when the texts are equal
+    std::string expected, actual;
+};
+
+// The first line where the two differ, with that line of each.
+Difference FirstDifference(const std::string& expected, const std::string& actual) {
+    Difference d;
+    if (expected == actual) return d;
+    size_t i = 0, lineStart = 0;
+    d.line = 1;
+    for (; i < expected.size() && i < actual.size() && expected[i] == actual[i]; ++i)
+        if (expected[i] == '\n') {
+            ++d.line;
+            lineStart = i + 1;
+        }
+    auto lineOf = [lineStart](const std::string& text) {
+        if (lineStart >= text.size()) return std::string("(end of text)");
+        return text.substr(lineStart, text.find('\n', lineStart) - lineStart);
+    };
+    d.expected = lineOf(expected);
+    d.actual = lineOf(actual);
+    return d;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Apps::BattleMode mode = Apps::BattleMode::PveAuto;
-    uint64_t seed = 20261229;
-    int32_t level = 20101;
+    uint64_t seed = DefaultSeed;
+    int32_t level = DefaultLevel;
+    bool verbose = false;
     std::string dataDir = GLIM_TESTDATA;
     std::string tracePath, checkPath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--help" || a == "-h") {
-            std::cout << Usage;
+            PrintHelp();
             return 0;
+        }
+        if (a == "--verbose") {
+            verbose = true;
+            continue;
         }
         if (!hasValue) {
             std::cerr << "battle-headless: unknown or incomplete argument " << a << '\n' << Usage;
@@ -109,6 +181,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (!tracePath.empty()) {
+        if (const std::string why = CannotWrite(tracePath); !why.empty()) {
+            std::cerr << "battle-headless: cannot write the trace " << tracePath << ": " << why << '\n';
+            return 2;
+        }
+    }
+
+    const Apps::ProgramLog log(verbose);
     Apps::BattleOutcome out;
     try {
         Apps::FixtureData fixture(dataDir);
@@ -165,8 +245,10 @@ int main(int argc, char** argv) {
     int rc = out.stuck ? 1 : 0;
     if (out.stuck) std::cerr << "battle-headless: the battle did not end within its time cap\n";
     if (expected) {
-        if (size_t line = FirstDifference(*expected, report)) {
-            std::cerr << "battle-headless: the trace differs from " << checkPath << " at line " << line << '\n';
+        if (const Difference d = FirstDifference(*expected, report); d.line) {
+            std::cerr << "battle-headless: the trace differs from " << checkPath << " at line " << d.line << '\n'
+                      << "  expected: " << d.expected << '\n'
+                      << "  actual:   " << d.actual << '\n';
             rc = 1;
         } else {
             std::cout << "check:   identical to " << checkPath << '\n';

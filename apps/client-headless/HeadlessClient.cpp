@@ -179,18 +179,23 @@ int HeadlessClient::Run() {
     const Clock::time_point start = Clock::now();
     bool ok = false;
     bool inUse = false;
+    std::string changed;
     try {
-        ok = TakeDataFolder(inUse) && StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain() &&
-             LevelBattle() && ArenaBattle();
+        ok = TakeDataFolder(inUse) && StartServers() && Setup() && LoadSystemUrl() && GuestLogin() && LoginChain();
+        if (ok) {
+            const Holdings loaded = Holdings::Of(*DataManage::SharedInstance().AccInfo());
+            ok = LevelBattle() && ArenaBattle();
+            if (ok) changed = Holdings::Of(*DataManage::SharedInstance().AccInfo()).Gained(loaded);
+        }
     } catch (const std::exception& e) {
         ok = Fail("the run", e.what());
     }
+    // Servers we started stop with the run, also when it failed; the total is what the user waits.
+    servers_.reset();
     if (ok) {
         Time("total", start);
-        PrintSummary();
+        PrintSummary(changed);
     }
-    // Servers we started stop with the run, also when it failed.
-    servers_.reset();
     return ok ? 0 : inUse ? 2 : 1;
 }
 
@@ -404,7 +409,7 @@ bool HeadlessClient::LevelBattle() {
     if (!begun->obj()) return Fail("begin level battle", "the reply carries no battle");
 
     Apps::BattleSpec spec;
-    spec.mode = Apps::BattleMode::PveAuto;
+    spec.mode = options_.botLevelBattle ? Apps::BattleMode::PveBot : Apps::BattleMode::PveAuto;
     spec.seed = options_.battleSeed;
     // Nobody reads the trace here, and a long action phase makes a long one.
     spec.tracing = false;
@@ -432,7 +437,6 @@ bool HeadlessClient::LevelBattle() {
     if (ended->obj() && ended->obj()->star() > 0) line << ", " << ended->obj()->star() << " stars";
     line << "; gave " << Holdings::Of(*acc).Gained(before);
     out_ << "level battle: " << line.str() << '\n';
-    battles_.push_back("level battle: " + line.str());
     Time("level battle", start);
     return true;
 }
@@ -456,6 +460,7 @@ bool HeadlessClient::ArenaBattle() {
                 break;
             }
     if (!opponent) return Fail("arena battle", "the arena offers no opponent");
+    if (arena->obj()->owerPvp()) rankAfter_ = rankBefore_ = arena->obj()->owerPvp()->rank();
 
     const Apps::BattleTeams::Cards heroes = OwnHeroes();
     const Holdings before = Holdings::Of(*acc);
@@ -503,8 +508,8 @@ bool HeadlessClient::ArenaBattle() {
          << ' ' << BattleLine(out) << ", posted "
          << std::count(out.destroyRecord.begin(), out.destroyRecord.end(), '\n') << " groups; gave "
          << Holdings::Of(*acc).Gained(before);
+    if (ended->obj() && ended->obj()->userPvpInfo()) rankAfter_ = ended->obj()->userPvpInfo()->rank();
     out_ << "arena battle: " << line.str() << '\n';
-    battles_.push_back("arena battle: " + line.str());
     Time("arena battle", start);
     return true;
 }
@@ -654,7 +659,7 @@ bool HeadlessClient::Updated() const {
     return std::any_of(progress_.begin(), progress_.end(), [](const Progress& p) { return p.process == 50; });
 }
 
-void HeadlessClient::PrintSummary() const {
+void HeadlessClient::PrintSummary(const std::string& changed) const {
     DataManage& manager = DataManage::SharedInstance();
     Model::AccData* acc = manager.AccInfo();
     const Model::Ptr<Model::UserDetail>& player = acc->UserInfo();
@@ -669,7 +674,9 @@ void HeadlessClient::PrintSummary() const {
         out_ << "player:      " << player->nickName() << " (user " << player->tid() << ")\n"
              << "level:       " << player->userLevel() << '\n'
              << "coins:       " << player->coin() << '\n'
-             << "crystals:    " << player->crystal() << '\n';
+             << "crystals:    " << player->crystal() << '\n'
+             << "energy:      " << player->energy() << '\n'
+             << "honour:      " << player->honor() << '\n';
     } else {
         out_ << "player:      none loaded\n";
     }
@@ -679,7 +686,9 @@ void HeadlessClient::PrintSummary() const {
          << "design data: " << tables.tables << " tables, " << tables.rows << " rows, version " << version << '\n'
          << "version check: " << (updated ? "updated from the server" : "no update (the local store is current)")
          << '\n';
-    for (const std::string& battle : battles_) out_ << battle << '\n';
+    out_ << "arena rank:  " << rankAfter_;
+    if (rankAfter_ != rankBefore_) out_ << " (was " << rankBefore_ << ')';
+    out_ << '\n' << "changed:     " << changed << '\n';
     out_ << "timings:    ";
     for (const Timing& t : timings_)
         out_ << ' ' << t.step << ' ' << t.ms << " ms" << (&t == &timings_.back() ? "" : ",");

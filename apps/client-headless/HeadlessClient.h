@@ -4,9 +4,9 @@
 // prints what it loaded with the time of each step. Message boxes are recorded, not shown: the
 // first one ends the run as a failure, since nobody is there to confirm or retry it.
 //
-// After the login it plays one level battle and one arena battle in the battle runner (auto battle
-// against the first playable level, a bot against the first arena opponent's record), posts each
-// result and prints what it gave.
+// After the login it plays one level battle and one arena battle in the battle runner (a bot that
+// swaps gems, or the auto battle, against the first playable level; a bot against the first arena
+// opponent's record), posts each result and prints what it gave.
 //
 // Every step is bounded in real time; one that does not finish ends the run with its name.
 #include <chrono>
@@ -50,6 +50,8 @@ struct HeadlessClientOptions {
     std::chrono::milliseconds stepTimeout{20000};
     // The seed of both battles: the same seed and account play the same battles.
     uint64_t battleSeed = 20261229;
+    // The level battle is played by the bot; false plays it in auto battle.
+    bool botLevelBattle = true;
     // How many times a failure that the retry box would send again is retried, as a player
     // confirming it; 0 retries nothing.
     int32_t retries = 2;
@@ -96,7 +98,8 @@ private:
     bool LoginChain();
     bool LevelBattle();
     bool ArenaBattle();
-    void PrintSummary() const;
+    // `changed`: what the battles changed in the account, as one line.
+    void PrintSummary(const std::string& changed) const;
 
     void OnLog(Platform::LogType type, const std::string& text, const std::string& stack);
     void OnProgress(const DataEngine::ProcessChangedEventArgs& e);
@@ -131,8 +134,9 @@ private:
     // Why the design update could not be saved; empty while nothing failed.
     std::string notSaved_;
     std::vector<Timing> timings_;
-    // What each battle gave, for the summary.
-    std::vector<std::string> battles_;
+    // The player's arena rank before and after the arena battle (0 when the server sent none).
+    int32_t rankBefore_ = 0;
+    int32_t rankAfter_ = 0;
 };
 
 }  // namespace Zentro::Glimmark::Apps

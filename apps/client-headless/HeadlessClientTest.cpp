@@ -131,8 +131,10 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // A run plays two whole battles as well; under the sanitizers that takes a while.
-    RunResult Run() {
-        return RunProgram({GLIM_CLIENT_HEADLESS, "--data", (dir_ / "data").string()}, std::chrono::seconds(180));
+    RunResult Run(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> argv = {GLIM_CLIENT_HEADLESS, "--data", (dir_ / "data").string()};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return RunProgram(argv, std::chrono::seconds(180));
     }
 
     // The data folder's store files.
@@ -182,23 +184,28 @@ TEST_F(HeadlessClientTest, LogsInLoadsEverythingAndTakesTheDesignDataFromTheStor
     EXPECT_NE(first.output.find("version check: updated"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("[ 60%] design update saved"), std::string::npos) << first.output;
     EXPECT_FALSE(std::filesystem::is_empty(dir_ / "data" / "dic"));
-    // A level battle and an arena battle, each played, posted and summed up.
-    for (const char* line : {"level battle: sub-level ", "arena battle: against ", "level battle ", "arena battle "})
-        EXPECT_NE(first.output.find(line), std::string::npos) << line << "\n" << first.output;
-    for (const char* step : {"level battle:", "arena battle:"}) {
-        const size_t summary = first.output.find("---- summary");
-        ASSERT_NE(summary, std::string::npos);
-        const size_t at = first.output.find(step, summary);
-        ASSERT_NE(at, std::string::npos) << step;
-        const std::string line = first.output.substr(at, first.output.find('\n', at) - at);
+    // A level battle and an arena battle, each played and posted, and told once, before the summary.
+    const size_t summary = first.output.find("---- summary");
+    ASSERT_NE(summary, std::string::npos);
+    for (const char* step : {"level battle: sub-level ", "arena battle: against "}) {
+        EXPECT_EQ(Count(first.output, step), 1u) << step << "\n" << first.output;
+        const std::string line = LineWith(first.output, step);
+        EXPECT_LT(first.output.find(step), summary) << step;
         EXPECT_TRUE(line.find(" won, ") != std::string::npos || line.find(" lost, ") != std::string::npos) << line;
         EXPECT_NE(line.find("; gave "), std::string::npos) << line;
     }
-    // Energy goes to the level battle whatever its result.
-    EXPECT_NE(first.output.find("energy -"), std::string::npos) << first.output;
+    // The summary tells the points and the arena standing, and what the battles changed: energy goes
+    // to the level battle whatever its result.
+    for (const char* line : {"energy:", "honour:", "arena rank:"})
+        EXPECT_NE(first.output.find(line, summary), std::string::npos) << line << "\n" << first.output;
+    EXPECT_NE(LineWith(first.output.substr(summary), "changed:").find("energy -"), std::string::npos) << first.output;
+    // The battle's and the store's developer lines stay out of the report unless asked for.
+    for (const char* debug : {"Find blank cell below", "DataPersistence BasePath"})
+        EXPECT_EQ(first.output.find(debug), std::string::npos) << debug << "\n" << first.output;
 
-    RunResult second = Run();
+    RunResult second = Run({"--verbose"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("DataPersistence BasePath: "), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("version check: no update"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("design update"), std::string::npos) << second.output;
     // The same tables, read back from the store.
@@ -429,7 +436,7 @@ TEST_F(HeadlessClientTest, AClientKilledDuringADownloadLeavesNothingBehind) {
 TEST_F(HeadlessClientTest, TheBattlesReadTheServersConstantsAndTheVipAutoBattleRange) {
     auto levelBattle = [&](const std::string& design) {
         std::filesystem::remove_all(dir_ / "data");
-        RunResult r = RunAgainst({"--design", design});
+        RunResult r = RunAgainst({"--design", design}, {"--level-mode", "auto"});
         EXPECT_EQ(r.exitCode, 0) << r.output;
         return LineWith(r.output, "level battle: ");
     };
@@ -446,11 +453,49 @@ TEST_F(HeadlessClientTest, TheBattlesReadTheServersConstantsAndTheVipAutoBattleR
               fixture);
 }
 
+TEST_F(HeadlessClientTest, TheHelpNamesEveryOptionWithItsDefaultTheExitCodesAndTheStoreKeys) {
+    RunResult r = RunProgram({GLIM_CLIENT_HEADLESS, "--help"}, std::chrono::seconds(30));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* part : {"usage:",
+                             "log",
+                             "arena battle",
+                             "--data DIR",
+                             "(default: data)",
+                             "--center URL",
+                             "loopback servers",
+                             "--retries N",
+                             "(default: 2,",
+                             "--seed N",
+                             "(default: 20261229)",
+                             "--level-mode",
+                             "(default: bot)",
+                             "--verbose",
+                             "0  done",
+                             "1  a step failed",
+                             "2  bad arguments, or the data folder is in use",
+                             "GLIM_STORE_DES3_KEY",
+                             "GLIM_STORE_DES_KEY",
+                             "GLIM_STORE_DES3_IV"})
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+    EXPECT_EQ(r.output.find("loopback servers: "), std::string::npos) << "the help starts nothing\n" << r.output;
+}
+
 TEST_F(HeadlessClientTest, ABadArgumentIsRefused) {
     // An empty value is no value: an empty --center must not quietly start the loopback servers.
-    const std::vector<std::vector<std::string>> cases = {{"--bogus"},         {"--data"},     {"--center"},
-                                                         {"--center", ""},    {"--data", ""}, {"--retries", "x"},
-                                                         {"--retries", "-1"}, {"--retries"}};
+    const std::vector<std::vector<std::string>> cases = {{"--bogus"},
+                                                         {"--data"},
+                                                         {"--center"},
+                                                         {"--center", ""},
+                                                         {"--data", ""},
+                                                         {"--retries", "x"},
+                                                         {"--retries", "-1"},
+                                                         {"--retries"},
+                                                         {"--center", "not a url"},
+                                                         {"--seed", "x"},
+                                                         {"--seed", "-1"},
+                                                         {"--seed"},
+                                                         {"--level-mode", "fly"},
+                                                         {"--level-mode"}};
     for (const std::vector<std::string>& args : cases) {
         std::vector<std::string> argv = {GLIM_CLIENT_HEADLESS};
         argv.insert(argv.end(), args.begin(), args.end());
