@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <unistd.h>
+
+#include "client/ui/bridge/ClientServices.h"
 #include "client/ui/navigation/TopBanner.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/testing/UiRootFixture.h"
@@ -260,6 +263,33 @@ TEST_F(ViewSystemTest, DestroyedViewsLeaveTheRegistryAndReleaseTheirHolds) {
     t.Step(2);
     EXPECT_EQ(Root()->preventEscape(), 0);
     EXPECT_TRUE(Root()->FindGroup("M")->PopViews.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewSystemTest, StartUpStartsAnalyticsWithTheChannelName) {
+    const std::string file = std::string(GLIM_ARTGEN_DIR) + "/../analytics-" + std::to_string(::getpid()) + ".jsonl";
+    Analytics analytics(file);
+    ClientServices::Instance().Analytics = &analytics;
+    setenv("GLIM_ANALYTICS_KEY", "0123456789abcdef01234567", 1);
+    // A root made afresh runs its start-up.
+    t.GetEngine().Destroy(Root()->GetNode());
+    t.Step(1);
+    t.GetEngine().LoadScene("Launch");
+    t.Step(2);
+    ASSERT_NE(Root(), nullptr);
+    EXPECT_TRUE(analytics.started());
+    bool logged = false;
+    for (const ServiceCall& c : t.ServiceCalls())
+        if (c.service == "analytics" && c.detail.find("Android Official") != std::string::npos &&
+            c.detail.find("0123456789abcdef01234567") != std::string::npos)
+            logged = true;
+    EXPECT_TRUE(logged);
+    ClientServices::Instance().Reset();
+    unsetenv("GLIM_ANALYTICS_KEY");
+    std::remove(file.c_str());
 }
 
 }  // namespace

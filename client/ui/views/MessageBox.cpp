@@ -19,6 +19,11 @@ void MessageBox::Style(MessageBoxStyle style) {
     switch (style) {
         case MessageBoxStyle::OK:
             if (Button* cancel = CancelButton.Get()) cancel->GetNode().SetActive(false);
+            // The one button left sits in the middle.
+            if (Button* confirm = ConfirmButton.Get()) {
+                RectTransform& rt = RectTransform::Of(confirm->GetNode());
+                rt.anchoredPosition({0, rt.anchoredPosition().y});
+            }
             break;
         case MessageBoxStyle::OKCancel:
             caption(ConfirmButton, Language::Get("Common.ConfirmLabel"));

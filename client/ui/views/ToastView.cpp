@@ -1,5 +1,6 @@
 #include "client/ui/views/ToastView.h"
 
+#include "client/ui/animation/GenericAnimation.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
@@ -10,6 +11,8 @@ void ToastView::OnFirstFrame() { StartRoutine(Float()); }
 Routine ToastView::Float() {
     Platform::CanvasGroup& group = CanvasGroup();
     group.blocksRaycasts = false;
+    if (RectTransform* content = Content.Get())
+        if (auto* entrance = content->GetNode().GetComponent<GenericAnimation>()) co_await entrance->PlayIn(0);
     if (RectTransform* content = Content.Get()) {
         const Vec2 from = content->anchoredPosition();
         Tweens::To<Vec2>([content] { return content->anchoredPosition(); },
