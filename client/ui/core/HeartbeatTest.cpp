@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "client/ui/bridge/SyncViewSystem.h"
+#include "client/ui/bridge/SyncPointOnClosed.h"
 #include "client/ui/popview/PopView.h"
+#include "platform/media/Resources.h"
 #include "client/ui/testing/UiRootFixture.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpAccountData.h"
@@ -146,6 +148,23 @@ TEST_F(HeartbeatTest, RefreshesOncePerIntervalAfterLoginAndWaitsForConnectingVie
     EXPECT_EQ(SettleAndCount(), loggedIn + 2);
     connecting->Close();
     EXPECT_EQ(SettleAndCount(), loggedIn + 3);
+}
+
+TEST_F(HeartbeatTest, AViewWithSyncPointsRefreshesTheRedDotsWhenItCloses) {
+    ASSERT_TRUE(GuestLogIn());
+    Resources::Instance().AddTemplate("PopView/Points", [](Engine&, Node& root) {
+        root.AddComponent<PopView>();
+        root.AddComponent<SyncPointOnClosed>();
+    });
+    const size_t before = Seen("Account/get_user_point");
+    PopView* view = Root()->ShowView("Points");
+    ASSERT_NE(view, nullptr);
+    t.Step(2);
+    EXPECT_EQ(Seen("Account/get_user_point"), before);
+    view->Close();
+    ASSERT_TRUE(PumpUntil([&] { return Seen("Account/get_user_point") == before + 1; }, 200));
+    SettleAndCount();
+    EXPECT_EQ(Seen("Account/get_user_point"), before + 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/ui/list/VirtualizingVerticalScrollView.h"
 #include "client/ui/popview/ListPopView.h"
 #include "client/ui/views/ConnectingPopView.h"
+#include "client/ui/views/LoadingView.h"
 #include "client/ui/views/RulePopView.h"
 #include "client/ui/views/MessageBox.h"
 #include "client/ui/views/ToastView.h"
@@ -321,6 +322,28 @@ TEST_F(ViewsTest, AListViewStopsFollowingItsScrollWhenItCloses) {
     view->Close();
     scroll->onValueChanged.Invoke({0, 0});
     EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewsTest, TheCurtainSurvivesTapsEscapeAndCloseAll) {
+    Nav().Navigate("/Nowhere");  // an unknown scene: the curtain still closes and opens
+    LoadingView* curtain = Nav().GetLoadingView();
+    ASSERT_NE(curtain, nullptr);
+    t.Step(2);
+    Input::QueuePointer(InputEvent::Kind::PointerDown, {5, 5});
+    Input::QueuePointer(InputEvent::Kind::PointerUp, {5, 5});
+    t.Step(1);
+    t.PressEscape();
+    Root()->CloseAll(true);
+    t.Step(1);
+    EXPECT_FALSE(curtain->IsClosing());
+    EXPECT_EQ(Nav().GetLoadingView(), curtain);
+    for (int i = 0; i < 300 && Nav().GetLoadingView(); ++i) t.Step(1);
+    EXPECT_EQ(Nav().GetLoadingView(), nullptr);
+    EXPECT_EQ(Root()->preventEscape(), 0);
 }
 
 }  // namespace
