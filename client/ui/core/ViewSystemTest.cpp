@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <stdexcept>
 #include <thread>
 
 #include <unistd.h>
 
 #include "client/ui/bridge/ClientServices.h"
+#include "client/ui/core/TimeTest.h"
+#include "client/ui/resources/ResourceLoader.h"
+#include "platform/engine/EngineLog.h"
 #include "client/ui/navigation/TopBanner.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/testing/UiRootFixture.h"
@@ -290,6 +294,44 @@ TEST_F(ViewSystemTest, StartUpStartsAnalyticsWithTheChannelName) {
     ClientServices::Instance().Reset();
     unsetenv("GLIM_ANALYTICS_KEY");
     std::remove(file.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewSystemTest, TimeTestLogsTheIntervalAndScalesTime) {
+    std::vector<std::string> lines;
+    EngineLog::MessageEvent::Scoped listen(EngineLog::MessageReceived(),
+                                           [&](LogType, const std::string& text, const std::string&) {
+                                               lines.push_back(text);
+                                           });
+    TimeTest& timing = Root()->GetNode().AddComponent<TimeTest>();
+    timing.LogBegin();
+    t.Stepper().StepSeconds(0.5);
+    timing.LogEnd();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind("Start: ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("End: ", 0), 0u);
+    EXPECT_NEAR(std::stod(lines[2].substr(std::string("Interval: ").size())), 0.5, 0.02);
+    timing.ChangeScale(0.5f);
+    EXPECT_FLOAT_EQ(t.GetEngine().TimeScale(), 0.5f);
+    timing.ChangeScale(1);
+}
+
+TEST_F(ViewSystemTest, PicturesThatAreBrokenOrMissingGiveNone) {
+    const std::string broken = std::string(GLIM_ARTGEN_DIR) + "/../broken-" + std::to_string(::getpid()) + ".png";
+    std::FILE* f = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("\x89PNG\r\n\x1a\nnot really", f);
+    std::fclose(f);
+    EXPECT_EQ(ResourceLoader::LoadImage(broken, true), nullptr);
+    EXPECT_EQ(ResourceLoader::LoadImage(broken + ".none", false), nullptr);
+    const std::string shot = t.Screenshot("ui_loader_source.png");
+    SpritePtr picture = ResourceLoader::LoadImage(shot, true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(ResourceLoader::LoadImage(shot, true), picture);  // cached
+    std::remove(broken.c_str());
 }
 
 }  // namespace
