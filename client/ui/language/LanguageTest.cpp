@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <random>
+#include <regex>
 
 #include <unistd.h>
 
@@ -63,6 +66,40 @@ TEST_F(LanguageTest, ADownloadedTableOverridesTheShippedOneKeyByKey) {
     Node& copy = t.GetEngine().Instantiate(node, &Root()->GetNode());
     copy.SetActive(true);
     EXPECT_EQ(copy.GetComponent<Text>()->text(), "好的");
+}
+
+}  // namespace
+
+namespace {
+
+// The table's rule is the pattern "(.+)"="(.+)"; matched line by line; std::regex is the
+// reference for random lines of the characters that matter.
+TEST(LanguagePackParse, MatchesThePatternOnRandomLines) {
+    const std::regex entry("\"(.+)\"=\"(.+)\";");
+    const char alphabet[] = {'"', '"', '"', '=', ';', 'a', 'b', '\\', 'r', 'n', ' '};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string line;
+        const int length = static_cast<int>(random() % 24);
+        for (int i = 0; i < length; ++i) line += alphabet[random() % sizeof alphabet];
+        if (round % 3 == 0) line = "\"k" + line + "\"=\"v" + line + "\";";
+
+        std::map<std::string, std::string> expected;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it) {
+            std::string text = (*it)[2];
+            for (size_t p = text.find("\\r\\n"); p != std::string::npos; p = text.find("\\r\\n", p + 2))
+                text.replace(p, 4, "\r\n");
+            expected[(*it)[1]] = text;
+        }
+        LanguagePack pack;
+        pack.Parse(line);
+        ASSERT_EQ(pack.Count(), expected.size()) << line;
+        for (const auto& [key, text] : expected) {
+            const std::string_view* got = pack.Get(key);
+            ASSERT_NE(got, nullptr) << line;
+            EXPECT_EQ(*got, text) << line;
+        }
+    }
 }
 
 }  // namespace
