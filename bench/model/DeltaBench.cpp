@@ -41,12 +41,10 @@ Ptr<UserItem> Item(int32_t itemId, int32_t count) {
 // Per ten records: four new items (each goes first), a new hero (appended), a held item's count,
 // a held hero's experience or a new piece of its equipment, a second change to one of this reply's
 // new items, a new purchase counter (first) and one of this reply's new items used up (removed).
+// Each list is made in one run, as a reply is read list by list.
 Ptr<ModData> Delta(int32_t n) {
     auto delta = std::make_shared<ModData>();
     auto items = std::make_shared<List<Ptr<UserItem>>>();
-    auto cards = std::make_shared<List<Ptr<UserCard>>>();
-    auto gear = std::make_shared<List<Ptr<CardItem>>>();
-    auto buys = std::make_shared<List<Ptr<BuyInfo>>>();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t round = i / 10;
         switch (i % 10) {
@@ -54,37 +52,41 @@ Ptr<ModData> Delta(int32_t n) {
             case 1:
             case 2:
             case 3: items->push_back(Item(100000 + i, 1)); break;
-            case 4: {
-                auto hero = Entry<UserCard>();
-                hero->cardId(1000 + i);
-                cards->push_back(hero);
-                break;
-            }
             case 5: items->push_back(Item(10001 + round % kHeldItems, 1)); break;
-            case 6:
-                if (round % 2 == 0) {
-                    auto hero = Entry<UserCard>();
-                    hero->cardId(1 + round % kHeldHeroes);
-                    hero->cardExp(5);
-                    cards->push_back(hero);
-                } else {
-                    auto piece = Entry<CardItem>();
-                    piece->cardId(1 + round % kHeldHeroes);
-                    piece->itemId(200000 + i);
-                    piece->strengLv(1);
-                    gear->push_back(piece);
-                }
-                break;
             case 7: items->push_back(Item(100000 + i - 7, 2)); break;
-            case 8: {
-                auto buy = Entry<BuyInfo>();
-                buy->actionId(i);
-                buy->sourceValue(1);
-                buys->push_back(buy);
-                break;
-            }
             case 9: items->push_back(Item(100000 + i - 8, -1)); break;
+            default: break;
         }
+    }
+    auto cards = std::make_shared<List<Ptr<UserCard>>>();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t round = i / 10;
+        if (i % 10 == 4) {
+            auto hero = Entry<UserCard>();
+            hero->cardId(1000 + i);
+            cards->push_back(hero);
+        } else if (i % 10 == 6 && round % 2 == 0) {
+            auto hero = Entry<UserCard>();
+            hero->cardId(1 + round % kHeldHeroes);
+            hero->cardExp(5);
+            cards->push_back(hero);
+        }
+    }
+    auto gear = std::make_shared<List<Ptr<CardItem>>>();
+    for (int32_t i = 6; i < n; i += 10) {
+        if ((i / 10) % 2 == 0) continue;
+        auto piece = Entry<CardItem>();
+        piece->cardId(1 + (i / 10) % kHeldHeroes);
+        piece->itemId(200000 + i);
+        piece->strengLv(1);
+        gear->push_back(piece);
+    }
+    auto buys = std::make_shared<List<Ptr<BuyInfo>>>();
+    for (int32_t i = 8; i < n; i += 10) {
+        auto buy = Entry<BuyInfo>();
+        buy->actionId(i);
+        buy->sourceValue(1);
+        buys->push_back(buy);
     }
     delta->UserItems(items);
     delta->UserCards(cards);
