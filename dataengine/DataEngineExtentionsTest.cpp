@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dataengine/DataManage.h"
 #include "dataengine/GenericItemInfo.h"
@@ -130,6 +131,9 @@ TEST_F(Extentions, KeyedLookupsAnswerTheHeldRecordOrNothing) {
 }
 
 TEST_F(Extentions, LookupsThroughARecord) {
+    // A skill without value rows.
+    std::erase_if(*collection->Skill()->SkillValues(), [](const auto& row) { return row->skillId() == 5002; });
+    Build();
     Model::UserLevel userLevel;
     userLevel.subLevelId(20102);
     const Ptr<Model::SubLevel> stage = X::SubLevel(userLevel);
@@ -160,7 +164,7 @@ TEST_F(Extentions, LookupsThroughARecord) {
     skill.skillId(5003);
     const Ptr<Model::CardSkill> frenzy = X::CardSkill(skill);
     ASSERT_EQ(TidOf(frenzy), 5003);
-    EXPECT_EQ(Tids(X::SkillValues(*frenzy)), (Ids{2, 3}));
+    EXPECT_EQ(Tids(X::SkillValues(*frenzy)), (Ids{2, 3, 6}));
     EXPECT_EQ(TidOf(X::Upgrade(*frenzy)), 12);  // by skillType 2
     EXPECT_EQ(Tids(X::SkillValues(*dm().GameInfo()->Skill()->CardSkills[5002])), Ids{});
 

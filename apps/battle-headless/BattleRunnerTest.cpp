@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "battle/DestroyRecord.h"
 #include "battle/actions/AttackAction.h"
 #include "battle/director/TestBattle.h"
+#include "battle/spells/Spell.h"
 #include "battle/spells/SpellInfo.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/MonsterInfo.h"
@@ -27,6 +29,9 @@
 #include "battle/units/Team.h"
 #include "dataengine/DataManage.h"
 #include "model/account/AccData.h"
+#include "model/account/UserSkill.h"
+#include "model/game/GameData.h"
+#include "model/game/SkillRecords.h"
 
 namespace Zentro::Glimmark::Apps {
 namespace {
@@ -320,6 +325,62 @@ TEST(BattleRunnerFixture, TheAccountsHeroesPlayALevelOfTheDesignFixture) {
     // The fixture's level 30101 lists no enemy for its one stage: nothing to fight, so no win.
     EXPECT_EQ(BattleRunner::Run(LevelSpec(heroes, 30101)).error, "level 30101 has no enemy");
     EXPECT_EQ(BattleRunner::Run(LevelSpec({}, 20101)).error, "no hero can join the battle");
+}
+
+// The fixture's skills and heroes hold together, so that its battles mean something: each "%Name%" of
+// a skill's text, the healing amount of each healing skill and the gem damage of each default skill
+// have value rows of that skill, and
+// every hero, as the design maps its skills and as the account holds it, has a default (gem) attack.
+TEST(BattleRunnerFixture, EverySkillFindsItsValueRowsAndEveryHeroHasADefaultSpell) {
+    FixtureData fixture(GLIM_TESTDATA);
+    Model::GameData& data = *DataEngine::DataManage::SharedInstance().GameInfo();
+    ASSERT_GT(data.Skill()->CardSkills.Count(), 0u);
+    for (const auto& [id, skill] : data.Skill()->CardSkills) {
+        std::set<std::string> values;
+        if (const auto rows = data.Skill()->GetSkillValues(id))
+            for (const auto& row : *rows) values.insert(row->skillAttribute());
+        const std::string& text = skill->skillExt();
+        for (size_t open = text.find('%'); open != std::string::npos; open = text.find('%', open + 1)) {
+            const size_t close = text.find('%', open + 1);
+            ASSERT_NE(close, std::string::npos) << "skill " << id << ": " << text;
+            const std::string name = text.substr(open + 1, close - open - 1);
+            EXPECT_TRUE(values.count(name)) << "skill " << id << " has no value row " << name;
+            open = close;
+        }
+        if (static_cast<SpellType>(skill->spellType()) == SpellType::Healing) {
+            EXPECT_TRUE(values.count("HL_HP")) << "healing skill " << id << " has no HL_HP row";
+        }
+        // Without it the gems a default attack destroys add nothing.
+        if (static_cast<TriggerType>(skill->skillType()) == TriggerType::Default) {
+            EXPECT_TRUE(values.count(std::string(Spell::DamageField))) << "gem skill " << id << " has no damage row";
+        }
+    }
+
+    auto hasDefaultSpell = [](const Model::UserCard& card) {
+        const Ptr<MonsterInfo> unit = MonsterInfo::FromUserCard(card);
+        if (!unit) return false;
+        for (const Ptr<SpellInfo>& spell : unit->Spells())
+            if (spell && spell->TriggerType() == TriggerType::Default) return true;
+        return false;
+    };
+    ASSERT_GT(data.Card()->CardInfos.Count(), 0u);
+    for (const auto& [id, hero] : data.Card()->CardInfos) {
+        Model::UserCard card(7, id);
+        card.qualityId(1);
+        card.cardLv(1);
+        card.cardSkills(std::make_shared<Model::ObservableCollection<Ptr<Model::UserSkill>>>());
+        for (const Ptr<Model::CardSkill>& skill : *data.Card()->GetCardSkills(id)) {
+            auto held = std::make_shared<Model::UserSkill>();
+            held->cardId(id);
+            held->skillId(skill->tid());
+            held->skillLv(1);
+            held->unlock(true);
+            card.cardSkills()->Add(held);
+        }
+        EXPECT_TRUE(hasDefaultSpell(card)) << "hero " << id << " as the design maps its skills";
+    }
+    for (const Ptr<Model::UserCard>& card : FixtureHeroes())
+        EXPECT_TRUE(hasDefaultSpell(*card)) << "hero " << card->cardId() << " of the account";
 }
 
 // The constants come from the design data the runner is given, as in the client.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "apps/battle-headless/BattleRunner.h"
@@ -43,7 +45,8 @@ void PrintHelp() {
                  "options:\n"
                  "  --mode MODE   pve-auto: the account's heroes fight the level's stages in auto battle;\n"
                  "                pve-bot: the same, played by a bot that swaps gems; pvp: an arena battle\n"
-                 "                against the account's other heroes, replaying a record made with the seed\n"
+                 "                of the account's first hero against its other heroes, replaying a record\n"
+                 "                made with the seed\n"
                  "                (default: pve-auto)\n"
                  "  --seed N      the battle's seed (default: "
               << DefaultSeed
@@ -197,8 +200,15 @@ int main(int argc, char** argv) {
         Apps::BattleSpec spec;
         spec.mode = mode;
         spec.seed = seed;
+        // An arena battle needs an opponent who is not the player's own team.
+        const Apps::BattleTeams::Cards player(heroes.begin(), heroes.begin() + std::min<size_t>(heroes.size(), 1));
+        const Apps::BattleTeams::Cards opponents(heroes.begin() + static_cast<std::ptrdiff_t>(player.size()),
+                                                 heroes.end());
+        if (mode == Apps::BattleMode::Pvp && opponents.empty())
+            throw std::runtime_error("an arena battle needs at least two heroes in " + dataDir +
+                                     "/account/account.json");
         spec.load = [&](Director& d) {
-            return mode == Apps::BattleMode::Pvp ? Apps::BattleTeams::LoadArena(d, heroes, heroes)
+            return mode == Apps::BattleMode::Pvp ? Apps::BattleTeams::LoadArena(d, player, opponents)
                                                  : Apps::BattleTeams::LoadLevel(d, heroes, level);
         };
         out = Apps::BattleRunner::Run(spec);

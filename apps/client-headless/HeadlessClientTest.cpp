@@ -194,6 +194,9 @@ TEST_F(HeadlessClientTest, LogsInLoadsEverythingAndTakesTheDesignDataFromTheStor
         EXPECT_TRUE(line.find(" won, ") != std::string::npos || line.find(" lost, ") != std::string::npos) << line;
         EXPECT_NE(line.find("; gave "), std::string::npos) << line;
     }
+    // The bot wins the fixture's level on the default seed, and its rewards are told.
+    EXPECT_NE(LineWith(first.output, "level battle: ").find(" won, "), std::string::npos) << first.output;
+    EXPECT_NE(LineWith(first.output, "level battle: ").find("coins +100"), std::string::npos) << first.output;
     // The summary tells the points and the arena standing, and what the battles changed: energy goes
     // to the level battle whatever its result.
     for (const char* line : {"energy:", "honour:", "arena rank:"})

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/spells/SpellInfo.h"
 #include "dataengine/DataManage.h"
@@ -111,6 +112,8 @@ TEST_F(MonsterInfoFixture, LockedSkillsAndAMissingSkillListGiveNoSpells) {
     ASSERT_EQ(unit->Spells().size(), 1u);
     EXPECT_EQ(unit->Spells()[0]->Name(), "Hit");
 
+    // A hero whose account record lists no skills.
+    Hero(2)->cardSkills(nullptr);
     const Ptr<MonsterInfo> bare = MonsterInfo::FromUserCard(*Hero(2));
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->Name(), "Moss");
@@ -119,6 +122,8 @@ TEST_F(MonsterInfoFixture, LockedSkillsAndAMissingSkillListGiveNoSpells) {
 
 TEST_F(MonsterInfoFixture, ALaterSkillValueOfTheSameNameWins) {
     const Ptr<Model::GameCollection> collection = Model::Testing::FixtureCollection();
+    // The skill's own rows go, so only the two below name its values.
+    std::erase_if(*collection->Skill()->SkillValues(), [](const auto& row) { return row->skillId() == 5002; });
     const auto rows = Model::Testing::Rows<Model::GDSkillValue>(
         R"([{"tid":10,"skillId":5002,"skillAttribute":"Damage","initValue":10,"stepValue":1},)"
         R"({"tid":11,"skillId":5002,"skillAttribute":"Damage","initValue":30,"stepValue":2}])");

@@ -19,14 +19,17 @@ using Testing::Tids;
 
 TEST(SkillDictionary, GathersTheFixtureSkills) {
     GameData data;
-    data.RegenGameData(*Testing::FixtureCollection());
+    const Ptr<GameCollection> collection = Testing::FixtureCollection();
+    // A skill without value rows.
+    std::erase_if(*collection->Skill()->SkillValues(), [](const auto& row) { return row->skillId() == 5002; });
+    data.RegenGameData(*collection);
     const SkillDictionary& skill = *data.Skill();
     const CardDictionary& card = *data.Card();
 
     EXPECT_EQ(skill.CardSkills.Count(), 3u);
     EXPECT_EQ(skill.SkillConfigs.Count(), 2u);
-    EXPECT_EQ(skill.SkillMaps.Count(), 4u);
-    EXPECT_EQ(skill.SkillValues.Count(), 3u);
+    EXPECT_EQ(skill.SkillMaps.Count(), 5u);
+    EXPECT_EQ(skill.SkillValues.Count(), 5u);
     EXPECT_EQ(skill.SkillBufs.Count(), 2u);
 
     // Filed by skill type, not by tid.
@@ -40,7 +43,7 @@ TEST(SkillDictionary, GathersTheFixtureSkills) {
     EXPECT_TRUE(skill.CardSkills[5002]->SkillConfigs->empty());
 
     EXPECT_EQ(skill.GetSkillValues(5003), skill.CardSkills[5003]->SkillValues);
-    EXPECT_EQ(Tids(skill.GetSkillValues(5003)), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(Tids(skill.GetSkillValues(5003)), (std::vector<int32_t>{2, 3, 6}));
     EXPECT_EQ(skill.GetSkillValues(5001)->at(0), skill.SkillValues[1]);
     ASSERT_TRUE(skill.GetSkillValues(5002));
     EXPECT_TRUE(skill.GetSkillValues(5002)->empty());
@@ -51,7 +54,7 @@ TEST(SkillDictionary, GathersTheFixtureSkills) {
     EXPECT_EQ(Tids(card.CardInfos[2]->CardSkills), (std::vector<int32_t>{5002}));
     EXPECT_EQ(card.CardInfos[1]->CardSkills->at(1), skill.CardSkills[5002]);
     EXPECT_EQ(card.CardInfos[2]->CardSkills->at(0), skill.CardSkills[5002]);
-    EXPECT_EQ(Tids(card.CardInfos[3]->CardSkills->at(0)->SkillValues), (std::vector<int32_t>{2, 3}));
+    EXPECT_EQ(Tids(card.CardInfos[3]->CardSkills->at(0)->SkillValues), (std::vector<int32_t>{2, 3, 6}));
 }
 
 TEST(SkillDictionary, RowsOfUnknownSkillsOrHeroesAreLinkedNowhere) {
