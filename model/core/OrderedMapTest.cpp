@@ -13,12 +13,14 @@ namespace {
 
 // Past a handful of entries the map is indexed; order, replacement and removal stay as they were.
 TEST(OrderedMapTest, KeepsInsertionOrderAtAnySize) {
+    // Keys built by appending: GCC 12 at -O3 warns falsely on "literal" + std::string.
+    const auto name = [](int i) { return std::string("k").append(std::to_string(i)); };
     for (const int count : {3, 16, 17, 40, 5000}) {
         SCOPED_TRACE(count);
         OrderedMap<int> map;
-        for (int i = 0; i < count; ++i) map.Set("k" + std::to_string(i), i);
+        for (int i = 0; i < count; ++i) map.Set(name(i), i);
         map.Set("k1", 100);  // in place
-        map["k" + std::to_string(count)] = -1;
+        map[name(count)] = -1;
         ASSERT_EQ(map.Count(), static_cast<size_t>(count) + 1);
         EXPECT_EQ(*map.Find("k1"), 100);
         EXPECT_EQ(map.Find("missing"), nullptr);
@@ -28,8 +30,8 @@ TEST(OrderedMapTest, KeepsInsertionOrderAtAnySize) {
         std::vector<std::string> keys;
         for (const auto& [key, value] : map) keys.push_back(key);
         EXPECT_EQ(keys.front(), "k1");
-        EXPECT_EQ(keys.back(), "k" + std::to_string(count));
-        for (int i = 1; i < count; ++i) ASSERT_EQ(*map.Find("k" + std::to_string(i)), i == 1 ? 100 : i);
+        EXPECT_EQ(keys.back(), name(count));
+        for (int i = 1; i < count; ++i) ASSERT_EQ(*map.Find(name(i)), i == 1 ? 100 : i);
         OrderedMap<int> copy = map;
         copy.Set("new", 7);
         EXPECT_EQ(*copy.Find("new"), 7);

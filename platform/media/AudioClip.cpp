@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string_view>
 
 #include "platform/engine/EngineLog.h"
 
@@ -18,6 +19,12 @@ void Put32(std::vector<uint8_t>& o, uint32_t v) {
 void Put16(std::vector<uint8_t>& o, uint16_t v) {
     o.push_back(static_cast<uint8_t>(v));
     o.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// Byte by byte: a ranged insert into the reserved buffer trips a false overflow warning of GCC 12
+// at -O3.
+void PutTag(std::vector<uint8_t>& o, std::string_view tag) {
+    for (const char c : tag) o.push_back(static_cast<uint8_t>(c));
 }
 
 }  // namespace
@@ -51,9 +58,9 @@ std::vector<uint8_t> AudioClip::SineWav(float frequency, float seconds, int samp
     const auto samples = static_cast<uint32_t>(std::lround(seconds * static_cast<float>(sampleRate)));
     std::vector<uint8_t> o;
     o.reserve(44 + samples * 2);
-    o.insert(o.end(), {'R', 'I', 'F', 'F'});
+    PutTag(o, "RIFF");
     Put32(o, 36 + samples * 2);
-    o.insert(o.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(o, "WAVEfmt ");
     Put32(o, 16);
     Put16(o, 1);  // PCM
     Put16(o, 1);  // mono
@@ -61,7 +68,7 @@ std::vector<uint8_t> AudioClip::SineWav(float frequency, float seconds, int samp
     Put32(o, static_cast<uint32_t>(sampleRate) * 2);
     Put16(o, 2);
     Put16(o, 16);
-    o.insert(o.end(), {'d', 'a', 't', 'a'});
+    PutTag(o, "data");
     Put32(o, samples * 2);
     for (uint32_t i = 0; i < samples; ++i) {
         // A short fade at both ends keeps the tone free of clicks.

@@ -216,7 +216,12 @@ void Analytics::Start(const std::string& appKey, const std::string& channel) {
 
 void Analytics::Event(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string line = "{\"event\":" + Json(name) + ",\"frame\":" + std::to_string(Frame());
-    for (const auto& [k, v] : fields) line += "," + Json(k) + ":" + Json(v);
+    for (const auto& [k, v] : fields) {
+        line += ',';
+        line += Json(k);
+        line += ':';
+        line += Json(v);
+    }
     line += "}";
     ServiceLog::Record("analytics", name, line);
     std::ofstream(file_, std::ios::app) << line << '\n';

@@ -130,7 +130,8 @@ std::string BattleInfo(World& w, Player& p, const WireRequest& request) {
     team->push_back(card);
     stage->battleCardJson(LitConverter::ToSimplifyJson(team, true, true));
 
-    const std::string token = "E" + std::to_string(w.nextSession++);
+    std::string token = "E";
+    token += std::to_string(w.nextSession++);
     ModesOf(p).expeditionBattles[token] = stage->battleIndex();
     auto battle = std::make_shared<ExpeditionBattleSession>();
     battle->userId(p.userId);

@@ -164,7 +164,8 @@ std::string BeginLevelBattle(World& w, Player& p, const WireRequest& request) {
     auto user = p.acc->UserInfo();
     user->energy(user->energy() - sub->energy());
 
-    std::string token = "L" + std::to_string(w.nextSession++);
+    std::string token = "L";
+    token += std::to_string(w.nextSession++);
     w.levelBattles[token] = {p.userId, sub->levelId(), sub->tid()};
     auto session = std::make_shared<LevelSession>();
     session->userId(p.userId);

@@ -5,6 +5,7 @@
 #include "dataengine/DataUtils.h"
 #include "model/account/UserPayInfo.h"
 #include "model/core/DeepCopyHelper.h"
+#include "model/core/Format.h"
 #include "model/game/DailyRecords.h"
 #include "tools/devserver/Inventory.h"
 #include "tools/devserver/MetaState.h"
@@ -85,7 +86,7 @@ std::string OpenOrder(World& w, Player& p, const WireRequest& request, bool plug
     order->payType(product->payType());
     order->cash(product->crash());
     order->crystal(product->validCrystal());
-    order->payToken("O" + std::to_string(p.userId) + "-" + std::to_string(order->tid()));
+    order->payToken(Format("O{0}-{1}", p.userId, order->tid()));
     // What the plug-in is handed to pay: the order's own digest, which carries no secret here.
     order->paySignature(DataEngine::DataUtils::getMd5(order->payToken() + ":" + std::to_string(product->tid())));
     m.orders[order->payToken()] = {order, plugin};

@@ -33,15 +33,22 @@ Ptr<UserItem> GiveItem(AccData& acc, int32_t userId, int32_t itemId, int32_t cou
 
 std::string CardIds(const AccData& acc) {
     std::string ids;
-    for (const auto& c : *acc.UserCards()) ids += (ids.empty() ? "" : ",") + std::to_string(c->cardId());
+    for (const auto& c : *acc.UserCards()) {
+        if (!ids.empty()) ids += ',';
+        ids += std::to_string(c->cardId());
+    }
     return ids;
 }
 
 std::string CardsText(const AccData& acc) {
     std::string text;
     for (const auto& c : *acc.UserCards()) {
-        text += (text.empty() ? "" : ",") + std::to_string(c->cardId()) + "_" + std::to_string(c->cardLv()) + "_" +
-                std::to_string(c->star()) + "_" + std::to_string(c->qualityId());
+        if (!text.empty()) text += ',';
+        text += std::to_string(c->cardId());
+        for (const int32_t part : {c->cardLv(), c->star(), c->qualityId()}) {
+            text += '_';
+            text += std::to_string(part);
+        }
     }
     return text;
 }
