@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
-#include <regex>
+#include <optional>
 
 #include <unistd.h>
 
@@ -72,10 +72,30 @@ TEST_F(LanguageTest, ADownloadedTableOverridesTheShippedOneKeyByKey) {
 
 namespace {
 
-// The table's rule is the pattern "(.+)"="(.+)"; matched line by line; std::regex is the
-// reference for random lines of the characters that matter.
+// The table's rule is the pattern "(.+)"="(.+)"; matched line by line, as a backtracking
+// matcher finds it: the leftmost start, then the longest key, then the longest text. This
+// brute-force one is the reference for random lines of the characters that matter.
+struct Entry {
+    std::string key, text;
+    size_t end = 0;
+};
+
+std::optional<Entry> FirstMatch(const std::string& l, size_t from) {
+    const size_t n = l.size();
+    for (size_t s = from; s < n; ++s) {
+        if (l[s] != '"') continue;
+        for (size_t k = n; k-- > s + 2;) {
+            if (l.compare(k, 3, "\"=\"") != 0) continue;
+            for (size_t e = n; e-- > k + 3;) {
+                if (e < k + 4 || l.compare(e, 2, "\";") != 0) continue;
+                return Entry{l.substr(s + 1, k - s - 1), l.substr(k + 3, e - k - 3), e + 2};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 TEST(LanguagePackParse, MatchesThePatternOnRandomLines) {
-    const std::regex entry("\"(.+)\"=\"(.+)\";");
     const char alphabet[] = {'"', '"', '"', '=', ';', 'a', 'b', '\\', 'r', 'n', ' '};
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
@@ -85,11 +105,13 @@ TEST(LanguagePackParse, MatchesThePatternOnRandomLines) {
         if (round % 3 == 0) line = "\"k" + line + "\"=\"v" + line + "\";";
 
         std::map<std::string, std::string> expected;
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it) {
-            std::string text = (*it)[2];
+        size_t from = 0;
+        while (const std::optional<Entry> m = FirstMatch(line, from)) {
+            from = m->end;
+            std::string text = m->text;
             for (size_t p = text.find("\\r\\n"); p != std::string::npos; p = text.find("\\r\\n", p + 2))
                 text.replace(p, 4, "\r\n");
-            expected[(*it)[1]] = text;
+            expected[m->key] = text;
         }
         LanguagePack pack;
         pack.Parse(line);
