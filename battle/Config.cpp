@@ -16,18 +16,23 @@ namespace Zentro::Glimmark {
 namespace {
 bool g_testMode = false;
 
-// A constant's value, or the built-in one when there are no game constants.
-template <class T, class Reader>
-T Read(T builtIn, Reader read) {
+// A constant's value, or the built-in one when there are no game constants or no system-config
+// row set this one: the data manager always holds constants, so a constant the server's table
+// lacks would otherwise read 0 (no chain or combo bonus, no energy from damage or kills).
+template <class T>
+T Read(T builtIn, std::string_view key) {
     const Model::GameConst* gc = Config::GameConfig();
-    return gc ? read(*gc) : builtIn;
+    if (!gc) return builtIn;
+    // Asked as Null, an unset constant reads Null instead of the zero of its kind.
+    const Model::Value value = gc->Intenal_GP(key, Model::ValueKind::Null);
+    return value.IsNull() ? builtIn : value.As<T>();
 }
 
-// The same, and the built-in one for a value of 0 or less too: a missing arena time would end
-// every arena battle at once, a missing energy scale would let no gem charge anything.
-template <class T, class Reader>
-T ReadPositive(T builtIn, Reader read) {
-    const T value = Read(builtIn, read);
+// The same, and the built-in one for a value of 0 or less too: an arena time of 0 would end
+// every arena battle at once, an energy scale of 0 would let no gem charge anything.
+template <class T>
+T ReadPositive(T builtIn, std::string_view key) {
+    const T value = Read(builtIn, key);
     return value > 0 ? value : builtIn;
 }
 
@@ -49,47 +54,47 @@ void Config::IsTestMode(bool value) { g_testMode = value; }
 const Model::GameConst* Config::GameConfig() { return g_testMode ? nullptr : BattleHooks::GameConfig(); }
 
 float Config::SuperModeMaxTimeScale() {
-    return Read(2.0f, [](auto& g) { return g.SuperModeMaxTimeScale(); });
+    return Read(2.0f, "SuperModeMaxTimeScale");
 }
 float Config::SuperModeMax() {
-    return Read(40.0f, [](auto& g) { return g.SuperModeMax(); });
+    return Read(40.0f, "SuperModeMax");
 }
 float Config::AttackFactor() {
-    return Read(3500.0f, [](auto& g) { return g.AttackFactor(); });
+    return Read(3500.0f, "AttackFactor");
 }
 float Config::SuperModeMaxAttack() {
-    return Read(2.0f, [](auto& g) { return g.SuperModeMaxAttack(); });
+    return Read(2.0f, "SuperModeMaxAttack");
 }
 float Config::SuperModeCellPoint() {
-    return Read(1.0f, [](auto& g) { return g.SuperModeCellPoint(); });
+    return Read(1.0f, "SuperModeCellPoint");
 }
 float Config::SuperModeChainPoint() {
-    return Read(2.0f, [](auto& g) { return g.SuperModeChainPoint(); });
+    return Read(2.0f, "SuperModeChainPoint");
 }
 float Config::SuperModeDownSpeed() {
-    return Read(1.5f, [](auto& g) { return g.SuperModeDownSpeed(); });
+    return Read(1.5f, "SuperModeDownSpeed");
 }
 int32_t Config::PvPBattleDuration() {
-    return ReadPositive(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); });
+    return ReadPositive(int32_t{90}, "PvPBattleDuration");
 }
 int32_t Config::PvPPuzzleDuration() {
-    return ReadPositive(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); });
+    return ReadPositive(int32_t{30}, "PvPPuzzleDuration");
 }
 float Config::ComboAttackFactor() {
-    return Read(0.02f, [](auto& g) { return g.ComboAttackFactor(); });
+    return Read(0.02f, "ComboAttackFactor");
 }
 float Config::ChainAttackFactor() {
     bool pvp = BattleHooks::CurrentBattleType() == BattleType::PVP;
-    return Read(0.1f, [pvp](auto& g) { return pvp ? g.ChainAttackFactorPVP() : g.ChainAttackFactor(); });
+    return Read(0.1f, pvp ? "ChainAttackFactorPVP" : "ChainAttackFactor");
 }
 float Config::HPEnergyFactor() {
-    return Read(100.0f, [](auto& g) { return g.HPEnergyFactor(); });
+    return Read(100.0f, "HPEnergyFactor");
 }
 float Config::KillEnergy() {
-    return Read(10.0f, [](auto& g) { return g.KillEnergy(); });
+    return Read(10.0f, "KillEnergy");
 }
 float Config::PVPEnergyScale() {
-    return ReadPositive(1.5f, [](auto& g) { return g.PVPEnergyScale(); });
+    return ReadPositive(1.5f, "PVPEnergyScale");
 }
 
 Range Config::AutoBattleRange() {
