@@ -502,6 +502,16 @@ TEST(BattleHeadlessProgram, TheHelpAndEachBadArgument) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(BattleHeadlessProgram, TheBoardsDeveloperLinesShowOnlyWhenVerbose) {
+    const ProgramRun quiet = RunBattleHeadless("--seed 5 --mode pve-bot");
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+    EXPECT_NE(quiet.output.find("result:  "), std::string::npos) << quiet.output;
+    EXPECT_EQ(quiet.output.find("Find blank cell below"), std::string::npos) << quiet.output;
+    const ProgramRun verbose = RunBattleHeadless("--seed 5 --mode pve-bot --verbose");
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("Find blank cell below"), std::string::npos) << verbose.output;
+}
+
 TEST(BattleHeadlessProgram, ACheckThatFailsShowsTheExpectedAndTheActualLine) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("glim-battle-check-" + std::to_string(::getpid()));
