@@ -577,7 +577,8 @@ bool HeadlessClient::Pump(const std::string& step, const std::function<bool()>& 
                                   box->path.empty() && box->handler;
             if (!retryBox || retried >= options_.retries) return Fail(step, why);
             ++retried;
-            const std::chrono::milliseconds pause = options_.retryPause * (1 << std::min(retried - 1, 16));
+            // Doubles up to 8 times the first: with many retries a standing fault must not look like a hang.
+            const std::chrono::milliseconds pause = options_.retryPause * (1 << std::min(retried - 1, 3));
             err_ << "client-headless: " << step << " failed: " << why << "; retry " << retried << " of "
                  << options_.retries << " in " << std::chrono::duration<double>(pause).count() << " s\n"
                  << std::flush;

@@ -328,6 +328,14 @@ TEST_F(HeadlessClientTest, RetriesWhatTheRetryBoxSendsAgainWithinTheBound) {
     }
 }
 
+TEST_F(HeadlessClientTest, ThePauseBetweenRetriesStopsGrowing) {
+    RunResult r = RunAgainst({"--fault", "Account/get_acc_data=http500"}, {"--retries", "5"});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("; retry 1 of 5 in 0.5 s"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("; retry 4 of 5 in 4 s"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("; retry 5 of 5 in 4 s"), std::string::npos) << r.output;
+}
+
 // A store that cannot write ("dic" is a file) must not pass as a synced data folder, nor claim
 // the later steps done.
 TEST_F(HeadlessClientTest, ADesignUpdateTheStoreCannotHoldFailsTheRunAtTheSaveStep) {
