@@ -1,9 +1,11 @@
 #include "client/app/store/DataFolderLock.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -40,6 +42,30 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheFolderIsFreeAgainAfterIt) {
 
     first.reset();
     EXPECT_TRUE(DataFolderLock(data).held());
+}
+
+// A program the holder starts (the loopback servers) must not keep the folder locked after the holder.
+TEST_F(DataFolderLockTest, AProgramStartedByTheHolderDoesNotInheritTheLock) {
+    const std::string data = (dir_ / "data").string();
+    std::optional<DataFolderLock> holder(std::in_place, data);
+    ASSERT_TRUE(holder->held()) << holder->error();
+    // The pipe's write end closes on exec: its end of file tells that the child has exec'd.
+    int started[2];
+    ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(started[1]);
+    char byte;
+    while (::read(started[0], &byte, 1) > 0) {
+    }
+    ::close(started[0]);
+    holder.reset();
+    EXPECT_TRUE(DataFolderLock(data).held());
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
 }
 
 TEST_F(DataFolderLockTest, AFolderThatCannotBeMadeFailsWithTheReason) {
