@@ -28,8 +28,9 @@ T Read(T builtIn, std::string_view key) {
     return value.IsNull() ? builtIn : value.As<T>();
 }
 
-// The same, and the built-in one for a value of 0 or less too: an arena time of 0 would end
-// every arena battle at once, an energy scale of 0 would let no gem charge anything.
+// The same, and the built-in one for a value of 0 or less too (a text that is no number reads 0):
+// an arena time of 0 would end every arena battle at once, an energy scale of 0 would let no gem
+// charge anything, a defence constant of 0 would let no defended member take damage.
 template <class T>
 T ReadPositive(T builtIn, std::string_view key) {
     const T value = Read(builtIn, key);
@@ -60,7 +61,7 @@ float Config::SuperModeMax() {
     return Read(40.0f, "SuperModeMax");
 }
 float Config::AttackFactor() {
-    return Read(3500.0f, "AttackFactor");
+    return ReadPositive(3500.0f, "AttackFactor");
 }
 float Config::SuperModeMaxAttack() {
     return Read(2.0f, "SuperModeMaxAttack");

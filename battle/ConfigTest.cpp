@@ -96,15 +96,17 @@ TEST_F(ConfigTest, ARowThatSetsAConstantTo0Reads0) {
     EXPECT_FLOAT_EQ(Config::ChainAttackFactor(), 0.1f);
 }
 
-TEST_F(ConfigTest, PvpDurationsAndEnergyScaleOfZeroOrLessAreTheBuiltInOnes) {
+TEST_F(ConfigTest, PvpDurationsEnergyScaleAndDefenceOfZeroOrLessAreTheBuiltInOnes) {
     UseConstants();
     for (int32_t bad : {0, -5}) {
         constants.PvPBattleDuration(bad);
         constants.PvPPuzzleDuration(bad);
         constants.PVPEnergyScale(static_cast<float>(bad));
+        constants.AttackFactor(static_cast<float>(bad));
         EXPECT_EQ(Config::PvPBattleDuration(), 90);
         EXPECT_EQ(Config::PvPPuzzleDuration(), 30);
         EXPECT_FLOAT_EQ(Config::PVPEnergyScale(), 1.5f);
+        EXPECT_FLOAT_EQ(Config::AttackFactor(), 3500);
     }
     constants.PvPPuzzleDuration(20);
     constants.PVPEnergyScale(2);

@@ -9,9 +9,7 @@ namespace Zentro::Glimmark {
 float DamageValue::NoAbosorbDamage() const {
     if (attack_ <= 0.0f) return 0.0f;
     const float d = std::max(defense_, 0.0f);
-    float factor = Config::AttackFactor();
-    if (!(factor > 0.0f)) factor = 3500.0f;
-    return scale_ * attack_ * (1.0f - d / (d + factor));
+    return scale_ * attack_ * (1.0f - d / (d + Config::AttackFactor()));
 }
 
 void DamageValue::Clear() {
