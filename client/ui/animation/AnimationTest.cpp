@@ -252,6 +252,13 @@ TEST_F(AnimationTest, PooledEffectsComeBackAsTheyWereMade) {
     EXPECT_FLOAT_EQ(node.GetComponent<CanvasGroup>()->alpha, 1);
     EXPECT_EQ(node.GetComponent<Image>()->color, (Color{1, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(emitter->emission.enabled);
+
+    // A made one that is not handed out: another object, not in use.
+    auto* spare = PoolManager::Pool().CreateInstance<EmitterEffectPoolItem>("Spark");
+    ASSERT_NE(spare, nullptr);
+    EXPECT_NE(spare, again);
+    EXPECT_FALSE(PoolManager::Pool().IsInUse(spare->GetNode()));
+    EXPECT_EQ(PoolManager::Pool().InstanceCount("Spark"), 2u);
 }
 
 }  // namespace

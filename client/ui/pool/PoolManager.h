@@ -39,7 +39,8 @@ public:
     }
     template <class T>
     T* CreateInstance(const std::string& name) {
-        Platform::Node* n = Create(name);
+        Instance* made = Create(name);
+        Platform::Node* n = made ? made->node.Get() : nullptr;
         return n ? n->GetComponent<T>() : nullptr;
     }
     template <class T>
