@@ -532,7 +532,10 @@ void JsonMapper::ReadObjectBody(JsonReader& reader, Names* names, bool isCopyFil
         if (t != JsonToken::PropertyName) Fail(Format("A member name was expected, not '{0}'", reader.ValueText()));
         std::string_view name = reader.StringValue();  // valid until the next Read
         bool recorded = record && !name.empty();
-        if (recorded) names->Add(name, JsonType::String);
+        if (recorded) {
+            CountRecord(0);  // the names are held for the whole list
+            names->Add(name, JsonType::String);
+        }
         key(kNamedMember, name);
         ReadToken(reader);
         if (recorded) names->kinds.back() = KindOfToken(reader.Token());
@@ -564,8 +567,10 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
         }
         JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
         if (!unknownName.empty()) {
-            if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember())
+            if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember()) {
+                CountRecord(0);
                 ext->SetExtObjectValue(unknownName, data.toValueObject());
+            }
         }
     };
     ReadObjectBody(reader, names, isCopyFiled, isSimplifyList, isStringAt, key, value);

@@ -22,8 +22,9 @@ public:
     bool SimplifyList = false;
     // Property names never written; null = none.
     const std::vector<std::string>* ignoreFields = nullptr;
-    // Reading bounds, 0 for none: the elements one array may hold, and the array elements plus
-    // untyped object members one text may yield. Counted while reading, so a text past a bound
+    // Reading bounds, 0 for none: the elements one array may hold, and the array elements, untyped
+    // object members, member names a list keeps from its first record and members a record keeps
+    // undeclared, that one text may yield. Counted while reading, so a text past a bound
     // throws JsonException naming it before the memory is taken.
     size_t MaxListRecords = 0;
     size_t MaxRecords = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/core/IObjectBase.h"
 #include "model/core/ModelBase.h"
 #include "model/core/TypeOf.h"
 
@@ -16,11 +17,30 @@ class BoundedItem : public ModelBase {
 };
 GLIM_DEFINE_RECORD(BoundedItem)
 
+// Keeps the members it does not declare, as design records do.
+class KeptItem : public ModelBase, public IObjectBase {
+#define KeptItem_PROPERTIES(PROP, FIELD, GETTER) PROP(int32_t, tid)
+    GLIM_RECORD(KeptItem, ModelBase, KeptItem_PROPERTIES)
+
+public:
+    bool IsSaveMember() const override { return true; }
+    void SetExtObjectValue(std::string_view key, Value value) override {
+        ObjectBase::GetExtDic().Set(key, std::move(value));
+    }
+    Value GetExtObjectValue(std::string_view key) const override {
+        const Value* v = FindExtDic() ? FindExtDic()->Find(key) : nullptr;
+        return v ? *v : Value::Null();
+    }
+    ExtDictionary& GetExtDic() override { return ObjectBase::GetExtDic(); }
+};
+GLIM_DEFINE_RECORD(KeptItem)
+
 class BoundedBag : public ModelBase {
 #define BoundedBag_PROPERTIES(PROP, FIELD, GETTER) \
     PROP(int32_t, state)                           \
     PROP(Ptr<List<Ptr<BoundedItem>>>, items)       \
-    PROP(Ptr<List<Ptr<BoundedItem>>>, more)
+    PROP(Ptr<List<Ptr<BoundedItem>>>, more)        \
+    PROP(Ptr<KeptItem>, kept)
     GLIM_RECORD(BoundedBag, ModelBase, BoundedBag_PROPERTIES)
 };
 GLIM_DEFINE_RECORD(BoundedBag)
@@ -89,6 +109,16 @@ TEST(JsonMapperTest, ReadingBoundsCountRecordsPerListAndPerText) {
     EXPECT_NE(ReadBag(m, R"({"junk":[1,2,3,4]})").find("more than 3"), std::string::npos);
     EXPECT_NE(ReadBag(m, R"({"junk":{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6}})").find("more than 5"),
               std::string::npos);
+
+    // What a record keeps undeclared, and the names a list holds from its first record, are
+    // memory a text yields without an array element: a record of many members is no way around.
+    const std::string six = R"("a":0,"b":0,"c":0,"d":0,"e":0,"f":0)";
+    for (bool simple : {false, true}) {
+        m.SimplifyList = simple;
+        EXPECT_NE(ReadBag(m, R"({"kept":{)" + six + "}}").find("more than 5"), std::string::npos) << simple;
+        EXPECT_NE(ReadBag(m, R"({"items":[{)" + six + "}]}").find("more than 5"), std::string::npos) << simple;
+        EXPECT_EQ(ReadBag(m, R"({"kept":{"tid":1,"a":0},"items":[{"tid":1,"a":0},{"tid":2}]})"), "") << simple;
+    }
 
     JsonMapper untyped;
     untyped.MaxListRecords = 2;
