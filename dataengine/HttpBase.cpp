@@ -186,8 +186,9 @@ const char* RecordName(HttpBase::RequiredRecord need) {
     return "its record";
 }
 
+// `result` is never null: every caller makes or parsed one.
 void doHttpFail(const State& s, const Ptr<RespBase>& result, const CallPtr& c, bool isTimeOut, int32_t failCount) {
-    if (result && result->state() == static_cast<int32_t>(ErrorPathType::eptReloginError))
+    if (result->state() == static_cast<int32_t>(ErrorPathType::eptReloginError))
         Model::ProviderManage::SharedInstance()->IsAccountValid(false);
     if (result->failureDetail().empty()) result->failureDetail(Detail(*c, RefusalReason(*result)));
     Log::LogHelper::Warning("request failed: {0} [state {1}]", result->failureDetail(), result->state());
