@@ -6,6 +6,12 @@
 #include "client/ui/animation/ScrollRectZoomAnimation.h"
 #include "client/ui/animation/ShakeAnimation.h"
 #include "client/ui/animation/UIExtensions.h"
+#include "client/ui/animation/EyeAnimation.h"
+#include "client/ui/animation/FadeAnimation.h"
+#include "client/ui/animation/ScaleEaseAnimation.h"
+#include "client/ui/animation/TweenExtentions.h"
+#include "client/ui/list/ScrollViewOptimization.h"
+#include "platform/ui/Mask.h"
 #include "client/ui/pool/EmitterEffectPoolItem.h"
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/testing/UiRootFixture.h"
@@ -259,6 +265,91 @@ TEST_F(AnimationTest, PooledEffectsComeBackAsTheyWereMade) {
     EXPECT_NE(spare, again);
     EXPECT_FALSE(PoolManager::Pool().IsInUse(spare->GetNode()));
     EXPECT_EQ(PoolManager::Pool().InstanceCount("Spark"), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimationTest, SelfStartingMembersRunPauseAndFade) {
+    Engine& e = t.GetEngine();
+    // Blinking: the eye shows for CloseInterval every Interval.
+    Node& face = e.CreateNode("Face", &Root()->GetNode(), false);
+    Node& eye = e.CreateNode("Eye", &face);
+    eye.SetActive(false);
+    auto& blink = face.AddComponent<EyeAnimation>();
+    blink.Eye = eye;
+    blink.Interval = 1;
+    blink.CloseInterval = 0.3f;
+    // Pulsing: paused while disabled.
+    Node& glow = e.CreateNode("Glow", &Root()->GetNode(), false);
+    Image& glowImage = glow.AddComponent<Image>();
+    auto& fade = glow.AddComponent<FadeAnimation>();
+    fade.Alpha = 0;
+    fade.Duration = 1;
+    face.SetActive(true);
+    glow.SetActive(true);
+    t.Step(1);
+    t.Stepper().StepSeconds(1.1);
+    EXPECT_TRUE(eye.ActiveSelf());
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_FALSE(eye.ActiveSelf());
+    const float alpha = glowImage.color.a;
+    EXPECT_LT(alpha, 1);
+    glow.SetActive(false);
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(glowImage.color.a, alpha);
+    glow.SetActive(true);
+    t.Stepper().StepSeconds(0.1);
+    EXPECT_NE(glowImage.color.a, alpha);
+
+    // A fade-in starts from nothing and ends at the alpha the image had.
+    Node& badge = e.CreateNode("Badge", &Root()->GetNode());
+    Image& badgeImage = badge.AddComponent<Image>();
+    badgeImage.color.a = 0.8f;
+    TweenExtentions::DoFadeFrom(badgeImage, 0, 0.2);
+    EXPECT_FLOAT_EQ(badgeImage.color.a, 0);
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(badgeImage.color.a, 0.8f);
+
+    // Grow in from nothing, shrink away.
+    auto& grow = badge.AddComponent<ScaleEaseAnimation>();
+    grow.Play();
+    EXPECT_EQ(badge.LocalScale(), (Vec3{0, 0, 1}));
+    t.Stepper().StepSeconds(0.6);
+    EXPECT_NEAR(badge.LocalScale().x, 1, 1e-4);
+    grow.PlayOut(0.1f);
+    t.Stepper().StepSeconds(0.2);
+    EXPECT_NEAR(badge.LocalScale().x, 0, 1e-4);
+}
+
+TEST_F(AnimationTest, AScrollViewWhoseContentFitsGoesCheap) {
+    Engine& e = t.GetEngine();
+    Node& area = e.CreateNode("Area", &Root()->GetNode(), false);
+    RectTransform::Of(area).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 300}, {0, 0});
+    Node& viewport = e.CreateNode("Viewport", &area);
+    RectTransform::Of(viewport).Stretch();
+    viewport.AddComponent<Mask>();
+    Image& viewportImage = viewport.AddComponent<Image>();
+    Node& content = e.CreateNode("Content", &viewport);
+    RectTransform& rt = RectTransform::Of(content);
+    rt.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 200}, {0, 0});
+    ScrollRect& scroll = area.AddComponent<ScrollRect>();
+    scroll.content = rt;
+    scroll.viewport = RectTransform::Of(viewport);
+    scroll.horizontal = false;
+    auto& cheap = area.AddComponent<ScrollViewOptimization>();
+    area.SetActive(true);
+    t.Step(2);
+    EXPECT_TRUE(cheap.IsOptimize);
+    EXPECT_EQ(scroll.movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_FALSE(viewport.GetComponent<Mask>()->IsEnabled());
+    EXPECT_FALSE(viewportImage.IsEnabled());
+    rt.sizeDelta({0, 900});
+    t.Step(1);
+    EXPECT_FALSE(cheap.IsOptimize);
+    EXPECT_EQ(scroll.movementType, ScrollRect::MovementType::Elastic);
+    EXPECT_TRUE(viewport.GetComponent<Mask>()->IsEnabled());
 }
 
 }  // namespace
