@@ -266,6 +266,8 @@ void BoundedHttpServer::ServePost(const httplib::Request& req, httplib::Response
     // A copy that holds the body; its matches still point into `req`, which outlives the call.
     httplib::Request request = req;
     request.body.clear();
+    // A request with neither a length nor chunks has no body (curl -X POST without -d sends that).
+    if (!req.has_header("Content-Length") && !req.has_header("Transfer-Encoding")) return handler(request, res);
     bool over = false;
     const bool read = reader([&](const char* data, size_t n) {
         over = n > limits_.maxBodyBytes - request.body.size();

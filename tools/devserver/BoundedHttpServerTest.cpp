@@ -149,7 +149,9 @@ TEST_F(BoundedHttpServerTest, TheBodyCapHoldsForTheDecodedBodyInEveryTransferFor
          "HTTP/1.1 413 Payload Too Large", nullptr},
         {"gzip in chunks past the cap", post + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n",
          Chunked(Gzip(huge), 50), false, "HTTP/1.1 413 Payload Too Large", nullptr},
-        {"no length, until the client ends", post, over, true, "HTTP/1.1 413 Payload Too Large", nullptr},
+        // What follows a head with neither is the next request, never a body read until the end.
+        {"neither a length nor chunks: no body", post, over, true, "HTTP/1.1 200 OK", "0:"},
+        {"no body, the client awaiting the reply", post, "", false, "HTTP/1.1 200 OK", "0:"},
         {"damaged gzip", post + "Content-Encoding: gzip\r\n" + length(fits), fits, false, "HTTP/1.1 400 Bad Request",
          nullptr},
         {"a path no route takes", "POST /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + length(fits), fits,

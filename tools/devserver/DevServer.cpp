@@ -1,6 +1,8 @@
 #include "tools/devserver/DevServer.h"
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "dataengine/DataText.h"
 #include "model/core/DateTimeHelper.h"
@@ -78,6 +81,15 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), l
         const bool writable = static_cast<bool>(std::ofstream(probe, std::ios::binary));
         std::filesystem::remove(probe, ec);
         if (!writable) throw std::runtime_error("cannot write in the capture folder " + options_.captureDir);
+        // An earlier run's captures stay: this run numbers on after the highest.
+        for (const auto& entry : std::filesystem::directory_iterator(options_.captureDir, ec)) {
+            const std::string file = entry.path().filename().string();
+            int64_t n = 0;
+            const char* digits = file.data();
+            auto [end, err] = std::from_chars(digits, digits + file.size(), n);
+            if (err == std::errc() && end != digits && std::string_view(end) == ".http" && *digits != '-')
+                captureBase_ = std::max(captureBase_, n);
+        }
     }
     center_ = std::make_unique<BoundedHttpServer>(options_.limits);
     game_ = std::make_unique<BoundedHttpServer>(options_.limits);
@@ -158,6 +170,10 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
         faults_.Clear();
         world_->SetDesignVersion(1, false);
         world_->SetSystemUrl(std::nullopt);
+        res.set_content("ok", "text/plain");
+    });
+    server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
+        world_->ResetPlayers();
         res.set_content("ok", "text/plain");
     });
     // "<version>" or "<version> reload": what the version check answers from now on.
@@ -313,7 +329,7 @@ bool DevServer::ApplyFault(const Fault& fault, httplib::Response& res) {
 
 void DevServer::Capture(int64_t seq, const httplib::Request& req) {
     char name[32];
-    std::snprintf(name, sizeof name, "%06lld.http", static_cast<long long>(seq));
+    std::snprintf(name, sizeof name, "%06lld.http", static_cast<long long>(captureBase_ + seq));
     std::ofstream out(std::filesystem::path(options_.captureDir) / name, std::ios::binary);
     out << req.method << ' ' << req.target << ' ' << req.version << "\r\n";
     for (const auto& [key, value] : req.headers)

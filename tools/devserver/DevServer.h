@@ -4,7 +4,8 @@
 // a control endpoint ("/control/..." on both ports).
 //
 // Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear" (also
-// back to design version 1 and the centre's own system address), POST "/control/design" with
+// back to design version 1 and the centre's own system address), POST "/control/reset" (every player
+// back to a new player's state), POST "/control/design" with
 // "<version>[ reload]", POST "/control/system-url" with an address (empty: the centre's own) or
 // "/control/system-url-empty", POST "/control/points" with "<userId> <functionId>...", POST
 // "/control/check-code" with a phone (answers the code last
@@ -78,6 +79,7 @@ private:
     int gamePort_ = 0;
     FaultTable faults_;
     std::atomic<int64_t> seq_{0};
+    int64_t captureBase_ = 0;  // the highest capture number an earlier run left in the folder
     RequestLog log_;
     std::mutex stopMutex_;
     std::condition_variable stopCv_;

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -55,6 +58,62 @@ TEST(DevServerMainTest, TermRightAtReadyEndsIt) {
         }
     }
     EXPECT_EQ(hung, 0) << "servers that ignored a SIGTERM for 3 s";
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;  // standard output and standard error
+};
+
+// The program with `args` (quoted by the caller), bounded in time.
+ProgramRun RunDevServer(const std::string& args) {
+    ProgramRun r;
+    const std::string command = "timeout 20 '" + std::string(GLIM_DEVSERVER) + "' " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(DevServerMainTest, TheHelpAndEachBadArgument) {
+    const ProgramRun help = RunDevServer("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"usage: devserver", "--center-port", "--game-port", "--design", "--capture", "--fixed-time",
+                             "--fault", "--user", "--log-entries", "--quiet", "--with-parent", "@COUNT", "delay:MS",
+                             "http404", "http500", "empty", "notjson", "error:T", "state:N", "norecord", "large[:BYTES]",
+                             "cut", "/control/fault", "/control/clear", "/control/reset", "/control/design",
+                             "/control/system-url", "/control/points", "/control/check-code", "/control/log?counts",
+                             "/control/ping", "2 bad arguments"})
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+    EXPECT_EQ(help.output.find("game http://"), std::string::npos) << "--help started the servers";
+
+    struct Case {
+        const char* args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown argument --bogus"},
+        {"--game-port 70000", "a port is a number from 0 to 65535"},
+        {"--center-port x", "a port is a number"},
+        {"--log-entries -1", "--log-entries needs a count"},
+        {"--fixed-time ''", "--fixed-time needs milliseconds"},
+        {"--design", "--design needs a value"},
+        {"--fault Shop/buy_item=slow",
+         "the kinds are delay, http404, http500, empty, notjson, error, state, norecord, large, cut"},
+        {"--fault Shop/buy_item=delay", "delay needs milliseconds"},
+        {"--fault nokind", "a fault is <operation>=<kind>"},
+        {"--user nopassword", "a user is name:password"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun r = RunDevServer(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("usage: devserver"), std::string::npos) << c.args;
+        EXPECT_EQ(r.output.find("game http://"), std::string::npos) << c.args;
+    }
 }
 
 }  // namespace
@@ -107,6 +166,26 @@ private:
     DevServer server_;
     std::thread thread_;
 };
+
+TEST(DevServerCapture, AFolderWithCapturesContinuesTheirNumbering) {
+    const auto dir = std::filesystem::temp_directory_path() / ("glim-capture-again-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"000007.http", "000002.http", "notes.txt", "12x.http"})
+        std::ofstream(dir / name) << "earlier";
+    {
+        DevServerOptions o;
+        o.captureDir = dir.string();
+        InProcessServer s(o);
+        auto c = s.Game();
+        for (int i = 0; i < 2; ++i) ASSERT_TRUE(c.Post("/api/system/system_time", "{}", "application/json"));
+    }
+    std::ifstream earlier(dir / "000007.http");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+    EXPECT_TRUE(std::filesystem::exists(dir / "000008.http"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "000009.http"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "000001.http"));
+    std::filesystem::remove_all(dir);
+}
 
 TEST(DevServerLog, KeepsTheLastEntriesAndCountsEveryRequestByOperation) {
     DevServerOptions o;

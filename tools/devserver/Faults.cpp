@@ -104,7 +104,9 @@ void FaultTable::Set(std::string_view spec) {
         noArg();
         f.kind = FaultKind::Cut;
     } else {
-        throw std::invalid_argument("unknown fault kind \"" + std::string(kind) + "\"");
+        throw std::invalid_argument("unknown fault kind \"" + std::string(kind) +
+                                    "\"; the kinds are delay, http404, http500, empty, notjson, error, state, "
+                                    "norecord, large, cut");
     }
     std::lock_guard lock(mutex_);
     faults_[op] = std::move(f);

@@ -1,6 +1,7 @@
 #include "tools/devserver/GameWorld.h"
 
 #include <exception>
+#include <map>
 
 #include "tools/devserver/Replies.h"
 
@@ -29,6 +30,16 @@ void GameWorld::SetDesignVersion(int32_t version, bool reload) {
     std::lock_guard lock(mutex_);
     world_.designVersion = version;
     world_.designReload = reload;
+}
+
+void GameWorld::ResetPlayers() {
+    std::lock_guard lock(mutex_);
+    std::map<int32_t, std::string> names;  // account -> nickname
+    for (const auto& [id, p] : world_.players) names[p.accountId] = p.acc->UserInfo()->nickName();
+    world_.players.clear();
+    world_.levelBattles.clear();
+    world_.pvpBattles.clear();
+    for (const auto& [accountId, name] : names) world_.NewPlayer(accountId).acc->UserInfo()->nickName(name);
 }
 
 void GameWorld::SetSystemUrl(std::optional<std::string> url) {

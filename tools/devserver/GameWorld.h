@@ -25,6 +25,9 @@ public:
     void AddNamedAccount(const std::string& userName, const std::string& pwdDigest);
     // The design version that the version check answers with, and whether it orders a reload.
     void SetDesignVersion(int32_t version, bool reload);
+    // Every player back to a new player's state (the day's counters and battles in progress
+    // included), keeping the accounts, the players' ids and names, so that a client logs in as before.
+    void ResetPlayers();
     // The address that "GameData/system_url" hands out; null restores the centre's own.
     void SetSystemUrl(std::optional<std::string> url);
     // The red dots that "Account/get_user_point" answers for that player; false without the player.
