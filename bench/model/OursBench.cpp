@@ -126,11 +126,27 @@ void Formula_ours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 
+// 100 texts never priced before, so every call parses its formula.
+void Formula_miss(benchmark::State& state) {
+    std::vector<std::string> formulas(100);
+    int64_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::string& formula : formulas) formula = "n*10+" + std::to_string(next++);
+        state.ResumeTiming();
+        int64_t sum = 0;
+        for (int32_t n = 1; n <= 100; ++n) sum += PriceOfPurchase(formulas[static_cast<size_t>(n - 1)], n);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+
 BENCHMARK(JsonRead_ours)->Name("JsonRead/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(JsonWrite_ours)->Name("JsonWrite/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(MapRecords_ours)->Name("MapRecords/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteRecords_ours)->Name("WriteRecords/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Formula_ours)->Name("Formula/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Formula_miss)->Name("Formula/miss")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

@@ -9,6 +9,7 @@
 #include "model/core/Log.h"
 #include "model/core/parser/MathFunctions.h"
 #include "model/core/parser/Parser.h"
+#include "model/core/parser/PriceFormulaCache.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -35,22 +36,33 @@ int32_t CalExpressionInt(std::string_view expression) {
 }
 
 int32_t PriceOfPurchase(std::string_view formula, int32_t ordinal) {
-    const std::string digits = std::to_string(ordinal);
-    std::string text;
-    text.reserve(formula.size() + 8);
     // Every letter n is the ordinal, also next to other letters: the table's formulas hold no other n.
-    for (char c : formula) {
-        if (c == 'n')
-            text += digits;
-        else
-            text += c;
-    }
+    const auto written = [&] {
+        const std::string digits = std::to_string(ordinal);
+        std::string text;
+        text.reserve(formula.size() + 8);
+        for (char c : formula) {
+            if (c == 'n')
+                text += digits;
+            else
+                text += c;
+        }
+        return text;
+    };
     try {
-        ParserValue value = Varnocrest::Parser::Parser::Evaluate(text);
-        if (std::holds_alternative<std::monostate>(value)) Log("Price formula \"{0}\" has no result", text);
+        ParserValue value;
+        // A minus sign written in place of an n can join the operator before it, so only
+        // ordinals of digits alone may use the parsed form.
+        if (auto tree = ordinal >= 0 ? PriceFormulaCache::Shared().Find(formula) : nullptr) {
+            const double n = ordinal;
+            value = tree->Evaluate([n](std::string_view) { return ParserValue(n); });
+        } else {
+            value = Varnocrest::Parser::Parser::Evaluate(written());
+        }
+        if (std::holds_alternative<std::monostate>(value)) Log("Price formula \"{0}\" has no result", written());
         return ToInt32(value);
     } catch (const std::exception& e) {
-        Log("Price formula \"{0}\" failed: {1}", text, e.what());
+        Log("Price formula \"{0}\" failed: {1}", written(), e.what());
         return 0;
     }
 }

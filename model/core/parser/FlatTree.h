@@ -57,4 +57,8 @@ struct FlatTree {
     ComponentPtr ToComponent();
 };
 
+// The unfolded tree of a formula, or false when it cannot be read; throws as Parser::Evaluate does.
+// Operators and names view `expression`, which must outlive the tree.
+bool ParseFlatTree(std::string_view expression, FlatTree& tree);
+
 }  // namespace Varnocrest::Parser::Implementation

@@ -103,7 +103,7 @@ public:
     WorkspaceLease& operator=(const WorkspaceLease&) = delete;
 
     // The formula's tree, unfolded (evaluating it gives what folding it first would), or null.
-    const FlatTree* TreeOf(std::string_view expression) {
+    FlatTree* TreeOf(std::string_view expression) {
         Workspace& w = *workspace_;
         if (!GroupedTokens(expression, w.tokens, w.types)) return nullptr;
         return ComponentTree::MakeComponentTree(w.tokens, w.tree) ? &w.tree : nullptr;
@@ -122,6 +122,18 @@ ComponentPtr Folded(ComponentPtr tree) {
 }
 
 }  // namespace
+
+bool Implementation::ParseFlatTree(std::string_view expression, FlatTree& tree) {
+    WorkspaceLease workspace;
+    FlatTree* built = workspace.TreeOf(expression);
+    if (!built) return false;
+    // Copied at its size: the workspace keeps its capacity for the next formula.
+    tree.nodes = built->nodes;
+    tree.texts = std::move(built->texts);
+    tree.held = std::move(built->held);
+    tree.functions = std::move(built->functions);
+    return true;
+}
 
 ParserValue Parser::Evaluate(std::string_view expression) {
     WorkspaceLease workspace;
