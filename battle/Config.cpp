@@ -16,24 +16,19 @@ namespace Zentro::Glimmark {
 namespace {
 bool g_testMode = false;
 
-// A constant's value, or the built-in one when there are no game constants or no system-config
-// row set this one: the data manager always holds constants, so a constant the server's table
-// lacks would otherwise read 0 (no chain or combo bonus, no energy from damage or kills).
-template <class T>
-T Read(T builtIn, std::string_view key) {
+// A constant's value, or the built-in one when there are no game constants.
+template <class T, class Reader>
+T Read(T builtIn, Reader read) {
     const Model::GameConst* gc = Config::GameConfig();
-    if (!gc) return builtIn;
-    // Asked as Null, an unset constant reads Null instead of the zero of its kind.
-    const Model::Value value = gc->Intenal_GP(key, Model::ValueKind::Null);
-    return value.IsNull() ? builtIn : value.As<T>();
+    return gc ? read(*gc) : builtIn;
 }
 
 // The same, and the built-in one for a value of 0 or less too (a text that is no number reads 0):
 // an arena time of 0 would end every arena battle at once, an energy scale of 0 would let no gem
 // charge anything, a defence constant of 0 would let no defended member take damage.
-template <class T>
-T ReadPositive(T builtIn, std::string_view key) {
-    const T value = Read(builtIn, key);
+template <class T, class Reader>
+T ReadPositive(T builtIn, Reader read) {
+    const T value = Read(builtIn, read);
     return value > 0 ? value : builtIn;
 }
 
@@ -55,47 +50,47 @@ void Config::IsTestMode(bool value) { g_testMode = value; }
 const Model::GameConst* Config::GameConfig() { return g_testMode ? nullptr : BattleHooks::GameConfig(); }
 
 float Config::SuperModeMaxTimeScale() {
-    return Read(2.0f, "SuperModeMaxTimeScale");
+    return Read(2.0f, [](auto& g) { return g.SuperModeMaxTimeScale(); });
 }
 float Config::SuperModeMax() {
-    return Read(40.0f, "SuperModeMax");
+    return Read(40.0f, [](auto& g) { return g.SuperModeMax(); });
 }
 float Config::AttackFactor() {
-    return ReadPositive(3500.0f, "AttackFactor");
+    return ReadPositive(3500.0f, [](auto& g) { return g.AttackFactor(); });
 }
 float Config::SuperModeMaxAttack() {
-    return Read(2.0f, "SuperModeMaxAttack");
+    return Read(2.0f, [](auto& g) { return g.SuperModeMaxAttack(); });
 }
 float Config::SuperModeCellPoint() {
-    return Read(1.0f, "SuperModeCellPoint");
+    return Read(1.0f, [](auto& g) { return g.SuperModeCellPoint(); });
 }
 float Config::SuperModeChainPoint() {
-    return Read(2.0f, "SuperModeChainPoint");
+    return Read(2.0f, [](auto& g) { return g.SuperModeChainPoint(); });
 }
 float Config::SuperModeDownSpeed() {
-    return Read(1.5f, "SuperModeDownSpeed");
+    return Read(1.5f, [](auto& g) { return g.SuperModeDownSpeed(); });
 }
 int32_t Config::PvPBattleDuration() {
-    return ReadPositive(int32_t{90}, "PvPBattleDuration");
+    return ReadPositive(int32_t{90}, [](auto& g) { return g.PvPBattleDuration(); });
 }
 int32_t Config::PvPPuzzleDuration() {
-    return ReadPositive(int32_t{30}, "PvPPuzzleDuration");
+    return ReadPositive(int32_t{30}, [](auto& g) { return g.PvPPuzzleDuration(); });
 }
 float Config::ComboAttackFactor() {
-    return Read(0.02f, "ComboAttackFactor");
+    return Read(0.02f, [](auto& g) { return g.ComboAttackFactor(); });
 }
 float Config::ChainAttackFactor() {
     bool pvp = BattleHooks::CurrentBattleType() == BattleType::PVP;
-    return Read(0.1f, pvp ? "ChainAttackFactorPVP" : "ChainAttackFactor");
+    return Read(0.1f, [pvp](auto& g) { return pvp ? g.ChainAttackFactorPVP() : g.ChainAttackFactor(); });
 }
 float Config::HPEnergyFactor() {
-    return Read(100.0f, "HPEnergyFactor");
+    return Read(100.0f, [](auto& g) { return g.HPEnergyFactor(); });
 }
 float Config::KillEnergy() {
-    return Read(10.0f, "KillEnergy");
+    return Read(10.0f, [](auto& g) { return g.KillEnergy(); });
 }
 float Config::PVPEnergyScale() {
-    return ReadPositive(1.5f, "PVPEnergyScale");
+    return ReadPositive(1.5f, [](auto& g) { return g.PVPEnergyScale(); });
 }
 
 Range Config::AutoBattleRange() {

@@ -1,7 +1,6 @@
 #pragma once
 // The battle's tunable numbers: read afresh from the server's game constants on every access, with a
-// built-in value for each when there are none, when no row of the server's table set it, or in test
-// mode.
+// built-in value for each when there are none (or in test mode).
 #include <cstdint>
 
 #include "battle/Range.h"

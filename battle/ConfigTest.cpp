@@ -67,33 +67,15 @@ TEST_F(ConfigTest, BuiltInValuesWithoutGameConstants) {
     EXPECT_EQ(Config::GameConfig(), nullptr);
 }
 
-TEST_F(ConfigTest, GameConstantsAreReadAfreshAndAMissingOneIsBuiltIn) {
+TEST_F(ConfigTest, GameConstantsAreReadAfreshAndAMissingOneIsZero) {
     UseConstants();
     constants.AttackFactor(1234.5f);
     constants.PvPBattleDuration(60);
     EXPECT_FLOAT_EQ(Config::AttackFactor(), 1234.5f);
     EXPECT_EQ(Config::PvPBattleDuration(), 60);
+    EXPECT_FLOAT_EQ(Config::KillEnergy(), 0);
     constants.AttackFactor(10);
     EXPECT_FLOAT_EQ(Config::AttackFactor(), 10);
-    // The data manager always holds constants: one its table has no row for keeps the built-in value.
-    EXPECT_FLOAT_EQ(Config::KillEnergy(), 10);
-    EXPECT_FLOAT_EQ(Config::ComboAttackFactor(), 0.02f);
-    EXPECT_FLOAT_EQ(Config::HPEnergyFactor(), 100);
-}
-
-TEST_F(ConfigTest, ARowThatSetsAConstantTo0Reads0) {
-    UseConstants();
-    auto rows = std::make_shared<Model::List<Model::Ptr<Model::GDSystemConfig>>>();
-    for (const char* key : {"KillEnergy", "ComboAttackFactor"}) {
-        auto row = std::make_shared<Model::GDSystemConfig>();
-        row->ckey(key);
-        row->cvalue("0");
-        rows->push_back(row);
-    }
-    constants.ResetConst(rows);
-    EXPECT_FLOAT_EQ(Config::KillEnergy(), 0);
-    EXPECT_FLOAT_EQ(Config::ComboAttackFactor(), 0);
-    EXPECT_FLOAT_EQ(Config::ChainAttackFactor(), 0.1f);
 }
 
 TEST_F(ConfigTest, PvpDurationsEnergyScaleAndDefenceOfZeroOrLessAreTheBuiltInOnes) {

@@ -18,7 +18,6 @@
 #include "apps/battle-headless/BattleTeams.h"
 #include "apps/battle-headless/FixtureData.h"
 #include "apps/battle-headless/HeadlessBattleView.h"
-#include "battle/BattleHooks.h"
 #include "battle/DestroyRecord.h"
 #include "battle/actions/AttackAction.h"
 #include "battle/director/TestBattle.h"
@@ -410,17 +409,6 @@ TEST(BattleRunnerFixture, ABattleOnDesignDataReadsItsConstants) {
     const std::string changed = play(dir.string());
     std::filesystem::remove_all(dir);
     EXPECT_NE(changed, play(GLIM_TESTDATA));
-}
-
-// The fixture's table sets none of the battle's constants (and "AttackFactor" to no number): the battle
-// on it fights as with the built-in constants, not with 0 for each.
-TEST(BattleRunnerFixture, ConstantsTheDesignDataLacksKeepTheirBuiltInValues) {
-    FixtureData fixture(GLIM_TESTDATA);
-    const BattleSpec spec = LevelSpec(FixtureHeroes(), 20101);
-    const BattleOutcome read = BattleRunner::Run(spec);
-    ASSERT_TRUE(read.Ok()) << read.error;
-    BattleHooks::GameConfig(nullptr);
-    EXPECT_EQ(read.trace, BattleRunner::Run(spec).trace);
 }
 
 TEST(BattleHeadlessProgram, WritesATraceAndChecksItByteForByte) {
