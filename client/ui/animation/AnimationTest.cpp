@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "client/ui/animation/BackgroundScaleAnimation.h"
+#include "client/ui/animation/FloatAnimation.h"
 #include "client/ui/animation/FrameAnimation.h"
+#include "client/ui/animation/PathAnimation.h"
+#include "client/ui/animation/PopAnimation.h"
+#include "client/ui/animation/RotationAnimation.h"
+#include "client/ui/animation/RotationArcAnimation.h"
+#include "client/ui/animation/ScaleAnimation.h"
+#include "client/ui/animation/ShinyAnimation.h"
 #include "client/ui/animation/GenericAnimation.h"
 #include "client/ui/animation/ParallelAnimation.h"
 #include "client/ui/animation/ScrollRectZoomAnimation.h"
@@ -16,6 +27,9 @@
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/testing/UiRootFixture.h"
 #include "platform/media/AudioClip.h"
+#include "platform/media/Material.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
@@ -350,6 +364,237 @@ TEST_F(AnimationTest, AScrollViewWhoseContentFitsGoesCheap) {
     EXPECT_FALSE(cheap.IsOptimize);
     EXPECT_EQ(scroll.movementType, ScrollRect::MovementType::Elastic);
     EXPECT_TRUE(viewport.GetComponent<Mask>()->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// An angle in (-180, 180].
+float Wrapped(float degrees) {
+    float a = std::fmod(degrees, 360.f);
+    if (a <= -180) a += 360;
+    if (a > 180) a -= 360;
+    return a;
+}
+
+Node& Element(Engine& e, const std::string& name, Node& parent) {
+    Node& node = e.CreateNode(name, &parent, false);
+    RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0});
+    return node;
+}
+
+TEST_F(AnimationTest, SelfStartingMembersReachTheirValuesOnTime) {
+    // Seconds after the first frame, with the value read then. The tolerances are a frame's worth
+    // of the value's speed at that moment.
+    struct Check {
+        double at;
+        float expected;
+        float tolerance;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> add;
+        std::function<float(Node&)> read;
+        std::vector<Check> checks;
+    };
+    auto angle = [](Node& n) { return Wrapped(n.LocalEulerAngles().z); };
+    auto scale = [](Node& n) { return n.LocalScale().x; };
+    auto height = [](Node& n) { return RectTransform::Of(n).anchoredPosition().y; };
+    const Case cases[] = {
+        // A full turn a second, clockwise is negative, and it keeps turning past the first turn.
+        {"clockwise",
+         [](Node& n) { n.AddComponent<RotationAnimation>(); },
+         angle,
+         {{0.25, -90, 7}, {1.25, -90, 7}, {2.5, 180, 7}}},
+        {"anticlockwise",
+         [](Node& n) { n.AddComponent<RotationAnimation>().Direction = RotationAnimation::Clockwise::AntiClockwise; },
+         angle,
+         {{0.25, 90, 7}, {3.75, -90, 7}}},
+        {"eased turn",
+         [](Node& n) {
+             auto& r = n.AddComponent<RotationAnimation>();
+             r.Duration = 2;
+             r.Ease = Ease::OutQuad;
+         },
+         angle,
+         {{1, 90, 4}, {3, 90, 4}}},  // out-quad at half time: three quarters of -360, each lap
+        // Once to 90 degrees over 2 s, out-quad: three quarters of the way at half time.
+        {"arc",
+         [](Node& n) { n.AddComponent<RotationArcAnimation>().To = {0, 0, 90}; },
+         angle,
+         {{1, 67.5f, 1.5f}, {2.1, 90, 0.01f}, {4, 90, 0.01f}}},
+        // From 1.2 to 1 over 0.5 s, once.
+        {"background",
+         [](Node& n) { n.AddComponent<BackgroundScaleAnimation>(); },
+         scale,
+         {{1 / 60.0, 1.2f, 0.02f}, {0.6, 1, 1e-4f}, {2, 1, 1e-4f}}},
+        // Up to 100 in 2 s and back down in the next 2, for ever.
+        {"float",
+         [](Node& n) { n.AddComponent<FloatAnimation>().To = {0, 100}; },
+         height,
+         {{1, 50, 3}, {2, 100, 0.2f}, {4, 0, 0.2f}, {6, 100, 0.2f}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& node = Element(t.GetEngine(), c.name, Root()->GetNode());
+        c.add(node);
+        node.SetActive(true);
+        t.Step(1);
+        double now = 0;
+        for (const Check& check : c.checks) {
+            SCOPED_TRACE(testing::Message() << "at " << check.at << " s");
+            t.Stepper().StepSeconds(check.at - now);
+            now = check.at;
+            EXPECT_NEAR(c.read(node), check.expected, check.tolerance);
+        }
+        t.GetEngine().Destroy(node);
+        t.Step(1);
+    }
+}
+
+TEST_F(AnimationTest, FloatPausesWhileHiddenAndPathStartsAgainWhenShown) {
+    Engine& e = t.GetEngine();
+    Node& badge = Element(e, "Badge", Root()->GetNode());
+    badge.AddComponent<FloatAnimation>().To = {0, 100};
+    // A corner: right along x, then up; the path starts where the element is.
+    Node& runner = Element(e, "Runner", Root()->GetNode());
+    auto& path = runner.AddComponent<PathAnimation>();
+    path.WayPoints = {{100, 0, 0}, {100, 100, 0}};
+    badge.SetActive(true);
+    runner.SetActive(true);
+    t.Step(1);
+
+    t.Stepper().StepSeconds(0.3);
+    Vec3 p = runner.LocalPosition();
+    EXPECT_GT(p.x, 10);
+    EXPECT_LT(p.x, 60);
+    EXPECT_NEAR(p.y, 0, 10);
+    EXPECT_NEAR(Wrapped(runner.LocalEulerAngles().z), 0, 20);  // facing along x
+    t.Stepper().StepSeconds(1.55);  // 1.85 s: nearly at the end, going up
+    p = runner.LocalPosition();
+    EXPECT_NEAR(p.x, 100, 10);
+    EXPECT_GT(p.y, 70);
+    EXPECT_NEAR(Wrapped(runner.LocalEulerAngles().z), 90, 20);
+    t.Stepper().StepSeconds(0.45);  // 2.3 s: the second lap has begun from the start
+    EXPECT_LT(runner.LocalPosition().x, 60);
+    EXPECT_NEAR(runner.LocalPosition().y, 0, 10);
+
+    // Hidden: both hold still.
+    const float floated = RectTransform::Of(badge).anchoredPosition().y;
+    const Vec3 held = runner.LocalPosition();
+    badge.SetActive(false);
+    runner.SetActive(false);
+    t.Stepper().StepSeconds(1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(badge).anchoredPosition().y, floated);
+    EXPECT_EQ(runner.LocalPosition(), held);
+
+    // Shown: the float goes on from where it was, the path from its beginning.
+    badge.SetActive(true);
+    runner.SetActive(true);
+    t.Step(1);
+    EXPECT_LT(runner.LocalPosition().x, held.x);
+    EXPECT_NE(RectTransform::Of(badge).anchoredPosition().y, floated);
+    t.Stepper().StepSeconds(4 - 2.3 - 1 / 60.0);  // 4 s of shown time: back down
+    EXPECT_NEAR(RectTransform::Of(badge).anchoredPosition().y, 0, 0.5);
+}
+
+TEST_F(AnimationTest, PressFeedbackSwellsOnlyAnInteractableControl) {
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool independent;
+        float timeScale;
+        float pressed;  // scale 0.2 s after the press
+    };
+    const Case cases[] = {
+        {"plain", true, false, 1, 1.05f},
+        {"not interactable", false, false, 1, 1},
+        {"stopped time", true, false, 0, 1},
+        {"stopped time, independent", true, true, 0, 1.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node& node = Element(t.GetEngine(), "Press", Root()->GetNode());
+        Image& image = node.AddComponent<Image>();
+        Button& button = node.AddComponent<Button>();
+        button.targetGraphic = image;
+        button.interactable = c.interactable;
+        node.AddComponent<PopAnimation>().IsIndependentUpdate = c.independent;
+        node.SetActive(true);
+        t.Step(1);
+        t.GetEngine().SetTimeScale(c.timeScale);
+        const Vec2 centre = t.ScreenCenter(node);
+        Input::QueuePointer(InputEvent::Kind::PointerDown, centre);
+        t.Stepper().StepSeconds(0.2);
+        EXPECT_NEAR(node.LocalScale().x, c.pressed, 1e-4);
+        EXPECT_NEAR(node.LocalScale().y, c.pressed, 1e-4);
+        EXPECT_FLOAT_EQ(node.LocalScale().z, 1);
+        Input::QueuePointer(InputEvent::Kind::PointerUp, centre);
+        t.Stepper().StepSeconds(0.4);
+        EXPECT_NEAR(node.LocalScale().x, 1, 1e-4);
+        t.GetEngine().SetTimeScale(1);
+        t.GetEngine().Destroy(node);
+        t.Step(1);
+    }
+}
+
+TEST_F(AnimationTest, ScaleBumpEndsAtTheElementsOwnScaleEvenWhenRepeated) {
+    Node& node = Element(t.GetEngine(), "Counter", Root()->GetNode());
+    node.SetActive(true);
+    node.SetLocalScale({0.5f, 0.5f, 1});
+    auto& bump = node.AddComponent<ScaleAnimation>();
+    bump.From = {2, 2, 1};
+    t.Step(1);
+    ASSERT_TRUE(bump.Play());
+    EXPECT_EQ(node.LocalScale(), (Vec3{2, 2, 1}));
+    t.Stepper().StepSeconds(0.15);
+    EXPECT_NEAR(node.LocalScale().x, 0.5f, 1e-4);
+    // A bump while one runs: the element still settles at its own scale, not where the first was.
+    bump.Play();
+    t.Stepper().StepSeconds(0.05);
+    bump.Play();
+    EXPECT_EQ(node.LocalScale(), (Vec3{2, 2, 1}));
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_NEAR(node.LocalScale().x, 0.5f, 1e-4);
+    EXPECT_NEAR(node.LocalScale().y, 0.5f, 1e-4);
+}
+
+TEST_F(AnimationTest, ShineSweepsThroughAPrivateCopyEveryInterval) {
+    auto shine = std::make_shared<Material>("Shine", "Shiny");
+    shine->SetFloat("_ShineLocation", 0);
+    Node& node = Element(t.GetEngine(), "Shiny", Root()->GetNode());
+    Image& image = node.AddComponent<Image>();
+    auto& shiny = node.AddComponent<ShinyAnimation>();
+    shiny.ShinyMaterial = shine;
+    shiny.Interval = 1;
+    shiny.ShineDuration = 0.5f;
+    node.SetActive(true);
+    t.Step(1);
+
+    t.Stepper().StepSeconds(0.9);
+    EXPECT_FALSE(image.HasOwnMaterial());
+    t.Stepper().StepSeconds(0.35);  // 1.25 s: half way through the first sweep
+    ASSERT_TRUE(image.HasOwnMaterial());
+    const MaterialPtr copy = image.material();
+    EXPECT_NE(copy, shine);
+    EXPECT_GT(copy->GetFloat("_ShineLocation"), 0.1f);
+    EXPECT_LT(copy->GetFloat("_ShineLocation"), 1.1f);
+    t.Stepper().StepSeconds(0.35);  // 1.6 s: over, the image has its own material again
+    EXPECT_FALSE(image.HasOwnMaterial());
+    EXPECT_FLOAT_EQ(copy->GetFloat("_ShineLocation"), 1.2f);
+    EXPECT_FLOAT_EQ(shine->GetFloat("_ShineLocation"), 0);  // the template is untouched
+    // The next sweep reuses the copy from the start.
+    t.Stepper().StepSeconds(1.05);  // 2.65 s
+    ASSERT_EQ(image.material(), copy);
+    EXPECT_LT(copy->GetFloat("_ShineLocation"), 1);  // not left at the end of the last
+
+    // Disabled mid-sweep: the sweep is finished and no other follows.
+    node.SetActive(false);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_ShineLocation"), 1.2f);
+    copy->SetFloat("_ShineLocation", 0.5f);
+    t.Stepper().StepSeconds(3);
+    EXPECT_FLOAT_EQ(copy->GetFloat("_ShineLocation"), 0.5f);
 }
 
 }  // namespace

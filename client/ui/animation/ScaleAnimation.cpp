@@ -7,7 +7,11 @@
 using namespace Platform;
 
 Tween ScaleAnimation::Play() {
+    // A bump still running ends first: its end is the element's own scale, where this one must
+    // end too, rather than the middle of the running bump.
+    tween_.Complete();
     const Vec3 own = GetNode().LocalScale();
     GetNode().SetLocalScale(From);
-    return Tweens::Scale(GetNode(), own, Duration);
+    tween_ = Tweens::Scale(GetNode(), own, Duration);
+    return tween_;
 }

@@ -10,4 +10,7 @@ public:
     float Duration = 0.1f;
 
     Platform::Tween Play() override;
+
+private:
+    Platform::Tween tween_;
 };
