@@ -18,7 +18,9 @@
 #include "client/ui/testing/UiRootFixture.h"
 #include "client/ui/views/MessageBox.h"
 #include "client/ui/views/ViewTemplates.h"
+#include "platform/media/PictureCodec.h"
 #include "platform/media/Resources.h"
+#include "platform/media/Texture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 
@@ -332,6 +334,35 @@ TEST_F(ViewSystemTest, PicturesThatAreBrokenOrMissingGiveNone) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(ResourceLoader::LoadImage(shot, true), picture);  // cached
     std::remove(broken.c_str());
+}
+
+TEST_F(ViewSystemTest, PicturesOverTheSizeCapGiveNoneWithALogLine) {
+    struct Case {
+        int width, height;
+        bool loads;
+    };
+    for (const Case& c : {Case{4096, 1, true}, Case{4097, 1, false}, Case{1, 4097, false}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const std::string file = std::string(GLIM_ARTGEN_DIR) + "/../wide-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        ASSERT_TRUE(PictureCodec::SavePng(Texture("wide", c.width, c.height), file));
+        std::vector<std::string> lines;
+        EngineLog::MessageEvent::Scoped listen(EngineLog::MessageReceived(),
+                                               [&](LogType, const std::string& text, const std::string&) {
+                                                   lines.push_back(text);
+                                               });
+        SpritePtr picture = ResourceLoader::LoadImage(file, true);
+        std::remove(file.c_str());
+        if (c.loads) {
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->GetRect().width, c.width);
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        EXPECT_EQ(picture, nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("beyond the cap of 4096"), std::string::npos) << lines[0];
+    }
 }
 
 }  // namespace

@@ -243,6 +243,23 @@ TEST_F(ViewsTest, ToolTipsGoBesideTheirHostAndStayOnScreen) {
     }
 }
 
+TEST_F(ViewsTest, AToolTipForAHostOutsideAnyCanvasGoesAtItsPoint) {
+    AddToolTipTemplate();
+    // No canvas gives a canvas size of 0: no scale factors, so no offset and no clamp.
+    Node& host = t.GetEngine().CreateNode("LooseHost");
+    RectTransform::Of(host).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0});
+    host.SetPosition({1.5f, -2, 3});
+    ToolTip* tip = Root()->ShowToolTip("Plain", RectTransform::Of(host), ToolTipPosition::Top);
+    ASSERT_NE(tip, nullptr);
+    t.Stepper().StepSeconds(0.5);  // placed again on its first frame; the punch is over
+    const Vec3 at = tip->GetNode().Position();
+    EXPECT_NEAR(at.x, 1.5f, 1e-3);
+    EXPECT_NEAR(at.y, -2, 1e-3);
+    EXPECT_NEAR(at.z, 3, 1e-3);
+    tip->Close();
+    t.Step(1);
+}
+
 TEST_F(ViewsTest, ToolTipHostShowsWhilePressedAndFocusLossCloses) {
     AddToolTipTemplate();
     RectTransform& host = AddHost({0, 0}, {160, 80});
