@@ -148,7 +148,9 @@ protected:
         }
         if (head_ == 0) OpenFrontGap();
         const auto first = slots_.begin() + static_cast<std::ptrdiff_t>(head_);
-        std::move(first, first + index, first - 1);
+        // The items before the new one step into the gap; the test on index also tells GCC 12 at -O3
+        // that the count is not negative (it warned of a move of 2^64 bytes).
+        if (index > 0) std::move(first, first + index, first - 1);
         --head_;
         Slot(index) = std::move(value);
     }
@@ -158,7 +160,7 @@ protected:
             slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(head_ + static_cast<size_t>(index)));
         } else {
             const auto first = slots_.begin() + static_cast<std::ptrdiff_t>(head_);
-            std::move_backward(first, first + index, first + index + 1);
+            if (index > 0) std::move_backward(first, first + index, first + index + 1);
             slots_[head_++] = T{};
         }
         if (head_ == slots_.size()) Empty();  // the gap does not outlive the items
