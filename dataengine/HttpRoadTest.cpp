@@ -442,6 +442,52 @@ TEST_F(HttpRoadTest, DuplicateWithinTheWindowIsDroppedSilently) {
     EXPECT_EQ(views.ConnectingViews().size(), 2u);
 }
 
+// A purchase sent again after a time-out is applied once by the servers, whichever copy reaches the
+// operation first: the re-send (the first attempt delayed longer) or the first attempt.
+TEST_F(HttpRoadTest, APurchaseSentAgainAfterATimeOutIsAppliedOnce) {
+    struct Case {
+        const char* name;
+        const char* fault;
+    };
+    const Case cases[] = {{"the first attempt arrives after its re-send", "delay:1500@1"},
+                          {"the re-send arrives after the first attempt", "delay:800@2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fetch(CenterRoot() + "control/reset", std::string());  // the crystals back for each case
+        ASSERT_GT(LogIn(), 0);
+        const std::string op = "Point/buy_user_engery";
+        const size_t before = Seen(op);
+        Fault(op + "=" + c.fault);
+        HttpBase http;
+        Outcome out;
+        Post<RespBase>(http, http.getAccountByPath(op), ParamHelper::getBaseParam(0), out);
+        ASSERT_TRUE(WaitUntilSeen(op, before + 1));
+        SkipSeconds(16);
+        ASSERT_TRUE(PumpUntil([&] { return out.failures == 1; }));
+        ASSERT_FALSE(views.Boxes().empty());
+        stepper.AdvanceWallMs(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_TRUE(views.Confirm(views.Boxes().back()));
+        ASSERT_TRUE(WaitUntilSeen(op, before + 2));
+        // The re-send's delay passes in real time, before the client's clock moves on to its time-out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_TRUE(PumpUntil([&] { return out.completions == 1; }, 2500))
+            << out.failures << " " << (out.failed ? out.failed->failureDetail() : "");
+        ClearFaults();
+
+        // Once both copies are answered, the servers' account is the client's.
+        using DetailReply = RespCommonObject<Ptr<UserDetail>>;
+        Outcome detail;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        Post<DetailReply>(http, http.getAccountByPath("Account/get_user_detail"), ParamHelper::getBaseParam(0), detail);
+        ASSERT_TRUE(PumpUntil([&] { return detail.completions == 1; }));
+        const auto& server = *std::static_pointer_cast<DetailReply>(detail.completed)->obj();
+        EXPECT_EQ(server.crystal(), data.acc->UserInfo()->crystal());
+        EXPECT_EQ(server.energy(), data.acc->UserInfo()->energy());
+        EXPECT_LT(server.crystal(), 100) << "bought";
+    }
+}
+
 TEST_F(HttpRoadTest, ShopPurchaseMergesItsDelta) {
     ASSERT_GT(LogIn(), 0);
     auto goods = std::make_shared<ReqShopItem>();

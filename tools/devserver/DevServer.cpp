@@ -168,12 +168,14 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
     });
     server.Post("/control/clear", [this](const httplib::Request&, httplib::Response& res) {
         faults_.Clear();
+        replies_.Clear();
         world_->SetDesignVersion(1, false);
         world_->SetSystemUrl(std::nullopt);
         res.set_content("ok", "text/plain");
     });
     server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
         world_->ResetPlayers();
+        replies_.Clear();
         res.set_content("ok", "text/plain");
     });
     // "<version>" or "<version> reload": what the version check answers from now on.
@@ -261,7 +263,13 @@ void DevServer::HandleOperation(Side side, const std::string& name, const httpli
     log_.Add(std::move(entry));
     if (fault && ApplyFault(*fault, res)) return;
 
-    std::optional<std::string> reply = world_->Handle(side, op, wire);
+    // A player's re-sent attempt gets the first one's reply. Before logging in there is no user to
+    // tell clients apart by.
+    const auto apply = [&] { return world_->Handle(side, op, wire); };
+    const int64_t firstSent = wire.device ? (wire.device->reqTime() != 0 ? wire.device->reqTime() : wire.device->time()) : 0;
+    std::optional<std::string> reply = wire.device && wire.device->userId() != 0 && firstSent != 0
+                                           ? replies_.Answer(wire.device->userId(), op, firstSent, apply)
+                                           : apply();
     if (!reply) {
         res.status = 404;  // an operation of the other server
         return;

@@ -25,6 +25,7 @@
 #include "tools/devserver/Faults.h"
 #include "tools/devserver/GameWorld.h"
 #include "tools/devserver/HttpLimits.h"
+#include "tools/devserver/ReplyOnce.h"
 #include "tools/devserver/RequestLog.h"
 
 namespace httplib {
@@ -81,6 +82,7 @@ private:
     std::atomic<int64_t> seq_{0};
     int64_t captureBase_ = 0;  // the highest capture number an earlier run left in the folder
     RequestLog log_;
+    ReplyOnce replies_;
     std::mutex stopMutex_;
     std::condition_variable stopCv_;
     bool stopping_ = false;

@@ -23,7 +23,9 @@ constexpr const char* kUsage = R"(usage: devserver [options]
 
 The loopback account centre and game server for tests and local runs, on 127.0.0.1 only. Prints
 "center <address>", "game <address>" and "ready" on standard output once both servers listen, and
-one line per request on standard error. SIGTERM or SIGINT ends it.
+one line per request on standard error. SIGTERM or SIGINT ends it. A logged-in player's request
+sent again (the same operation and reqTime, else time) gets the first one's reply and is not applied
+again; the last 256 of each player are kept.
 
 options:
   --center-port N      the account centre's port (default: 0, a free port)
