@@ -1,6 +1,12 @@
 # Project-wide helpers: every target of ours gets the same warnings and include root.
 # Accessors made by the record declaration cannot say whether they implement an interface.
-set(GLIM_WARNINGS -Wall -Wextra -Wpedantic -Werror $<$<CXX_COMPILER_ID:Clang>:-Wno-inconsistent-missing-override>)
+set(GLIM_WARNINGS -Wall -Wextra -Wpedantic $<$<BOOL:${GLIM_WERROR}>:-Werror> $<$<CXX_COMPILER_ID:Clang>:-Wno-inconsistent-missing-override>)
+# GCC 12 at -O3 warns falsely of overlapping copies inside the standard library where a string is
+# built from a literal and a std::string; the warning is off for that compiler alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND GLIM_WARNINGS -Wno-restrict)
+endif()
 
 function(glim_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
