@@ -57,7 +57,26 @@ Ptr<BattleInfo> Level20101() {
     return info;
 }
 
-class HttpRoadTest : public RoadTest {};
+class HttpRoadTest : public RoadTest {
+protected:
+    // Sends a purchase that FAULT holds up past the client's time-out (BEFORE is the count of its
+    // sends seen so far) and skips ahead to that first failure.
+    void SendAPurchaseThatTimesOut(HttpBase& http, Outcome& out, const std::string& fault, size_t before) {
+        const std::string op = "Point/buy_user_engery";
+        Fault(op + "=" + fault);
+        Post<RespBase>(http, http.getAccountByPath(op), ParamHelper::getBaseParam(0), out);
+        ASSERT_TRUE(WaitUntilSeen(op, before + 1));
+        SkipSeconds(16);
+        ASSERT_TRUE(PumpUntil([&] { return out.failures == 1; }));
+    }
+    // Confirms the retry box a few milliseconds later, so the re-send's time is newer than the last
+    // send's (the time-outs are skipped, not waited for).
+    bool ConfirmAMomentLater(const std::shared_ptr<View>& box) {
+        stepper.AdvanceWallMs(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return views.Confirm(box);
+    }
+};
 
 int64_t Num(JsonData& j) { return j.IsLong() ? j.GetLong() : j.GetInt(); }
 
@@ -354,13 +373,9 @@ TEST_F(HttpRoadTest, RetryAfterATimeOutSendsAFreshBodyWithReqTimeOnceAndAlternat
     ASSERT_GT(LogIn(), 0);
     const std::string op = "Point/buy_user_engery";
     size_t before = Seen(op);
-    Fault(op + "=delay:800@2");
     HttpBase http;
     Outcome out;
-    Post<RespBase>(http, http.getAccountByPath(op), ParamHelper::getBaseParam(0), out);
-    ASSERT_TRUE(WaitUntilSeen(op, before + 1));
-    SkipSeconds(16);
-    ASSERT_TRUE(PumpUntil([&] { return out.failures == 1; }));
+    ASSERT_NO_FATAL_FAILURE(SendAPurchaseThatTimesOut(http, out, "delay:800@2", before));
     ASSERT_EQ(views.Boxes().size(), 1u);
     auto retry = std::dynamic_pointer_cast<HttpRetry>(views.Boxes()[0]->handler);
     ASSERT_TRUE(retry);
@@ -368,11 +383,8 @@ TEST_F(HttpRoadTest, RetryAfterATimeOutSendsAFreshBodyWithReqTimeOnceAndAlternat
     EXPECT_EQ(retry->failCount(), 1);
     EXPECT_FALSE(views.TapBeside(views.Boxes()[0]));  // a retry box stays until answered
 
-    // The second attempt (back-end B) times out too; the third succeeds. Each re-send comes at least
-    // a millisecond later, so its time is newer (the time-outs above are skipped, not waited for).
-    stepper.AdvanceWallMs(5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(views.Confirm(views.Boxes()[0]));
+    // The second attempt (back-end B) times out too; the third succeeds.
+    ASSERT_TRUE(ConfirmAMomentLater(views.Boxes()[0]));
     EXPECT_EQ(views.ConnectingViews().size(), 2u);
     ASSERT_TRUE(WaitUntilSeen(op, before + 2));
     SkipSeconds(16);
@@ -381,9 +393,7 @@ TEST_F(HttpRoadTest, RetryAfterATimeOutSendsAFreshBodyWithReqTimeOnceAndAlternat
     auto retry2 = std::dynamic_pointer_cast<HttpRetry>(views.Boxes()[1]->handler);
     ASSERT_TRUE(retry2);
     EXPECT_EQ(retry2->failCount(), 2);
-    stepper.AdvanceWallMs(5);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_TRUE(views.Confirm(views.Boxes()[1]));
+    ASSERT_TRUE(ConfirmAMomentLater(views.Boxes()[1]));
     ASSERT_TRUE(PumpUntil([&] { return out.completions == 1; }, 2500));
     EXPECT_EQ(out.failures, 2);
     EXPECT_EQ(data.acc->UserInfo()->crystal(), 40);  // the purchase's delta, once
@@ -457,17 +467,11 @@ TEST_F(HttpRoadTest, APurchaseSentAgainAfterATimeOutIsAppliedOnce) {
         ASSERT_GT(LogIn(), 0);
         const std::string op = "Point/buy_user_engery";
         const size_t before = Seen(op);
-        Fault(op + "=" + c.fault);
         HttpBase http;
         Outcome out;
-        Post<RespBase>(http, http.getAccountByPath(op), ParamHelper::getBaseParam(0), out);
-        ASSERT_TRUE(WaitUntilSeen(op, before + 1));
-        SkipSeconds(16);
-        ASSERT_TRUE(PumpUntil([&] { return out.failures == 1; }));
+        ASSERT_NO_FATAL_FAILURE(SendAPurchaseThatTimesOut(http, out, c.fault, before));
         ASSERT_FALSE(views.Boxes().empty());
-        stepper.AdvanceWallMs(5);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(views.Confirm(views.Boxes().back()));
+        ASSERT_TRUE(ConfirmAMomentLater(views.Boxes().back()));
         ASSERT_TRUE(WaitUntilSeen(op, before + 2));
         // The re-send's delay passes in real time, before the client's clock moves on to its time-out.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
