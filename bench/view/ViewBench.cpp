@@ -12,6 +12,7 @@
 #include "client/ui/list/IVirtualizingDataSource.h"
 #include "client/ui/list/VirtualizingVerticalScrollView.h"
 #include "client/ui/pool/PoolManager.h"
+#include "client/ui/testing/UiRoot.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/views/ViewTemplates.h"
 #include "platform/engine/EngineLog.h"
@@ -42,20 +43,6 @@ struct Screen {
     HeadlessStepper stepper;
     UiSystem ui;
 };
-
-ViewSystem& AddRoot(Engine& e) {
-    Node& root = e.CreateNode("UIRoot");
-    Canvas& canvas = root.AddComponent<Canvas>();
-    Node& pop = e.CreateNode("PopLayer", &root);
-    RectTransform::Of(pop).Stretch();
-    Node& top = e.CreateNode("TopMostLayer", &root);
-    RectTransform::Of(top).Stretch();
-    ViewSystem& vs = root.AddComponent<ViewSystem>();
-    vs.PopLayer = RectTransform::Of(pop);
-    vs.TopMostLayer = RectTransform::Of(top);
-    vs.RootCanvas = canvas;
-    return vs;
-}
 
 struct Rows : IVirtualizingDataSource {
     explicit Rows(int32_t n) : count(n) {}
@@ -110,7 +97,7 @@ BENCHMARK(FrameEmpty)->Name("Frame/empty_drawn")->Arg(1)->Unit(benchmark::kMicro
 void FrameRoot(benchmark::State& state) {
     Screen s(false);
     s.E().CreateNode("Canvas").AddComponent<Canvas>();
-    AddRoot(s.E());
+    UiTesting::BuildRoot(s.E());
     CountAllocs(state, s.stepper);
 }
 BENCHMARK(FrameRoot)->Name("Frame/root")->Unit(benchmark::kMicrosecond);
@@ -120,7 +107,7 @@ void FrameMainlike(benchmark::State& state) {
     Screen s(state.range(0) != 0);
     Engine& e = s.E();
     s.E().CreateNode("Canvas").AddComponent<Canvas>();
-    ViewSystem& root = AddRoot(e);
+    ViewSystem& root = UiTesting::BuildRoot(e);
     s.stepper.Step(2);
     Node& banner = e.CreateNode("Banner", &root.GetNode());
     RectTransform::Of(banner).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 120}, {0, 0});

@@ -12,6 +12,7 @@
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/navigation/GameScene.h"
 #include "client/ui/navigation/NavigationManager.h"
+#include "client/ui/testing/UiRoot.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/media/DeviceInfo.h"
 #include "platform/ui/Canvas.h"
@@ -35,20 +36,6 @@ struct RecordingSound : ISoundSeam {
 class Launch : public GameScene {
     GLIM_COMPONENT(Launch)
 };
-
-inline void BuildRoot(Platform::Engine& e) {
-    using namespace Platform;
-    Node& root = e.CreateNode("UIRoot");
-    Canvas& canvas = root.AddComponent<Canvas>();
-    Node& pop = e.CreateNode("PopLayer", &root);
-    RectTransform::Of(pop).Stretch();
-    Node& top = e.CreateNode("TopMostLayer", &root);
-    RectTransform::Of(top).Stretch();
-    ViewSystem& vs = root.AddComponent<ViewSystem>();
-    vs.PopLayer = RectTransform::Of(pop);
-    vs.TopMostLayer = RectTransform::Of(top);
-    vs.RootCanvas = canvas;
-}
 
 class UiRootTest : public ::testing::Test {
 protected:
