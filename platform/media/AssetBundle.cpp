@@ -46,10 +46,21 @@ const std::vector<std::shared_ptr<Asset>>& AssetBundle::LoadAssetWithSubAssets(c
     static const std::vector<std::shared_ptr<Asset>> none;
     const BundleEntry* entry = file_.Find(name);
     if (!entry) return none;
-    auto& slot = loaded_[static_cast<size_t>(entry - file_.Entries().data())];
+    return Load(static_cast<size_t>(entry - file_.Entries().data()));
+}
+
+void AssetBundle::ForEachAsset(
+    const std::function<void(const std::string&, const std::vector<std::shared_ptr<Asset>>&)>& visit) {
+    const std::vector<BundleEntry>& entries = file_.Entries();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].shadowed) visit(entries[i].name, Load(i));
+}
+
+const std::vector<std::shared_ptr<Asset>>& AssetBundle::Load(size_t index) {
+    auto& slot = loaded_[index];
     if (slot) return *slot;
     const uint64_t before = yielded_;
-    auto assets = Decode(*entry);
+    auto assets = Decode(file_.Entries()[index]);
     // An entry that gave nothing holds nothing.
     if (assets.empty()) yielded_ = before;
     return slot.emplace(std::move(assets));

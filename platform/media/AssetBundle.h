@@ -5,6 +5,7 @@
 // What a bundle's decoded assets hold at once is bounded: a picture decodes to far more than its
 // compressed bytes, so a small file of many large pictures would otherwise take any memory.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,11 +39,16 @@ public:
             if (auto t = std::dynamic_pointer_cast<T>(a)) return t;
         return nullptr;
     }
+    // Each entry's assets with its name, in the bundle's order, skipping the later entries of a
+    // repeated name (as a load by name does): walking every entry needs no lookup.
+    void ForEachAsset(const std::function<void(const std::string& name,
+                                               const std::vector<std::shared_ptr<Asset>>& assets)>& visit);
     // Forgets the decoded assets (those still held elsewhere live on).
     void Unload();
 
 private:
     AssetBundle(BundleFile file, std::string name, uint64_t maxYieldBytes);
+    const std::vector<std::shared_ptr<Asset>>& Load(size_t index);
     std::vector<std::shared_ptr<Asset>> Decode(const BundleEntry& entry);
     // Whether `bytes` more fit the yield; logs the refusal when not.
     bool Take(const BundleEntry& entry, uint64_t bytes);

@@ -174,7 +174,10 @@ void BundleFile::BuildIndex() {
                 slot = {static_cast<uint32_t>(h), i + 1};
                 break;
             }
-            if (slot.hash == static_cast<uint32_t>(h) && entries_[slot.entry - 1].name == entries_[i].name) break;
+            if (slot.hash == static_cast<uint32_t>(h) && entries_[slot.entry - 1].name == entries_[i].name) {
+                entries_[i].shadowed = true;
+                break;
+            }
         }
     }
 }

@@ -22,6 +22,8 @@ struct BundleEntry {
     BundleEntryKind kind = BundleEntryKind::Sprite;
     uint32_t offset = 0;
     uint32_t size = 0;
+    // A later entry of a name an earlier one has: lookups by name never reach it.
+    bool shadowed = false;
 };
 
 struct SheetRect {

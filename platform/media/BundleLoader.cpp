@@ -50,8 +50,9 @@ void BundleLoader::LoadAll(const std::string& readOnlyDir, const std::string& da
     if (loaded_) return;
     loaded_ = true;
     if (auto shipped = OpenShipped(fs::path(readOnlyDir) / ResourcesFile)) {
-        for (const std::string& name : shipped->AllAssetNames())
-            if (auto asset = MainAsset(shipped->LoadAssetWithSubAssets(name))) resources.Add(name, asset);
+        shipped->ForEachAsset([&](const std::string& name, const std::vector<std::shared_ptr<Asset>>& assets) {
+            if (auto asset = MainAsset(assets)) resources.Add(name, asset);
+        });
     }
     if (auto builtin = OpenShipped(fs::path(readOnlyDir) / BuiltinFile)) {
         builtin_ = builtin.get();
