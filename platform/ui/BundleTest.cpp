@@ -184,6 +184,14 @@ TEST(Bundle, FindTakesTheFirstEntryOfARepeatedName) {
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("T2999")->Text(), "2999");
     // Loaded once: the second look-up hands out the same asset.
     EXPECT_EQ(bundle->LoadAsset<TextAsset>("T17"), bundle->LoadAsset<TextAsset>("T17"));
+    // The walk start-up registers with sees each name once, with what a look-up by name gives.
+    size_t walked = 0;
+    bundle->ForEachAsset([&](const std::string& name, const std::vector<std::shared_ptr<Asset>>& assets) {
+        ASSERT_EQ(assets.size(), 1u) << name;
+        EXPECT_EQ(assets.front(), bundle->LoadAsset<TextAsset>(name)) << name;
+        ++walked;
+    });
+    EXPECT_EQ(walked, 3000u);
 
     auto empty = BundleFile::Parse(BundleWriter().Build());
     ASSERT_TRUE(empty);
