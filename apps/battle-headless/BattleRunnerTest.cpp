@@ -32,6 +32,7 @@
 #include "model/account/UserSkill.h"
 #include "model/game/GameData.h"
 #include "model/game/SkillRecords.h"
+#include "platform/net/testing/ProgramRun.h"
 
 namespace Zentro::Glimmark::Apps {
 namespace {
@@ -438,22 +439,10 @@ TEST(BattleHeadlessProgram, WritesATraceAndChecksItByteForByte) {
     std::filesystem::remove_all(dir);
 }
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error
-};
+using Platform::Testing::ProgramRun;
 
-// The program with `args` (quoted by the caller), bounded by `timeout`.
 ProgramRun RunBattleHeadless(const std::string& args) {
-    ProgramRun r;
-    const std::string command = "timeout 60 '" + std::string(GLIM_BATTLE_HEADLESS) + "' " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return Platform::Testing::RunProgram(GLIM_BATTLE_HEADLESS, args, 60);
 }
 
 TEST(BattleHeadlessProgram, TheHelpAndEachBadArgument) {

@@ -20,6 +20,7 @@
 
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
+#include "platform/net/testing/ProgramRun.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -60,23 +61,9 @@ TEST(DevServerMainTest, TermRightAtReadyEndsIt) {
     EXPECT_EQ(hung, 0) << "servers that ignored a SIGTERM for 3 s";
 }
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error
-};
+using Platform::Testing::ProgramRun;
 
-// The program with `args` (quoted by the caller), bounded in time.
-ProgramRun RunDevServer(const std::string& args) {
-    ProgramRun r;
-    const std::string command = "timeout 20 '" + std::string(GLIM_DEVSERVER) + "' " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+ProgramRun RunDevServer(const std::string& args) { return Platform::Testing::RunProgram(GLIM_DEVSERVER, args, 20); }
 
 TEST(DevServerMainTest, TheHelpAndEachBadArgument) {
     const ProgramRun help = RunDevServer("--help");
