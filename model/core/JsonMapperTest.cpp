@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "model/core/IObjectBase.h"
 #include "model/core/ModelBase.h"
 #include "model/core/TypeOf.h"
+#include "model/core/testing/KeptRecord.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
@@ -18,20 +18,9 @@ class BoundedItem : public ModelBase {
 GLIM_DEFINE_RECORD(BoundedItem)
 
 // Keeps the members it does not declare, as design records do.
-class KeptItem : public ModelBase, public IObjectBase {
+class KeptItem : public Testing::KeptRecord {
 #define KeptItem_PROPERTIES(PROP, FIELD, GETTER) PROP(int32_t, tid)
-    GLIM_RECORD(KeptItem, ModelBase, KeptItem_PROPERTIES)
-
-public:
-    bool IsSaveMember() const override { return true; }
-    void SetExtObjectValue(std::string_view key, Value value) override {
-        ObjectBase::GetExtDic().Set(key, std::move(value));
-    }
-    Value GetExtObjectValue(std::string_view key) const override {
-        const Value* v = FindExtDic() ? FindExtDic()->Find(key) : nullptr;
-        return v ? *v : Value::Null();
-    }
-    ExtDictionary& GetExtDic() override { return ObjectBase::GetExtDic(); }
+    GLIM_RECORD(KeptItem, Testing::KeptRecord, KeptItem_PROPERTIES)
 };
 GLIM_DEFINE_RECORD(KeptItem)
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/IObjectBase.h"
 #include "model/core/ModelBase.h"
 #include "model/core/ObservableCollection.h"
+#include "model/core/testing/KeptRecord.h"
 
 namespace Zentro::Glimmark::Model {
 namespace {
@@ -18,7 +18,7 @@ class UserHeader : public ModelBase {
 GLIM_DEFINE_RECORD(UserHeader)
 
 // Keeps unknown members, as design records do.
-class Row : public ModelBase, public IObjectBase {
+class Row : public Testing::KeptRecord {
 #define Row_PROPERTIES(PROP, FIELD, GETTER) \
     PROP(std::string, name)                 \
     PROP(int32_t, count)                    \
@@ -28,18 +28,7 @@ class Row : public ModelBase, public IObjectBase {
     PROP(bool, on)                          \
     PROP(Ptr<UserHeader>, header)           \
     PROP(Ptr<List<int32_t>>, ids)
-    GLIM_RECORD(Row, ModelBase, Row_PROPERTIES)
-
-public:
-    bool IsSaveMember() const override { return true; }
-    void SetExtObjectValue(std::string_view key, Value value) override {
-        ObjectBase::GetExtDic().Set(key, std::move(value));
-    }
-    Value GetExtObjectValue(std::string_view key) const override {
-        const Value* v = FindExtDic() ? FindExtDic()->Find(key) : nullptr;
-        return v ? *v : Value::Null();
-    }
-    ExtDictionary& GetExtDic() override { return ObjectBase::GetExtDic(); }
+    GLIM_RECORD(Row, Testing::KeptRecord, Row_PROPERTIES)
 };
 GLIM_DEFINE_RECORD(Row)
 
