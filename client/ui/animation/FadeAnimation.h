@@ -1,9 +1,8 @@
 #pragma once
 // The element's image pulses to Alpha and back for ever; paused while disabled.
-#include "platform/engine/Component.h"
-#include "platform/tween/Tween.h"
+#include "client/ui/animation/LoopingAnimation.h"
 
-class FadeAnimation : public Platform::Component {
+class FadeAnimation : public LoopingAnimation {
     GLIM_COMPONENT(FadeAnimation)
 
 public:
@@ -12,10 +11,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnEnabled() override { tween_.Play(); }
-    void OnDisabled() override { tween_.Pause(); }
 
 private:
-    Platform::Tween tween_;
     bool loggedMissing_ = false;
 };

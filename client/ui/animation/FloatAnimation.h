@@ -1,11 +1,10 @@
 #pragma once
 // The element floats to To and back for ever; paused while disabled.
-#include "platform/engine/Component.h"
+#include "client/ui/animation/LoopingAnimation.h"
 #include "platform/engine/Vector.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Tween.h"
 
-class FloatAnimation : public Platform::Component {
+class FloatAnimation : public LoopingAnimation {
     GLIM_COMPONENT(FloatAnimation)
 
 public:
@@ -16,9 +15,4 @@ public:
 
 protected:
     void OnFirstFrame() override;
-    void OnEnabled() override { tween_.Play(); }
-    void OnDisabled() override { tween_.Pause(); }
-
-private:
-    Platform::Tween tween_;
 };
