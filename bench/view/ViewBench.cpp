@@ -12,6 +12,7 @@
 #include "client/ui/list/IVirtualizingDataSource.h"
 #include "client/ui/list/VirtualizingVerticalScrollView.h"
 #include "client/ui/pool/PoolManager.h"
+#include "client/ui/testing/ListTemplate.h"
 #include "client/ui/testing/UiRoot.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/views/ViewTemplates.h"
@@ -21,7 +22,6 @@
 #include "platform/media/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -60,22 +60,10 @@ VirtualizingVerticalScrollView& AddList(Engine& e, Node& parent, Vec2 size) {
     row.AddComponent<Image>().color = {0.3f, 0.4f, 0.6f, 1};
     Text& label = ViewTemplates::Label(e, row, "Text", "", 22);
     RectTransform::Of(label.GetNode()).Stretch();
-    Node& list = e.CreateTemplate("List");
-    RectTransform::Of(list).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
-    Node& viewport = e.CreateTemplate("Viewport", &list);
-    RectTransform::Of(viewport).Stretch();
-    viewport.AddComponent<Mask>();
-    Node& content = e.CreateTemplate("Content", &viewport);
-    RectTransform::Of(content).Set({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-    ScrollRect& scroll = list.AddComponent<ScrollRect>();
-    scroll.content = RectTransform::Of(content);
-    scroll.viewport = RectTransform::Of(viewport);
-    scroll.horizontal = false;
-    auto& view = list.AddComponent<VirtualizingVerticalScrollView>();
-    view.Item = RectTransform::Of(row);
+    auto& view = UiTesting::VerticalListTemplate(e, size, RectTransform::Of(row));
     view.ItemHeight = 80;
     view.VerticalSpacing = 4;
-    return *e.Instantiate(list, &parent).GetComponent<VirtualizingVerticalScrollView>();
+    return *e.Instantiate(view.GetNode(), &parent).GetComponent<VirtualizingVerticalScrollView>();
 }
 
 void CountAllocs(benchmark::State& state, HeadlessStepper& stepper) {

@@ -4,10 +4,10 @@
 
 #include "client/ui/list/IVirtualizingDataSource.h"
 #include "client/ui/list/LayoutExtentions.h"
+#include "client/ui/testing/ListTemplate.h"
 #include "client/ui/testing/UiRootFixture.h"
 #include "client/ui/views/ViewTemplates.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 
 using namespace Platform;
@@ -38,21 +38,9 @@ protected:
         Text& text = ViewTemplates::Label(e, row, "Text", "", 24);
         RectTransform::Of(text.GetNode()).Stretch();
 
-        // Built as a template and copied, as a screen's list is: its fields are set when it wakes.
-        Node& list = e.CreateTemplate("List");
-        RectTransform::Of(list).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
+        auto& view = UiTesting::VerticalListTemplate(e, size, RectTransform::Of(row));
+        Node& list = view.GetNode();
         list.AddComponent<Image>().color = {0.12f, 0.12f, 0.16f, 1};
-        Node& viewport = e.CreateTemplate("Viewport", &list);
-        RectTransform::Of(viewport).Stretch();
-        viewport.AddComponent<Mask>();
-        Node& content = e.CreateTemplate("Content", &viewport);
-        RectTransform::Of(content).Set({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-        ScrollRect& scroll = list.AddComponent<ScrollRect>();
-        scroll.content = RectTransform::Of(content);
-        scroll.viewport = RectTransform::Of(viewport);
-        scroll.horizontal = false;
-        auto& view = list.AddComponent<VirtualizingVerticalScrollView>();
-        view.Item = RectTransform::Of(row);
         if (setup) setup(view);
         Node& copy = e.Instantiate(list, &Root()->GetNode());
         copy.SetAsFirstSibling();
