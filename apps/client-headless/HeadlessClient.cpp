@@ -434,7 +434,8 @@ bool HeadlessClient::LevelBattle() {
 
     std::ostringstream line;
     line << "sub-level " << subLevelId << ' ' << BattleLine(out);
-    if (ended->obj() && ended->obj()->star() > 0) line << ", " << ended->obj()->star() << " stars";
+    if (ended->obj() && ended->obj()->star() > 0)
+        line << ", " << ended->obj()->star() << (ended->obj()->star() == 1 ? " star" : " stars");
     line << "; gave " << Holdings::Of(*acc).Gained(before);
     out_ << "level battle: " << line.str() << '\n';
     Time("level battle", start);
