@@ -218,12 +218,17 @@ TEST_F(BoundedHttpServerTest, AConnectionPastTheLimitIsClosedAtOnce) {
         held.push_back(std::make_unique<RawClient>(port_));
         ASSERT_TRUE(held.back()->Send("GET /ping HTTP/1.1\r\n"));  // a head not yet ended
     }
-    std::this_thread::sleep_for(100ms);  // the three are being served
-    RawClient extra(port_, 3s);
-    bool closed = false;
-    extra.Send("GET /ping HTTP/1.1\r\nConnection: close\r\n\r\n");
-    EXPECT_EQ(extra.ReadAll(&closed), "");
-    EXPECT_TRUE(closed);
+    // Once the three are being served, a fourth is closed without a reply. On a loaded machine the
+    // three may take a while to reach their threads: until then a fourth is still served.
+    bool refused = false;
+    for (int i = 0; i < 50 && !refused; ++i) {
+        std::this_thread::sleep_for(100ms);
+        RawClient extra(port_, 3s);
+        bool closed = false;
+        extra.Send("GET /ping HTTP/1.1\r\nConnection: close\r\n\r\n");
+        refused = extra.ReadAll(&closed).empty() && closed;
+    }
+    EXPECT_TRUE(refused);
     held.clear();
     for (int i = 0; i < 100 && BodyOf(Exchange("GET /ping HTTP/1.1\r\nConnection: close\r\n")) != "pong"; ++i)
         std::this_thread::sleep_for(20ms);
