@@ -4,6 +4,7 @@
 #include "model/account/LoginInfo.h"
 #include "model/account/RespUserData.h"
 #include "model/account/UserData.h"
+#include "model/core/LitConverter.h"
 #include "tools/devserver/OpTable.h"
 #include "tools/devserver/Replies.h"
 
@@ -35,51 +36,68 @@ std::string Login(World& w, const WireRequest& request) {
         if (did != 0) account = find([&](const GameUser& a) { return a.did() == did && a.userName().empty(); });
     }
     if (!account) {
-        account = std::make_shared<GameUser>();
-        account->tid(w.nextAccount++);
+        account = w.NewAccount(asked->gcid());
         // Only what identifies the account is kept; an empty text would go on the wire as "".
-        if (!asked->gcid().empty()) account->gcid(asked->gcid());
         if (!asked->uuid().empty()) account->uuid(asked->uuid());
         account->accType(asked->accType());
         if (asked->gcid().empty() && asked->uuid().empty()) account->did(request.device->did());
-        w.accounts[account->tid()] = account;
     }
+    const LoginSetting& set = w.login;
     auto info = std::make_shared<LoginInfo>();
     info->time(w.clock());
-    info->gameUser(account);
-    auto server = w.Server();
-    info->servers(std::make_shared<List<Ptr<ServerInfo>>>(1, server));
+    if (set.isVip || set.phone) {
+        // The setting shows in the reply; the account itself keeps what it has.
+        auto shown = LitConverter::ToObject<Ptr<GameUser>>(LitConverter::ToJson(account, true));
+        if (set.isVip) shown->isVip(*set.isVip);
+        if (set.phone) shown->phone(*set.phone);
+        info->gameUser(shown);
+    } else {
+        info->gameUser(account);
+    }
+    info->servers(w.Servers());
     auto datas = std::make_shared<List<Ptr<UserData>>>();
     for (auto& [id, p] : w.players) {
         if (p.accountId != account->tid()) continue;
         auto d = std::make_shared<UserData>();
         d->tid(p.userId);
         d->accountId(p.accountId);
-        d->serverId(World::kServerId);
+        d->serverId(p.acc->UserInfo()->serverId());
         d->nickName(p.acc->UserInfo()->nickName());
         d->userLevel(p.acc->UserInfo()->userLevel());
         datas->push_back(d);
     }
     info->userDatas(datas);
-    info->recommendServerId(World::kServerId);
+    info->recommendServerId(set.recommendServerId.value_or(World::kServerId));
+    if (set.notify) info->notify(*set.notify);
+    if (set.showServer) info->showServer(*set.showServer);
     return w.Write(ObjectReply(info));
+}
+
+// The listed server of that id; null when the centre lists none of it.
+Ptr<ServerInfo> ListedServer(const World& w, int32_t serverId) {
+    if (auto servers = w.Servers())
+        for (const auto& s : *servers)
+            if (s->tid() == serverId) return s;
+    return nullptr;
 }
 
 std::string LoginUserServer(World& w, const WireRequest& request) {
     auto asked = PayloadOf<UserData>(request);
     if (!w.accounts.count(asked->accountId())) return w.DataFailure(RespBase::ParamError, "No such account");
-    if (asked->serverId() != World::kServerId) return w.DataFailure(RespBase::ParamError, "No such server");
+    auto server = ListedServer(w, asked->serverId());
+    if (!server) return w.DataFailure(RespBase::ParamError, "No such server");
     auto it = w.players.find(1000 + asked->accountId());
     Player& p = it != w.players.end() ? it->second : w.NewPlayer(asked->accountId());
+    // One player per account whichever listed server it enters; its role shows on the last one.
+    p.acc->UserInfo()->serverId(server->tid());
     auto reply = std::make_shared<RespUserData>();
     reply->time(w.clock());
     auto d = std::make_shared<UserData>();
     d->tid(p.userId);
     d->accountId(p.accountId);
-    d->serverId(World::kServerId);
+    d->serverId(server->tid());
     d->nickName(p.acc->UserInfo()->nickName());
     reply->userData(d);
-    auto server = w.Server();
     reply->server(server);
     return w.Write(ObjectReply(reply));
 }
@@ -107,12 +125,7 @@ std::string RegisterUserName(World& w, const WireRequest& request) {
             break;
         }
     }
-    if (!account) {
-        account = std::make_shared<GameUser>();
-        account->tid(w.nextAccount++);
-        if (!asked->gcid().empty()) account->gcid(asked->gcid());
-        w.accounts[account->tid()] = account;
-    }
+    if (!account) account = w.NewAccount(asked->gcid());
     account->userName(asked->userName());
     w.passwords[asked->userName()] = asked->pwd();
     return w.Generic();
@@ -130,15 +143,16 @@ std::string GenAccountName(World& w, const WireRequest&) {
 std::string CreateUserData(World& w, const WireRequest& request) {
     auto asked = PayloadOf<UserData>(request);
     if (!w.accounts.count(asked->accountId())) return w.DataFailure(RespBase::ParamError, "No such account");
-    if (asked->serverId() != World::kServerId) return w.DataFailure(RespBase::ParamError, "No such server");
+    if (!ListedServer(w, asked->serverId())) return w.DataFailure(RespBase::ParamError, "No such server");
     if (w.players.count(1000 + asked->accountId())) return w.DataFailure(RespBase::ParamError, "The player exists");
     Player& p = w.NewPlayer(asked->accountId());
+    p.acc->UserInfo()->serverId(asked->serverId());
     if (!asked->nickName().empty()) p.acc->UserInfo()->nickName(asked->nickName());
     auto reply = std::make_shared<RespUserData>();
     auto d = std::make_shared<UserData>();
     d->tid(p.userId);
     d->accountId(p.accountId);
-    d->serverId(World::kServerId);
+    d->serverId(asked->serverId());
     d->nickName(p.acc->UserInfo()->nickName());
     reply->userData(d);
     return w.Write(reply);

@@ -171,6 +171,7 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
         replies_.Clear();
         world_->SetDesignVersion(1, false);
         world_->SetSystemUrl(std::nullopt);
+        world_->SetLogin({});
         res.set_content("ok", "text/plain");
     });
     server.Post("/control/reset", [this](const httplib::Request&, httplib::Response& res) {
@@ -188,6 +189,16 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
         } catch (const std::exception&) {
             res.status = 400;
             res.set_content("a design version is a number, optionally followed by \"reload\"", "text/plain");
+        }
+    });
+    // What later "Account/login" replies carry (LoginSetting.h), replacing an earlier setting.
+    server.Post("/control/login", [this](const httplib::Request& req, httplib::Response& res) {
+        try {
+            world_->SetLogin(req.body.empty() ? LoginSetting() : LoginSetting::Parse(req.body));
+            res.set_content("ok", "text/plain");
+        } catch (const std::invalid_argument& e) {
+            res.status = 400;
+            res.set_content(e.what(), "text/plain");
         }
     });
     // The address that system_url answers with; an empty body restores the centre's own.

@@ -6,7 +6,7 @@
 // Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear" (also
 // back to design version 1 and the centre's own system address), POST "/control/reset" (every player
 // back to a new player's state), POST "/control/design" with
-// "<version>[ reload]", POST "/control/system-url" with an address (empty: the centre's own) or
+// "<version>[ reload]", POST "/control/login" with a JSON login setting (LoginSetting.h), POST "/control/system-url" with an address (empty: the centre's own) or
 // "/control/system-url-empty", POST "/control/points" with "<userId> <functionId>...", POST
 // "/control/check-code" with a phone (answers the code last
 // sent), GET "/control/log" (the request log's last entries as a JSON array, payloads cut at 64 KiB),

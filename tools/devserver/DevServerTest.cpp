@@ -18,6 +18,9 @@
 #include <thread>
 #include <utility>
 
+#include "dataengine/ParamHelper.h"
+#include "model/account/LoginInfo.h"
+#include "model/account/RespCommonObject.h"
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
 #include "platform/net/testing/ProgramRun.h"
@@ -142,14 +145,17 @@ public:
         server_.Stop();
         thread_.join();
     }
-    httplib::Client Game() {
-        httplib::Client c("127.0.0.1", server_.GamePort());
+    httplib::Client Game() { return Client(server_.GamePort()); }
+    httplib::Client Center() { return Client(server_.CenterPort()); }
+
+private:
+    static httplib::Client Client(int port) {
+        httplib::Client c("127.0.0.1", port);
         c.set_connection_timeout(5);
         c.set_read_timeout(5);
         return c;
     }
 
-private:
     DevServer server_;
     std::thread thread_;
 };
@@ -197,6 +203,39 @@ TEST(DevServerLog, KeepsTheLastEntriesAndCountsEveryRequestByOperation) {
     auto counts = c.Get("/control/log?counts");
     ASSERT_TRUE(counts);
     EXPECT_EQ(counts->body, "{\"system/system_time\":3}");
+}
+
+}  // namespace
+}  // namespace Zentro::Glimmark::DevServer
+
+namespace Zentro::Glimmark::DevServer {
+namespace {
+
+TEST(DevServerControl, ALoginSettingHoldsUntilClearAndABadOneChangesNothing) {
+    InProcessServer s({});
+    auto c = s.Center();
+    const std::string guest = DataEngine::ParamHelper::getObjectParam(std::make_shared<Model::GameUser>());
+    auto notify = [&] {
+        auto r = c.Post("/api/Account/login", guest, "application/json");
+        if (!r) return std::string("no reply");
+        auto info = Model::LitConverter::ToSimplifyObject<Model::Ptr<Model::RespCommonObject<Model::Ptr<Model::LoginInfo>>>>(
+            r->body, true);
+        return info->obj()->notify();
+    };
+    auto set = c.Post("/control/login", R"({"notify":"Welcome"})", "application/json");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->status, 200);
+    EXPECT_EQ(notify(), "Welcome");
+    EXPECT_EQ(notify(), "Welcome") << "every later login, not the next one";
+
+    auto bad = c.Post("/control/login", R"({"notify":"Bye","bogus":1})", "application/json");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->status, 400);
+    EXPECT_NE(bad->body.find("bogus"), std::string::npos) << bad->body;
+    EXPECT_EQ(notify(), "Welcome");
+
+    ASSERT_TRUE(c.Post("/control/clear", "", "text/plain"));
+    EXPECT_EQ(notify(), "");
 }
 
 }  // namespace

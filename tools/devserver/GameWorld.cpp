@@ -19,10 +19,7 @@ void GameWorld::SetAddresses(std::string centerBase, std::string gameUrl) {
 
 void GameWorld::AddNamedAccount(const std::string& userName, const std::string& pwdDigest) {
     std::lock_guard lock(mutex_);
-    auto u = std::make_shared<GameUser>();
-    u->tid(world_.nextAccount++);
-    u->userName(userName);
-    world_.accounts[u->tid()] = u;
+    world_.NewAccount()->userName(userName);
     world_.passwords[userName] = pwdDigest;
 }
 
@@ -40,6 +37,11 @@ void GameWorld::ResetPlayers() {
     world_.levelBattles.clear();
     world_.pvpBattles.clear();
     for (const auto& [accountId, name] : names) world_.NewPlayer(accountId).acc->UserInfo()->nickName(name);
+}
+
+void GameWorld::SetLogin(LoginSetting setting) {
+    std::lock_guard lock(mutex_);
+    world_.login = std::move(setting);
 }
 
 void GameWorld::SetSystemUrl(std::optional<std::string> url) {

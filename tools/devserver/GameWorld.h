@@ -32,6 +32,8 @@ public:
     void SetSystemUrl(std::optional<std::string> url);
     // The red dots that "Account/get_user_point" answers for that player; false without the player.
     bool SetPoints(int32_t userId, std::vector<int32_t> functionIds);
+    // What later login replies carry (LoginSetting.h); an empty setting gives the server's own answers.
+    void SetLogin(LoginSetting setting);
     // The check code that "Account/send_check_code" last sent to `phone`; empty when none.
     std::string CheckCodeOf(const std::string& phone);
 

@@ -14,8 +14,8 @@ namespace {
 
 std::string CommonList(World& w, const WireRequest& request) {
     if (request.className == "ServerInfo") {
-        auto server = w.Server();
-        return w.Write(ListReply(std::make_shared<List<Ptr<ServerInfo>>>(1, server)));
+        auto servers = w.Servers();
+        return w.Write(ListReply(servers ? servers : std::make_shared<List<Ptr<ServerInfo>>>()));
     }
     if (request.className == "SystemConfig") {
         auto rows =

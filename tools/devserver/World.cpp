@@ -52,12 +52,34 @@ Player* World::PlayerOf(const WireRequest& request) {
     return it == players.end() ? nullptr : &it->second;
 }
 
-Ptr<ServerInfo> World::Server() const {
+Ptr<GameUser> World::NewAccount(const std::string& gcid) {
+    auto account = std::make_shared<GameUser>();
+    account->tid(nextAccount++);
+    account->gcid(gcid.empty() ? "gc" + std::to_string(account->tid()) : gcid);
+    accounts[account->tid()] = account;
+    return account;
+}
+
+Ptr<List<Ptr<ServerInfo>>> World::Servers() const {
+    if (login.servers) {
+        if (!*login.servers) return nullptr;
+        auto servers = std::make_shared<List<Ptr<ServerInfo>>>();
+        for (const auto& s : **login.servers) {
+            auto copy = std::make_shared<ServerInfo>();
+            copy->tid(s->tid());
+            copy->serverIndex(s->serverIndex());
+            copy->serverName(s->serverName());
+            copy->userCount(s->userCount());
+            copy->serverUrl(gameUrl);  // every listed server is this one game server
+            servers->push_back(copy);
+        }
+        return servers;
+    }
     auto server = std::make_shared<ServerInfo>();
     server->tid(kServerId);
     server->serverName("Loopback");
     server->serverUrl(gameUrl);
-    return server;
+    return std::make_shared<List<Ptr<ServerInfo>>>(1, server);
 }
 
 Player& World::NewPlayer(int32_t accountId) {

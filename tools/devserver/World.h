@@ -20,6 +20,7 @@
 #include "model/data/GameDictionary.h"
 #include "model/session/PvpSession.h"
 #include "model/session/TreasureObject.h"
+#include "tools/devserver/LoginSetting.h"
 #include "tools/devserver/WireRequest.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -72,8 +73,10 @@ struct World {
 
     Player* PlayerOf(const WireRequest& request);
     Player& NewPlayer(int32_t accountId);
-    // The one game server the centre lists.
-    Model::Ptr<Model::ServerInfo> Server() const;
+    // A new account under the next tid, with its account-centre id "gc<tid>" unless `gcid` is given.
+    Model::Ptr<Model::GameUser> NewAccount(const std::string& gcid = {});
+    // The game servers the centre lists: the login setting's (game address filled in), else the one.
+    Model::Ptr<Model::List<Model::Ptr<Model::ServerInfo>>> Servers() const;
 
     Model::Ptr<Model::GameDictionary> design;
     Clock clock;
@@ -92,6 +95,7 @@ struct World {
     int32_t designVersion = 1;
     bool designReload = false;
     std::optional<std::string> systemUrl;
+    LoginSetting login;
     int32_t nextAccount = 1;
     int32_t nextSession = 1;
 };

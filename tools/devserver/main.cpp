@@ -56,12 +56,20 @@ faults: OP=KIND[:ARGUMENT[:PATH]][@COUNT]
 
 control endpoints (on both ports; a POST body may be empty where none is named):
   POST /control/fault        one fault per line, added to those set
-  POST /control/clear        clears every fault, the design data back to the fixture at version 1,
-                             system_url back to the centre's own address; accounts are kept
+  POST /control/clear        clears every fault and the login setting, the design data back to the
+                             fixture at version 1, system_url back to the centre's own address;
+                             accounts are kept
   POST /control/reset        every account back to its starting state (energy, items, progress,
                              the day's counters, battles in progress); faults and design are kept
   POST /control/design       "<version>[ reload]": what the version check answers from now on
                              (reload: the client reloads all)
+  POST /control/login        a JSON object: what later Account/login replies carry, until
+                             /control/clear (members left out keep the server's own answers):
+                             "notify" (text), "showServer" (number), the account's "isVip"
+                             (true/false) and "phone" (text), "recommendServerId" (number),
+                             "servers" (null for none, or a list of {"tid", "serverIndex",
+                             "serverName", "userCount"}, each served by this game server);
+                             each login reply's account carries its "gcid" ("gc" and its id)
   POST /control/system-url   the address system_url answers with (empty: the centre's own)
   POST /control/system-url-empty  system_url answers an empty address
   POST /control/points       "<userId> <functionId>...": that player's red dots
