@@ -3,6 +3,7 @@
 // display (a window, or an offscreen surface) and the renderer. Both ways draw the same pixels:
 // everything is drawn into the offscreen surface, which a window then shows.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/UiRenderer.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 
 namespace Platform {
 
@@ -19,6 +21,21 @@ struct UiOptions {
     // Draw in every frame's render step (a window); offscreen tests draw when they look.
     bool drawEveryFrame = false;
     std::string title = "Glimmark";
+    // The window's size over the logical size; 0 fits the desktop's usable height. The window
+    // can be resized: the picture keeps its aspect with bars at the sides.
+    float scale = 1;
+};
+
+// Where the logical screen sits in a window of some size: scaled to fit, aspect kept, centred
+// between bars. Pixels from the window's top-left.
+struct WindowFit {
+    int x = 0, y = 0, w = 0, h = 0;
+    float scale = 1;
+
+    static WindowFit Of(int logicalWidth, int logicalHeight, int windowWidth, int windowHeight);
+    // The logical point (origin bottom-left, as the toolkit's pointer) of a window point; none
+    // for a point in a bar.
+    std::optional<Vec2> ToLogical(float windowX, float windowY, int logicalHeight) const;
 };
 
 class UiSystem {
@@ -34,6 +51,8 @@ public:
     Surface& Back() { return *back_; }
     UiRenderer& GetRenderer() { return renderer_; }
     bool HasWindow() const { return window_ != nullptr; }
+    // The logical screen in the window as it is now (the identity without a window).
+    WindowFit Fit() const;
 
     // Follows the screen size, draws the frame into the back surface and shows it in the window.
     void Render();
@@ -42,12 +61,15 @@ public:
 
 private:
     void PumpWindowEvents();
+    void ShowInWindow();
 
     Engine& engine_;
     UiOptions options_;
     std::unique_ptr<Surface> back_;
     UiRenderer renderer_;
     SDL_Window* window_ = nullptr;
+    // The back surface in the window's pixel format, the source of the scaled copy.
+    SDL_Surface* stage_ = nullptr;
 };
 
 }  // namespace Platform
