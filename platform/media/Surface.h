@@ -1,6 +1,8 @@
 #pragma once
 // A software drawing target over a texture's pixels: the one drawing path, used for the screen's
 // back buffer (shown in a window or kept offscreen) and for render targets.
+#include <optional>
+
 #include "platform/engine/Vector.h"
 #include "platform/media/Sprite.h"
 #include "platform/media/Texture.h"
@@ -42,8 +44,14 @@ public:
     void Flush();
 
 private:
+    // Blends a translucent fill straight into the pixels, as the renderer would but four pixels at a
+    // time: full-screen dimmers behind pop views are most of a frame's pixels.
+    void BlendFill(const Rect& dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
     TexturePtr target_;
     SDL_Renderer* renderer_ = nullptr;
+    // The renderer's clip as last set, which the direct fill must honour too.
+    std::optional<PixelRect> clip_;
 };
 
 }  // namespace Platform

@@ -1,9 +1,13 @@
 // Device copies of textures across renderers: a texture drawn on one surface keeps drawing on the
 // surfaces made after that one died or was resized (a new renderer may take the old one's address).
+// Translucent fills, blended by our own loop, give the renderer's pixels exactly.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <random>
 
 #include "platform/media/Surface.h"
 #include "platform/media/Texture.h"
@@ -47,6 +51,63 @@ TEST(SurfaceTextures, AlternateBetweenTwoLiveSurfaces) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(DrawAndRead(screen, *t), 0xFFFF0000u);
         EXPECT_EQ(DrawAndRead(target, *t), 0xFFFF0000u);
+    }
+}
+
+// The same fill through the renderer's own blending, on a copy of the same pixels.
+void ReferenceFill(SDL_Surface* pixels, const std::optional<PixelRect>& clip, const Rect& dst, Color color) {
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(pixels);
+    ASSERT_NE(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (clip) {
+        SDL_Rect c{clip->x, clip->y, clip->w, clip->h};
+        SDL_RenderSetClipRect(r, &c);
+    }
+    const auto byte = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.0f)); };
+    SDL_SetRenderDrawColor(r, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    SDL_FRect f{dst.x, dst.y, dst.width, dst.height};
+    SDL_RenderFillRectF(r, &f);
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+}
+
+TEST(SurfaceFill, TranslucentFillsMatchTheRenderersBlendPixelForPixel) {
+    struct Case {
+        Rect dst;
+        Color color;
+        std::optional<PixelRect> clip;
+    };
+    const Case cases[] = {
+        {{0, 0, 37, 23}, {0.2f, 0.4f, 0.8f, 0.4f}, std::nullopt},            // whole surface, odd width
+        {{3.7f, 2.2f, 10.6f, 5.9f}, {1, 0, 0, 0.5f}, std::nullopt},          // fractions truncated
+        {{-4.5f, -3, 12, 9}, {0, 1, 0.5f, 0.9f}, std::nullopt},              // off the top-left
+        {{30, 20, 20, 20}, {1, 1, 1, 0.01f}, std::nullopt},                  // off the bottom-right
+        {{5, 5, 0.3f, 0.2f}, {0.5f, 0.5f, 0.5f, 0.5f}, std::nullopt},        // below a pixel: one pixel
+        {{0, 0, 37, 23}, {0.9f, 0.1f, 0.3f, 0.7f}, PixelRect{4, 3, 9, 11}},  // clipped
+        {{0, 0, 37, 23}, {0.9f, 0.1f, 0.3f, 0.7f}, PixelRect{4, 3, 0, 11}},  // clipped to nothing
+        {{2, 2, 30, 15}, {0, 0, 0, 0.996f}, PixelRect{-5, -5, 20, 100}},     // clip beyond the edges
+    };
+    std::mt19937 random(7);
+    for (const Case& c : cases) {
+        Surface ours(37, 23);
+        SDL_Surface* pixels = ours.Target()->Surface();
+        auto* p = static_cast<uint32_t*>(pixels->pixels);
+        for (int i = 0; i < 37 * 23; ++i) p[i] = static_cast<uint32_t>(random());
+        SDL_Surface* theirs = SDL_ConvertSurface(pixels, pixels->format, 0);
+        ASSERT_NE(theirs, nullptr);
+        if (c.clip) ours.SetClip(&*c.clip);
+        ours.FillRect(c.dst, c.color);
+        ours.Flush();
+        ReferenceFill(theirs, c.clip, c.dst, c.color);
+        const int differing = [&] {
+            int n = 0;
+            for (int y = 0; y < 23; ++y)
+                n += std::memcmp(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch,
+                                 static_cast<uint8_t*>(theirs->pixels) + y * theirs->pitch, 37 * 4) != 0;
+            return n;
+        }();
+        EXPECT_EQ(differing, 0) << "rows differ for the fill at " << c.dst.x << "," << c.dst.y;
+        SDL_FreeSurface(theirs);
     }
 }
 
