@@ -1,0 +1,52 @@
+#include "client/app/login/FindPasswordPage.h"
+
+#include "client/app/login/LoginPopView.h"
+#include "client/app/login/LoginTemplates.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace Platform;
+using namespace LoginTemplates;
+
+FindPasswordPage& FindPasswordPage::Build(Engine& engine, Node& parent, LoginPopView& view) {
+    Node& node = engine.CreateTemplate("FindPasswordPage", &parent);
+    RectTransform::Of(node).Stretch();
+    FindPasswordPage& page = node.AddComponent<FindPasswordPage>();
+    Title(engine, node, "Account.ResetPassword.Title", "找回密码", 56);
+    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 140);
+    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 224);
+    RectTransform::Of(page.VerifyCodeText->GetNode()).sizeDelta({260, 64});
+    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -224});
+    page.SendCodeButton = TextButton(engine, node, "SendCodeButton", "Account.Register.SendVerifyCode", "发送验证码",
+                                     {170, 64}, 224, 135);
+    page.SendCodeButton->onClick.AddPersistentListener(static_cast<VerifyCodePage&>(page),
+                                                       &VerifyCodePage::SendVerifyCode);
+    page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.ResetPassword.NewPassword", "请输入新密码", 308,
+                                InputField::ContentType::Password);
+    page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 392,
+                                InputField::ContentType::Password);
+    TextButton(engine, node, "SubmitButton", "Account.ResetPassword.Submit", "重置密码", {300, 68}, 490)
+        .onClick.AddPersistentListener(page, &FindPasswordPage::Submit);
+    Link(engine, node, "LoginLink", "Account.Login.Link", "返回登录", 580, 0)
+        .onClick.AddPersistentListener(view, &LoginPopView::ShowLoginPage);
+    return page;
+}
+
+void FindPasswordPage::Setup(LoginPopView& view) { owner = view; }
+
+void FindPasswordPage::Submit() {
+    auto read = [](const Ref<InputField>& field) { return field ? field->text() : std::string(); };
+    const std::string phone = read(PhoneText), code = read(VerifyCodeText);
+    const std::string password = read(PasswordField1), again = read(PasswordField2);
+    if (phone.empty()) {
+        LoginPopView::Toast("Account.Register.NeedPhone", "请输入手机号");
+    } else if (code.empty()) {
+        LoginPopView::Toast("Account.Register.NeedVerifyCode", "请输入验证码");
+    } else if (password.empty()) {
+        LoginPopView::Toast("Account.Register.NeedPassword", "请输入密码");
+    } else if (password != again) {
+        LoginPopView::Toast("Account.Register.DiffirentPassword", "两次输入的密码不一致");
+    } else if (LoginPopView* v = owner.Get(); v && !v->IsBeingDestroyed()) {
+        // The phone names the account.
+        v->ResetPassword(phone, password, code);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The parts the login views' templates share: pieces placed from the top of their parent, input
+// fields with a placeholder, and text links. Each shown text has a language key; the text given
+// is its default.
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace LoginTemplates {
+
+// Centred across, `top` units from the parent's top edge to the piece's centre.
+void PlaceFromTop(Platform::Node& node, Platform::Vec2 size, float top, float x = 0);
+Platform::Text& Title(Platform::Engine& engine, Platform::Node& parent, const std::string& key, const std::string& text,
+                      float top);
+Platform::InputField& Field(Platform::Engine& engine, Platform::Node& parent, const std::string& name,
+                            const std::string& key, const std::string& placeholder, float top,
+                            Platform::InputField::ContentType type = Platform::InputField::ContentType::Standard);
+Platform::Button& TextButton(Platform::Engine& engine, Platform::Node& parent, const std::string& name,
+                             const std::string& key, const std::string& caption, Platform::Vec2 size, float top,
+                             float x = 0);
+// A caption without a background that still takes taps.
+Platform::Button& Link(Platform::Engine& engine, Platform::Node& parent, const std::string& name,
+                       const std::string& key, const std::string& caption, float top, float x);
+// The label's text follows its language key when it is created.
+void Keyed(Platform::Text& label, const std::string& key);
+
+}  // namespace LoginTemplates
