@@ -509,7 +509,7 @@ void DataManage::SyncUserPoints() {
         nullptr);
 }
 
-void DataManage::ReportException(const std::exception& ex) { HttpGameData::Create()->ReportError(ex); }
+bool DataManage::ReportException(const std::exception& ex) { return HttpGameData::Create()->ReportError(ex); }
 
 void DataManage::SetUserConfig(const std::string& key, const std::optional<std::string>& value,
                                RespHandler completedEvent) {

@@ -121,8 +121,9 @@ public:
     void LoadLocalData();
     // A silent red-dot sync: the reply's list replaces the points and PointChanged is raised.
     void SyncUserPoints();
-    // A silent error report to the account centre (guarded, once per fingerprint, rate-limited).
-    void ReportException(const std::exception& ex);
+    // A silent error report to the account centre (guarded, once per fingerprint, rate-limited);
+    // true when the gate let it out.
+    bool ReportException(const std::exception& ex);
     // Saves the setting on the server and changes the local list at once, without waiting.
     void SetUserConfig(const std::string& key, const std::optional<std::string>& value,
                        RespHandler completedEvent = nullptr);

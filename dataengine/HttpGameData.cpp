@@ -283,8 +283,8 @@ void HttpGameData::ResetReportGate() {
     g.times.clear();
 }
 
-void HttpGameData::ReportError(const std::exception& ex) {
-    if (reporting) return;
+bool HttpGameData::ReportError(const std::exception& ex) {
+    if (reporting) return false;
     ReportingScope scope;
     auto report = std::make_shared<Model::ErrorReport>();
     report->reportType(2);
@@ -305,7 +305,7 @@ void HttpGameData::ReportError(const std::exception& ex) {
         report->internalMsg("unknown exception");
     }
     report->GenToken();
-    if (!AllowReport(report->token(), Now())) return;
+    if (!AllowReport(report->token(), Now())) return false;
 
     auto check = std::make_shared<Model::ErrorReport>();
     check->token(report->token());
@@ -320,6 +320,7 @@ void HttpGameData::ReportError(const std::exception& ex) {
     IsDealView(false);
     doAsyncWeb<RespBase>(getCenterByPath("GameData/check_report_error"), ParamHelper::getObjectParam(check), nullptr,
                          nullptr, true, step);
+    return true;
 }
 
 }  // namespace Zentro::Glimmark::DataEngine

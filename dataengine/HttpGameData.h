@@ -80,8 +80,8 @@ public:
                             HttpCompletedEventHandler<RecordReply> completedEvent);
 
     // Silent and fire-and-forget: check the fingerprint, then send the whole report unless the
-    // centre knows it.
-    void ReportError(const std::exception& ex);
+    // centre knows it. True when the gate let the report out (none goes out while one is made).
+    bool ReportError(const std::exception& ex);
     // The report gate: false for a fingerprint already let through in this run, or when
     // MaxReportsPerMinute went out in the minute before `nowMs`.
     static bool AllowReport(const std::string& token, int64_t nowMs);

@@ -268,7 +268,8 @@ StoredRead DataPersistence::Decode(std::string_view file) {
     }
 }
 
-void DataPersistence::WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+void DataPersistence::WriteFileAtomically(const fs::path& path, std::string_view bytes,
+                                          const std::function<void()>& beforeRename) {
     // A name of its own for each save, so two writers never share one temporary file; '.' is in no
     // Base64 or hexadecimal name, so it never shadows a key's file. mkstemp makes it for the user alone.
     std::string tmp = path.string() + ".tmpXXXXXX";
@@ -280,7 +281,7 @@ void DataPersistence::WriteFileAtomically(const fs::path& path, std::string_view
         const int fd = f.fd;
         f.fd = -1;
         if (::close(fd) != 0) ThrowErrno("cannot close", tmp);
-        if (options_.beforeRename) options_.beforeRename();
+        if (beforeRename) beforeRename();
         if (::rename(tmp.c_str(), path.c_str()) != 0) ThrowErrno("cannot replace", path);
     } catch (...) {
         ::unlink(tmp.c_str());  // the old file stays as it was
@@ -308,7 +309,7 @@ void DataPersistence::SaveDictionaryValue(const std::string& key, const StoredDi
     const std::string bytes = EncodeFile(dic, isZip);
     const fs::path folder = getDataPath();
     fs::create_directories(folder);
-    WriteFileAtomically(folder / *name, bytes);
+    WriteFileAtomically(folder / *name, bytes, options_.beforeRename);
 }
 
 std::optional<DataPersistence::StoredDictionary> DataPersistence::GetDictionaryValue(const std::string& key) {

@@ -89,6 +89,12 @@ public:
     // client's files under way look the same. A missing folder is nothing to do.
     static StaleFileSweep RemoveStaleFiles(const std::string& basePath);
 
+    // Replaces `path` (its folder must exist) by `bytes` through a temporary file of a unique name
+    // beside it (<name>.tmpXXXXXX, which RemoveStaleFiles sweeps), synced, then renamed over it;
+    // `beforeRename` runs between. Throws std::system_error naming the file; the old file is kept.
+    static void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                    const std::function<void()>& beforeRename = {});
+
     // Picture file names: the MD5 of the address, each byte in lower-case hexadecimal without
     // zero padding.
     static std::string getMd5(std::string_view source);
@@ -96,7 +102,6 @@ public:
 private:
     uint8_t NextShift();
     Zentro::Glimmark::Model::StoredRead Decode(std::string_view file);
-    void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
     std::string basePath_;
     std::filesystem::path dataPath_;
