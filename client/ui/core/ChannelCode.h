@@ -1,5 +1,5 @@
 #pragma once
-// The build's distribution channel, set on the UI root; its predicates live with the start-up.
+// The build's distribution channel, set on the UI root; ChannelHelper classifies it.
 #include <cstdint>
 
 enum class ChannelCode : int32_t {

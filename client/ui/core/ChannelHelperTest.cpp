@@ -1,4 +1,4 @@
-#include "client/app/startup/ChannelHelper.h"
+#include "client/ui/core/ChannelHelper.h"
 
 #include <gtest/gtest.h>
 

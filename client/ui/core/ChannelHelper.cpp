@@ -1,4 +1,4 @@
-#include "client/app/startup/ChannelHelper.h"
+#include "client/ui/core/ChannelHelper.h"
 
 namespace {
 // The international builds mirror the domestic ones 1000 higher; 1000 itself has no domestic twin.
