@@ -169,7 +169,7 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
     server.Post("/control/clear", [this](const httplib::Request&, httplib::Response& res) {
         faults_.Clear();
         replies_.Clear();
-        world_->SetDesignVersion(1, false);
+        world_->ResetDesign();
         world_->SetSystemUrl(std::nullopt);
         world_->SetLogin({});
         res.set_content("ok", "text/plain");
@@ -179,8 +179,20 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
         replies_.Clear();
         res.set_content("ok", "text/plain");
     });
-    // "<version>" or "<version> reload": what the version check answers from now on.
+    // "<version>" or "<version> reload": what the version check answers from now on; or a JSON change
+    // of rows at a new version.
     server.Post("/control/design", [this](const httplib::Request& req, httplib::Response& res) {
+        const size_t start = req.body.find_first_not_of(" \t\r\n");
+        if (start != std::string::npos && req.body[start] == '{') {
+            try {
+                world_->ChangeDesign(req.body);
+                res.set_content("ok", "text/plain");
+            } catch (const std::invalid_argument& e) {
+                res.status = 400;
+                res.set_content(e.what(), "text/plain");
+            }
+            return;
+        }
         try {
             size_t used = 0;
             int32_t version = std::stoi(req.body, &used);

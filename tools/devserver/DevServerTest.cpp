@@ -21,6 +21,7 @@
 #include "dataengine/ParamHelper.h"
 #include "model/account/LoginInfo.h"
 #include "model/account/RespCommonObject.h"
+#include "model/data/GameVersion.h"
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
 #include "platform/net/testing/ProgramRun.h"
@@ -74,7 +75,7 @@ TEST(DevServerMainTest, TheHelpAndEachBadArgument) {
     for (const char* part : {"usage: devserver", "--center-port", "--game-port", "--design", "--capture", "--fixed-time",
                              "--fault", "--user", "--log-entries", "--quiet", "--with-parent", "@COUNT", "delay:MS",
                              "http404", "http500", "empty", "notjson", "error:T", "state:N", "norecord", "large[:BYTES]",
-                             "cut", "/control/fault", "/control/clear", "/control/reset", "/control/design",
+                             "cut", "/control/fault", "/control/clear", "/control/reset", "/control/design", "/control/login",
                              "/control/system-url", "/control/points", "/control/check-code", "/control/log?counts",
                              "/control/ping", "2 bad arguments"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
@@ -236,6 +237,32 @@ TEST(DevServerControl, ALoginSettingHoldsUntilClearAndABadOneChangesNothing) {
 
     ASSERT_TRUE(c.Post("/control/clear", "", "text/plain"));
     EXPECT_EQ(notify(), "");
+}
+
+TEST(DevServerControl, ADesignChangeIsRefusedWith400OrTakenAtItsVersion) {
+    InProcessServer s({});
+    auto c = s.Center();
+    auto version = [&] {
+        const std::string body = DataEngine::ParamHelper::getObjectParam(std::make_shared<Model::ReqGameVersion>());
+        auto r = c.Post("/api/GameData/get_data_version", body, "application/json");
+        if (!r) return -1;
+        return Model::LitConverter::ToSimplifyObject<
+                   Model::Ptr<Model::RespCommonObject<Model::Ptr<Model::RespGameVersion>>>>(r->body, true)
+            ->obj()
+            ->versionId();
+    };
+    for (const char* refused : {R"({"version":1,"tables":{"CardInfos":[{"tid":9}]}})", R"({"version":3})", "x"}) {
+        auto r = c.Post("/control/design", refused, "application/json");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << refused;
+    }
+    EXPECT_EQ(version(), 1);
+    auto taken = c.Post("/control/design", R"( {"version":3,"tables":{"CardInfos":[{"tid":9}]}})", "application/json");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->status, 200) << taken->body;
+    EXPECT_EQ(version(), 3);
+    ASSERT_TRUE(c.Post("/control/clear", "", "text/plain"));
+    EXPECT_EQ(version(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The account centre's data operations: its address, the design-data version and update, error
 // reports and stored battle records.
+#include <string>
+#include <vector>
+
 #include "model/account/RespGameCollection.h"
 #include "model/account/SystemUrl.h"
 #include "model/data/ErrorReport.h"
@@ -22,19 +25,23 @@ std::string SystemUrl(World& w, const WireRequest&) {
 
 std::string DataVersion(World& w, const WireRequest&) {
     auto v = std::make_shared<RespGameVersion>();
-    v->versionId(w.designVersion);
-    v->versionName(std::to_string(w.designVersion));
+    v->versionId(w.designs.Version());
+    v->versionName(std::to_string(w.designs.Version()));
     if (w.designReload) v->isReload(1);
     return w.Write(ObjectReply(v));
 }
 
-std::string UpdateData(World& w, const WireRequest&) {
+// What the client lacks at the version it holds; the whole data after a reload order.
+std::string UpdateData(World& w, const WireRequest& request) {
+    auto asked = PayloadOf<ReqGameVersion>(request);
+    std::vector<std::string> empty;
+    if (asked->emptyList()) empty.assign(asked->emptyList()->begin(), asked->emptyList()->end());
     auto reply = std::make_shared<RespGameCollection>();
     auto v = std::make_shared<GameVersion>();
-    v->versionId(w.designVersion);
-    v->versionName(std::to_string(w.designVersion));
+    v->versionId(w.designs.Version());
+    v->versionName(std::to_string(w.designs.Version()));
     reply->version(v);
-    reply->dic(w.design);
+    reply->dic(w.designs.Since(w.designReload ? 0 : asked->versionId(), empty));
     return w.Write(reply);
 }
 

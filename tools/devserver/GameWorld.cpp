@@ -25,8 +25,19 @@ void GameWorld::AddNamedAccount(const std::string& userName, const std::string& 
 
 void GameWorld::SetDesignVersion(int32_t version, bool reload) {
     std::lock_guard lock(mutex_);
-    world_.designVersion = version;
+    world_.designs.MarkAll(version);
     world_.designReload = reload;
+}
+
+void GameWorld::ChangeDesign(std::string_view json) {
+    std::lock_guard lock(mutex_);
+    world_.designs.Apply(json);
+}
+
+void GameWorld::ResetDesign() {
+    std::lock_guard lock(mutex_);
+    world_.designs.Reset();
+    world_.designReload = false;
 }
 
 void GameWorld::ResetPlayers() {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/devserver/OpTable.h"
@@ -23,8 +24,13 @@ public:
     void SetAddresses(std::string centerBase, std::string gameUrl);
     // A player who logs in by name and the password's digest.
     void AddNamedAccount(const std::string& userName, const std::string& pwdDigest);
-    // The design version that the version check answers with, and whether it orders a reload.
+    // The design version that the version check answers with, every row changed at it, and whether
+    // it orders a reload.
     void SetDesignVersion(int32_t version, bool reload);
+    // A change of design rows in its JSON form (DesignHistory::Apply; std::invalid_argument).
+    void ChangeDesign(std::string_view json);
+    // The design fixture again, at version 1 without a reload order.
+    void ResetDesign();
     // Every player back to a new player's state (the day's counters and battles in progress
     // included), keeping the accounts, the players' ids and names, so that a client logs in as before.
     void ResetPlayers();

@@ -20,6 +20,7 @@
 #include "model/data/GameDictionary.h"
 #include "model/session/PvpSession.h"
 #include "model/session/TreasureObject.h"
+#include "tools/devserver/DesignHistory.h"
 #include "tools/devserver/LoginSetting.h"
 #include "tools/devserver/WireRequest.h"
 
@@ -92,7 +93,7 @@ struct World {
     std::map<int32_t, std::string> battleRecords;   // tid -> the record's text
     int32_t nextRecord = 1;
     int32_t nextCode = 4711;
-    int32_t designVersion = 1;
+    DesignHistory designs{design};  // the versions of `design`
     bool designReload = false;
     std::optional<std::string> systemUrl;
     LoginSetting login;

@@ -61,8 +61,13 @@ control endpoints (on both ports; a POST body may be empty where none is named):
                              accounts are kept
   POST /control/reset        every account back to its starting state (energy, items, progress,
                              the day's counters, battles in progress); faults and design are kept
-  POST /control/design       "<version>[ reload]": what the version check answers from now on
-                             (reload: the client reloads all)
+  POST /control/design       "<version>[ reload]": what the version check answers from now on,
+                             every row counted as changed at it (reload: the client reloads all);
+                             or {"version":N,"tables":{"<Table>":[rows]}}: adds or replaces those
+                             rows by tid at version N (a row with "isDelete":1 deletes it); N must
+                             be above the current version. An update holds the rows changed after
+                             the client's version (deleted ones with isDelete 1) and the tables in
+                             its emptyList whole; version 0 or a reload gets everything
   POST /control/login        a JSON object: what later Account/login replies carry, until
                              /control/clear (members left out keep the server's own answers):
                              "notify" (text), "showServer" (number), the account's "isVip"
