@@ -175,7 +175,7 @@ JsonData& JsonData::operator=(const JsonData& other) {
 }
 
 // Takes the value out first: `other` may live inside this value.
-JsonData& JsonData::operator=(JsonData&& other) noexcept {
+JsonData& JsonData::MoveAssign(JsonData& other) noexcept {
     if (this == &other) return *this;
     JsonData taken(std::move(other));
     Release();

@@ -42,7 +42,15 @@ public:
         other.type_ = JsonType::None;
     }
     JsonData& operator=(const JsonData& other);
-    JsonData& operator=(JsonData&& other) noexcept;
+    // Inline for an empty target, which is how readers fill members: no temporary, no release.
+    JsonData& operator=(JsonData&& other) noexcept {
+        if (type_ != JsonType::None || this == &other) return MoveAssign(other);
+        std::memcpy(data_, other.data_, sizeof data_);
+        string_size_ = other.string_size_;
+        type_ = other.type_;
+        other.type_ = JsonType::None;
+        return *this;
+    }
     ~JsonData() {
         if (OwnsHeap()) Release();
     }
@@ -150,6 +158,7 @@ private:
     }
     void InitString(std::string_view value);
     void Release() noexcept;
+    JsonData& MoveAssign(JsonData& other) noexcept;
     void SwapContent(JsonData& other) noexcept;
     // Ensure...: an empty value becomes an empty object or list; another kind throws.
     Object& EnsureObject();
@@ -165,6 +174,10 @@ private:
 };
 
 struct JsonDataMember {
+    JsonDataMember() = default;
+    explicit JsonDataMember(std::string_view name) : key(name) {}
+    JsonDataMember(std::string name, JsonData data) noexcept : key(std::move(name)), value(std::move(data)) {}
+
     std::string key;
     JsonData value;
 };

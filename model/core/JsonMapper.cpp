@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "model/core/Dictionary.h"
 #include "model/core/Format.h"
@@ -74,15 +75,22 @@ Value TokenValue(const JsonReader& r) {
     }
 }
 
-JsonData TokenData(const JsonReader& r) {
+// A scalar token's value into `out`, which is empty and so holds nothing to release: the value is
+// built over it in place. Null leaves it empty.
+void TokenData(const JsonReader& r, JsonData& out) {
     switch (r.Token()) {
-        case JsonToken::Int: return JsonData(r.IntValue());
-        case JsonToken::Long: return r.LongIsUnsigned() ? JsonData(r.ULongValue()) : JsonData(r.LongValue());
-        case JsonToken::Single: return JsonData(r.SingleValue());
-        case JsonToken::Double: return JsonData(r.DoubleValue());
-        case JsonToken::String: return JsonData(r.StringValue());
-        case JsonToken::Boolean: return JsonData(r.BoolValue());
-        default: return JsonData();
+        case JsonToken::Int: std::construct_at(&out, r.IntValue()); return;
+        case JsonToken::Long:
+            if (r.LongIsUnsigned())
+                std::construct_at(&out, r.ULongValue());
+            else
+                std::construct_at(&out, r.LongValue());
+            return;
+        case JsonToken::Single: std::construct_at(&out, r.SingleValue()); return;
+        case JsonToken::Double: std::construct_at(&out, r.DoubleValue()); return;
+        case JsonToken::String: std::construct_at(&out, r.StringValue()); return;
+        case JsonToken::Boolean: std::construct_at(&out, r.BoolValue()); return;
+        default: return;
     }
 }
 
@@ -405,7 +413,9 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
             if (type.kind == TypeKind::Json) {
                 bool end = false;
                 PropertyValue p;
-                p.object = std::make_shared<JsonData>(ReadUntyped(reader, nullptr, false, false, true, end));
+                auto data = std::make_shared<JsonData>();
+                ReadUntyped(*data, reader, nullptr, false, false, true, end);
+                p.object = std::move(data);
                 p.type = &type;
                 return p;
             }
@@ -443,7 +453,9 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
                         std::string key(reader.StringValue());
                         CountRecord(0);
                         bool end = false;
-                        dic->Set(key, ReadUntyped(reader, nullptr, false, false, false, end));
+                        JsonData data;
+                        ReadUntyped(data, reader, nullptr, false, false, false, end);
+                        dic->Set(key, std::move(data));
                     }
                     p.object = std::move(dic);
                     p.type = &type;
@@ -452,8 +464,9 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
                 case TypeKind::Json: {
                     bool end = false;
                     // With the list's names: a compact list of untyped records reads like one of records.
-                    p.object =
-                        std::make_shared<JsonData>(ReadUntyped(reader, names, isCopyFiled, isSimplifyList, true, end));
+                    auto data = std::make_shared<JsonData>();
+                    ReadUntyped(*data, reader, names, isCopyFiled, isSimplifyList, true, end);
+                    p.object = std::move(data);
                     p.type = &type;
                     return p;
                 }
@@ -465,7 +478,9 @@ PropertyValue JsonMapper::ReadTyped(const TypeInfo& type, JsonReader& reader, Na
     if (!IsScalar(token)) FailEnd();
     if (type.kind == TypeKind::Json) {
         PropertyValue p;
-        p.object = std::make_shared<JsonData>(TokenData(reader));
+        auto data = std::make_shared<JsonData>();
+        TokenData(reader, *data);
+        p.object = std::move(data);
         p.type = &type;
         return p;
     }
@@ -565,7 +580,8 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
             p->Set(obj, ReadTyped(*p->type, reader, nullptr, false, false, true, end));
             return;
         }
-        JsonData data = ReadUntyped(reader, nullptr, false, false, true, end);
+        JsonData data;
+        ReadUntyped(data, reader, nullptr, false, false, true, end);
         if (!unknownName.empty()) {
             if (auto* ext = dynamic_cast<IObjectBase*>(&obj); ext && ext->IsSaveMember()) {
                 CountRecord(0);
@@ -583,7 +599,8 @@ JsonData JsonMapper::ToWrapper(std::string_view json) {
     bool arrayEnd = false;
     records_ = 0;
     try {
-        JsonData d = ReadUntyped(reader, nullptr, false, false, false, arrayEnd);
+        JsonData d;
+        ReadUntyped(d, reader, nullptr, false, false, false, arrayEnd);
         CheckEnd(reader);
         return d;
     } catch (JsonException& e) {
@@ -597,55 +614,65 @@ uint32_t& JsonMapper::Hint(std::vector<uint32_t>& hints, size_t depth) {
     return hints[depth];
 }
 
-JsonData JsonMapper::ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList,
-                                 bool tokenRead, bool& arrayEnd) {
+// Fills `out`, which is empty: members and elements are built where they stay, with no
+// temporary to move.
+void JsonMapper::ReadUntyped(JsonData& out, JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList,
+                             bool tokenRead, bool& arrayEnd) {
     if (!tokenRead) ReadToken(reader);
     switch (reader.Token()) {
-        case JsonToken::ArrayEnd: arrayEnd = true; return JsonData();
+        case JsonToken::ArrayEnd: arrayEnd = true; return;
         case JsonToken::Null:
         case JsonToken::PropertyName:
-        case JsonToken::ObjectEnd: return JsonData();
+        case JsonToken::ObjectEnd: return;
         case JsonToken::ArrayStart: {
             // Siblings at one depth tend to have one size: reserve what the last one had.
             size_t depth = depth_++;
             std::vector<JsonData> elements;
-            elements.reserve(Hint(elementHints_, depth));
+            // One more than that: the closing bracket is read into a slot that is dropped again.
+            elements.reserve(Hint(elementHints_, depth) + 1);
             std::unique_ptr<Names> itemNames;
             if (SimplifyList) itemNames = std::make_unique<Names>();
             for (size_t read = 0;; ++read) {
                 bool end = false;
-                JsonData e = ReadUntyped(reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
-                if (end) break;
+                JsonData& e = elements.emplace_back();
+                ReadUntyped(e, reader, itemNames.get(), read == 0, read > 0 && SimplifyList, false, end);
+                if (end) {
+                    elements.pop_back();
+                    break;
+                }
                 CountRecord(read + 1);
-                elements.push_back(std::move(e));
             }
             --depth_;
             Hint(elementHints_, depth) = static_cast<uint32_t>(elements.size());
-            return JsonData::FromElements(std::move(elements));
+            out = JsonData::FromElements(std::move(elements));
+            return;
         }
         case JsonToken::ObjectStart: {
             size_t depth = depth_++;
             std::vector<JsonDataMember> members;
             members.reserve(Hint(memberHints_, depth));
-            auto collected = [&] {
-                --depth_;
-                Hint(memberHints_, depth) = static_cast<uint32_t>(members.size());
-                return JsonData::FromMembers(std::move(members));
-            };
             auto isStringAt = [&](size_t i) { return names->IsStringAt(i); };
             // Built in place: nested values fill vectors of their own, so the member stays put.
             auto key = [&](size_t, std::string_view name) {
                 CountRecord(0);
-                members.emplace_back().key.assign(name);
+                members.emplace_back(name);
             };
             auto value = [&] {
+                JsonData& v = members.back().value;
+                if (reader.Token() != JsonToken::ArrayStart && reader.Token() != JsonToken::ObjectStart) {
+                    TokenData(reader, v);  // most members: no call down for a scalar
+                    return;
+                }
                 bool end = false;
-                members.back().value = ReadUntyped(reader, nullptr, false, false, true, end);
+                ReadUntyped(v, reader, nullptr, false, false, true, end);
             };
             ReadObjectBody(reader, names, isCopyFiled, isSimplifyList, isStringAt, key, value);
-            return collected();
+            --depth_;
+            Hint(memberHints_, depth) = static_cast<uint32_t>(members.size());
+            out = JsonData::FromMembers(std::move(members));
+            return;
         }
-        default: return TokenData(reader);
+        default: TokenData(reader, out); return;
     }
 }
 

@@ -58,8 +58,8 @@ private:
                         Key key, ReadMemberValue value);
     void ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& reader, Names* names, bool isCopyFiled,
                      bool isSimplifyList);
-    JsonData ReadUntyped(JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList, bool tokenRead,
-                         bool& arrayEnd);
+    void ReadUntyped(JsonData& out, JsonReader& reader, Names* names, bool isCopyFiled, bool isSimplifyList,
+                     bool tokenRead, bool& arrayEnd);
 
     // The untyped reader reserves for each array or object what its last sibling at the same depth
     // held: rows of one list have one size, so most containers are allocated once, at their size.

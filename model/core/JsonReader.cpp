@@ -39,28 +39,7 @@ bool ParseWhole(std::string_view text, T& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The common short decimal (at most 7 digits, no exponent) in one division: both operands are
-// exact floats, so the quotient is correctly rounded, as from_chars would give it.
-bool ParseShortSingle(std::string_view text, float& value) {
-    static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
-    const bool negative = text.front() == '-';
-    uint32_t mantissa = 0;
-    int digits = 0;
-    int decimals = -1;  // none until the point
-    for (const char c : text.substr(negative ? 1 : 0)) {
-        if (c == '.') {
-            decimals = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > 7) return false;
-        mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
-        if (decimals >= 0) ++decimals;
-    }
-    if (decimals < 0) return false;
-    value = static_cast<float>(mantissa) / kPowersOfTen[decimals];
-    if (negative) value = -value;
-    return true;
-}
+constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f};
 
 template <class T>
 std::string NumberText(T value) {
@@ -188,8 +167,20 @@ bool JsonReader::StartValue(int symbol) {
 
 bool JsonReader::PropertyName() {
     token_ = JsonToken::PropertyName;
-    state_ = State::PairColon;
+    state_ = lexer_.Skip(':') ? State::PairValue : State::PairColon;
     return true;
+}
+
+// A comma right after a value is taken with it; anything else is left for StepTokens to judge.
+void JsonReader::AfterValue() {
+    if (depth_ == 0) {
+        state_ = State::Text;
+        return;
+    }
+    state_ = next_[depth_ - 1];
+    if (lexer_.Skip(',')) state_ = state_ == State::ArrayNext  ? State::ArrayValue
+                                   : state_ == State::PairNext ? State::PairName
+                                                               : State::BareValue;
 }
 
 bool JsonReader::Open(JsonToken token, State first) {
@@ -244,7 +235,13 @@ void JsonReader::ProcessNumber(std::string_view text) {
 
 // A number with a fraction or an exponent; Int 0 when it fits not even a double.
 void JsonReader::ProcessFraction(std::string_view text) {
-    if (ParseShortSingle(text, value_.f) || ParseWhole(text, value_.f)) {
+    // The common short decimal (at most 7 digits, no exponent) in one division: both operands are
+    // exact floats, so the quotient is correctly rounded, as from_chars would give it.
+    if (!lexer_.NumberHasExponent() && lexer_.NumberDigits() + lexer_.NumberDecimals() <= 7) {
+        value_.f = static_cast<float>(lexer_.NumberMagnitude()) / kPowersOfTen[lexer_.NumberDecimals()];
+        if (lexer_.NumberIsNegative()) value_.f = -value_.f;
+        token_ = JsonToken::Single;
+    } else if (ParseWhole(text, value_.f)) {
         token_ = JsonToken::Single;
     } else if (ParseWhole(text, value_.d)) {
         token_ = JsonToken::Double;

@@ -120,7 +120,7 @@ private:
     bool PropertyName();
     bool Open(JsonToken token, State first);
     bool CloseContainer(JsonToken token);
-    void AfterValue() { state_ = depth_ == 0 ? State::Text : next_[depth_ - 1]; }
+    void AfterValue();
     void ProcessNumber(std::string_view text);
     void ProcessFraction(std::string_view text);
     static void Require(bool holds, const char* what) {

@@ -186,8 +186,8 @@ void Lexer::ReadNumber() {
     const char* p = pos_;
     number_negative_ = *p == '-';
     if (number_negative_) ++p;
-    // The integer part's value is taken here, so the reader scans no digit again. Past 19 digits
-    // it wraps; the reader then parses the text with a range check.
+    // The digits' value is taken here, so the reader scans no digit again. Past 19 digits it
+    // wraps; the reader then parses the text with a range check.
     const char* first = p;
     uint64_t magnitude = 0;
     if (p < end_ && *p == '0') {
@@ -196,17 +196,22 @@ void Lexer::ReadNumber() {
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
         for (; p < end_ && IsDigit(*p); ++p) magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
     }
-    number_magnitude_ = magnitude;
     number_digits_ = static_cast<size_t>(p - first);
+    number_decimals_ = 0;
     number_is_whole_ = true;
+    number_has_exponent_ = false;
     if (p < end_ && *p == '.') {
         number_is_whole_ = false;
         ++p;
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
-        while (p < end_ && IsDigit(*p)) ++p;
+        const char* fraction = p;
+        for (; p < end_ && IsDigit(*p); ++p) magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+        number_decimals_ = static_cast<size_t>(p - fraction);
     }
+    number_magnitude_ = magnitude;
     if (p < end_ && (*p == 'e' || *p == 'E')) {
         number_is_whole_ = false;
+        number_has_exponent_ = true;
         ++p;
         if (p < end_ && (*p == '+' || *p == '-')) ++p;
         if (p >= end_ || !IsDigit(*p)) FailAt(p);

@@ -25,16 +25,30 @@ public:
     int Token() const { return token_; }
     // A string's content with escapes resolved, or a number's text; valid until the next token.
     std::string_view StringValue() const { return string_value_; }
-    // Of the last number token: whether it has neither fraction nor exponent, the count of its
-    // integer digits, and their value (exact up to 19 digits), without the sign.
+    // Of the last number token: whether it has neither fraction nor exponent, whether it has an
+    // exponent, the count of its integer and of its fraction digits, and the value of all those digits
+    // as one integer (exact up to 19 digits), without the sign.
     bool NumberIsWhole() const { return number_is_whole_; }
+    bool NumberHasExponent() const { return number_has_exponent_; }
     size_t NumberDigits() const { return number_digits_; }
+    size_t NumberDecimals() const { return number_decimals_; }
     uint64_t NumberMagnitude() const { return number_magnitude_; }
     bool NumberIsNegative() const { return number_negative_; }
     // True when only white space and comments remain; leaves any other input for NextToken.
     bool AtEnd();
     // True when the next token is this single character; reads nothing.
     bool NextIs(char symbol) { return SkipSpace() && pos_ < end_ && *pos_ == symbol; }
+    // Reads the next token when it is this single character (the colon after a name, the comma after
+    // a value), without the token switch; anything else stays for NextToken.
+    bool Skip(char symbol) {
+        if (pos_ < end_ && *pos_ == symbol) {
+            ++pos_;
+            return true;
+        }
+        if (pos_ == end_ || (static_cast<unsigned char>(*pos_) > ' ' && *pos_ != '/') || !NextIs(symbol)) return false;
+        ++pos_;
+        return true;
+    }
     // The whole text, and the byte offset at which the last token began.
     std::string_view Text() const { return std::string_view(begin_, static_cast<size_t>(end_ - begin_)); }
     size_t TokenOffset() const { return static_cast<size_t>(token_start_ - begin_); }
@@ -55,9 +69,11 @@ private:
     std::string string_buffer_;  // holds strings that had escapes; reused
     uint64_t number_magnitude_ = 0;
     size_t number_digits_ = 0;
+    size_t number_decimals_ = 0;
     int token_ = 0;
     bool number_is_whole_ = false;
     bool number_negative_ = false;
+    bool number_has_exponent_ = false;
     bool allow_comments_ = true;
     bool allow_single_quoted_strings_ = true;
     bool end_of_input_ = false;
