@@ -20,15 +20,15 @@ BindPhonePage& BindPhonePage::Build(Engine& engine, Node& parent, LoginPopView&)
     Text& current = ViewTemplates::Label(engine, node, "CurrentLogin", "", 22);
     PlaceFromTop(current.GetNode(), {480, 32}, 108);
     page.CurrentLogin = current;
-    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 180);
-    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 264);
+    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 200);
+    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 284);
     RectTransform::Of(page.VerifyCodeText->GetNode()).sizeDelta({260, 64});
-    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -264});
+    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -284});
     page.SendCodeButton = TextButton(engine, node, "SendCodeButton", "Account.Register.SendVerifyCode", "发送验证码",
-                                     {170, 64}, 264, 135);
-    TextButton(engine, node, "SubmitButton", "Account.Bind.Submit", "绑定", {300, 68}, 380)
+                                     {170, 64}, 284, 135);
+    TextButton(engine, node, "SubmitButton", "Account.Bind.Submit", "绑定", {300, 68}, 390)
         .onClick.AddPersistentListener(page, &BindPhonePage::Submit);
-    TextButton(engine, node, "ReturnButton", "Common.Return", "返回", {300, 68}, 470)
+    TextButton(engine, node, "ReturnButton", "Common.Return", "返回", {300, 68}, 480)
         .onClick.AddPersistentListener(page, &BindPhonePage::Return);
     page.SendCodeButton->onClick.AddPersistentListener(static_cast<VerifyCodePage&>(page),
                                                        &VerifyCodePage::SendVerifyCode);

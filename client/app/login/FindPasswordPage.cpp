@@ -12,21 +12,21 @@ FindPasswordPage& FindPasswordPage::Build(Engine& engine, Node& parent, LoginPop
     RectTransform::Of(node).Stretch();
     FindPasswordPage& page = node.AddComponent<FindPasswordPage>();
     Title(engine, node, "Account.ResetPassword.Title", "找回密码", 56);
-    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 140);
-    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 224);
+    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 200);
+    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 284);
     RectTransform::Of(page.VerifyCodeText->GetNode()).sizeDelta({260, 64});
-    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -224});
+    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -284});
     page.SendCodeButton = TextButton(engine, node, "SendCodeButton", "Account.Register.SendVerifyCode", "发送验证码",
-                                     {170, 64}, 224, 135);
+                                     {170, 64}, 284, 135);
     page.SendCodeButton->onClick.AddPersistentListener(static_cast<VerifyCodePage&>(page),
                                                        &VerifyCodePage::SendVerifyCode);
-    page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.ResetPassword.NewPassword", "请输入新密码", 308,
+    page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.ResetPassword.NewPassword", "请输入新密码", 368,
                                 InputField::ContentType::Password);
-    page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 392,
+    page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 452,
                                 InputField::ContentType::Password);
-    TextButton(engine, node, "SubmitButton", "Account.ResetPassword.Submit", "重置密码", {300, 68}, 490)
+    TextButton(engine, node, "SubmitButton", "Account.ResetPassword.Submit", "重置密码", {300, 68}, 550)
         .onClick.AddPersistentListener(page, &FindPasswordPage::Submit);
-    Link(engine, node, "LoginLink", "Account.Login.Link", "返回登录", 580, 0)
+    Link(engine, node, "LoginLink", "Account.Login.Link", "返回登录", 630, 0)
         .onClick.AddPersistentListener(view, &LoginPopView::ShowLoginPage);
     return page;
 }

@@ -18,11 +18,11 @@ Model::Ptr<Model::GameUser> ILaunchScene::LoggedInUser() {
 }
 
 bool ILaunchScene::IsGuest() {
-    return DataEngine::DataManage::SharedInstance().GetCusomValue<bool>(AnonymousPlayerKey, true);
+    return DataEngine::DataManage::Current().GetCusomValue<bool>(AnonymousPlayerKey, true);
 }
 
 void ILaunchScene::RememberAccount(const std::string& gcid, bool guest) {
-    DataEngine::DataManage& data = DataEngine::DataManage::SharedInstance();
+    DataEngine::DataManage& data = DataEngine::DataManage::Current();
     data.SetCustomValue(CachedGcidKey, Model::JsonData(gcid), true);
     data.SetCustomValue(AnonymousPlayerKey, Model::JsonData(guest), true);
 }

@@ -22,18 +22,18 @@ LoginPage& LoginPage::Build(Engine& engine, Node& parent, LoginPopView& view) {
     Text& current = ViewTemplates::Label(engine, node, "CurrentLogin", "", 22);
     PlaceFromTop(current.GetNode(), {480, 32}, 108);
     page.CurrentLogin = current;
-    page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 180);
-    page.PasswordField = Field(engine, node, "PasswordField", "Account.Register.NeedPassword", "请输入密码", 264,
+    page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 200);
+    page.PasswordField = Field(engine, node, "PasswordField", "Account.Register.NeedPassword", "请输入密码", 284,
                                InputField::ContentType::Password);
-    TextButton(engine, node, "LoginButton", "Account.Login.Label", "登录", {300, 68}, 370)
+    TextButton(engine, node, "LoginButton", "Account.Login.Label", "登录", {300, 68}, 390)
         .onClick.AddPersistentListener(page, &LoginPage::Login);
     page.QuickPlayButton = TextButton(engine, node, "QuickPlayButton", "Account.QuickStart.Label", "快速开始",
-                                      {300, 68}, 460);
-    Link(engine, node, "RegisterLink", "Account.Register.Link", "注册账号", 570, -170)
+                                      {300, 68}, 480);
+    Link(engine, node, "RegisterLink", "Account.Register.Link", "注册账号", 585, -170)
         .onClick.AddPersistentListener(view, &LoginPopView::ShowRegisterPage);
-    Link(engine, node, "FindLink", "Account.ResetPassword.Link", "找回密码", 570, 0)
+    Link(engine, node, "FindLink", "Account.ResetPassword.Link", "找回密码", 585, 0)
         .onClick.AddPersistentListener(view, &LoginPopView::ShowFindPage);
-    Link(engine, node, "BindLink", "Account.Bind.Label", "绑定手机", 570, 170)
+    Link(engine, node, "BindLink", "Account.Bind.Label", "绑定手机", 585, 170)
         .onClick.AddPersistentListener(view, &LoginPopView::ShowBindPage);
     return page;
 }

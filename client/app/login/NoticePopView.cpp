@@ -24,7 +24,7 @@ void NoticePopView::RegisterTemplate(Resources& resources) {
         Text& text = ViewTemplates::Label(engine, panel, "NoticeText", "", 24);
         text.alignment(TextAnchor::UpperLeft);
         text.lineSpacing(1.2f);
-        RectTransform::Of(text.GetNode()).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, -140}, {0, -40});
+        RectTransform::Of(text.GetNode()).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, -220}, {0, -70});
         view.NoticeText = text;
     });
 }

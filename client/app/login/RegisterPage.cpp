@@ -12,16 +12,16 @@ RegisterPage& RegisterPage::Build(Engine& engine, Node& parent, LoginPopView&) {
     RectTransform::Of(node).Stretch();
     RegisterPage& page = node.AddComponent<RegisterPage>();
     Title(engine, node, "Account.Register.Title", "注册账号", 56);
-    page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 150);
-    page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.Register.NeedPassword", "请输入密码", 234,
+    page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 200);
+    page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.Register.NeedPassword", "请输入密码", 284,
                                 InputField::ContentType::Password);
-    page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 318,
+    page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 368,
                                 InputField::ContentType::Password);
-    TextButton(engine, node, "SubmitButton", "Account.Register.Submit", "注册", {300, 68}, 420)
+    TextButton(engine, node, "SubmitButton", "Account.Register.Submit", "注册", {300, 68}, 470)
         .onClick.AddPersistentListener(page, &RegisterPage::Submit);
-    TextButton(engine, node, "ClearButton", "Account.Register.Clear", "清空", {190, 60}, 510, -105)
+    TextButton(engine, node, "ClearButton", "Account.Register.Clear", "清空", {190, 60}, 560, -105)
         .onClick.AddPersistentListener(page, &RegisterPage::Clear);
-    page.ReturnButton = TextButton(engine, node, "ReturnButton", "Common.Return", "返回", {190, 60}, 510, 105);
+    page.ReturnButton = TextButton(engine, node, "ReturnButton", "Common.Return", "返回", {190, 60}, 560, 105);
     return page;
 }
 
