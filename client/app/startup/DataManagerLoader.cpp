@@ -259,13 +259,9 @@ void DataManagerLoader::ReportOnMainThread(const std::string& condition, const s
     if (!tester || raisedWhileBoxShows) return;
     const std::string text = Model::Format("{0}\r\n{1}", condition, stackTrace);
     ViewSystem* root = ViewSystem::Current();
-    if (!root || openBoxes_.count(text)) return;
+    if (!root) return;
     PopView* box = root->ShowMessageBox(text, MessageBoxStyle::OK, nullptr, nullptr);
     if (!box) return;
-    openBoxes_.insert(text);
     ++log_->boxesShown;
-    box->Closed().Subscribe([shared = log_, text] {
-        --shared->boxesShown;
-        if (shared->loader) shared->loader->openBoxes_.erase(text);
-    });
+    box->Closed().Subscribe([shared = log_] { --shared->boxesShown; });
 }

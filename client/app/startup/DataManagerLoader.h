@@ -14,11 +14,10 @@
 // - every outcome of the address request sets UrlLoaded, also a retry box that closes without
 //   retrying;
 // - the log handler posts all its work to the main thread; the tester box opens only for a report
-//   the data engine's gate lets through, never while a box of the same text is open nor for an
-//   error raised while a tester box shows.
+//   the data engine's gate lets through, and not for an error raised while a tester box shows (so
+//   never beside one of the same text).
 #include <atomic>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -91,6 +90,4 @@ private:
     std::shared_ptr<LogShared> log_;
     Platform::EngineLog::MessageEvent::Scoped logHook_;
     std::unique_ptr<SyncViewSystem> bridge_;
-    // The texts of the tester boxes open now. Main thread.
-    std::set<std::string> openBoxes_;
 };
