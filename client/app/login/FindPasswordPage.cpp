@@ -2,24 +2,15 @@
 
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/LoginTemplates.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace Platform;
 using namespace LoginTemplates;
 
 FindPasswordPage& FindPasswordPage::Build(Engine& engine, Node& parent, LoginPopView& view) {
-    Node& node = engine.CreateTemplate("FindPasswordPage", &parent);
-    RectTransform::Of(node).Stretch();
+    Node& node = PageNode(engine, parent, "FindPasswordPage");
     FindPasswordPage& page = node.AddComponent<FindPasswordPage>();
     Title(engine, node, "Account.ResetPassword.Title", "找回密码", 56);
-    page.PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", 200);
-    page.VerifyCodeText = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", 284);
-    RectTransform::Of(page.VerifyCodeText->GetNode()).sizeDelta({260, 64});
-    RectTransform::Of(page.VerifyCodeText->GetNode()).anchoredPosition({-90, -284});
-    page.SendCodeButton = TextButton(engine, node, "SendCodeButton", "Account.Register.SendVerifyCode", "发送验证码",
-                                     {170, 64}, 284, 135);
-    page.SendCodeButton->onClick.AddPersistentListener(static_cast<VerifyCodePage&>(page),
-                                                       &VerifyCodePage::SendVerifyCode);
+    page.BuildCodeFields(engine, node, 200);
     page.PasswordField1 = Field(engine, node, "PasswordField1", "Account.ResetPassword.NewPassword", "请输入新密码", 368,
                                 InputField::ContentType::Password);
     page.PasswordField2 = Field(engine, node, "PasswordField2", "Account.Register.PasswordAgain", "请再次输入密码", 452,

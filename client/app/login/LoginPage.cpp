@@ -6,22 +6,17 @@
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/language/Language.h"
 #include "client/ui/views/MessageBox.h"
-#include "client/ui/views/ViewTemplates.h"
 #include "model/core/Format.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace Platform;
 using namespace LoginTemplates;
 namespace Model = Zentro::Glimmark::Model;
 
 LoginPage& LoginPage::Build(Engine& engine, Node& parent, LoginPopView& view) {
-    Node& node = engine.CreateTemplate("LoginPage", &parent);
-    RectTransform::Of(node).Stretch();
+    Node& node = PageNode(engine, parent, "LoginPage");
     LoginPage& page = node.AddComponent<LoginPage>();
     Title(engine, node, "Account.Login.Title", "账号登录", 56);
-    Text& current = ViewTemplates::Label(engine, node, "CurrentLogin", "", 22);
-    PlaceFromTop(current.GetNode(), {480, 32}, 108);
-    page.CurrentLogin = current;
+    page.CurrentLogin = CurrentLoginLabel(engine, node);
     page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 200);
     page.PasswordField = Field(engine, node, "PasswordField", "Account.Register.NeedPassword", "请输入密码", 284,
                                InputField::ContentType::Password);

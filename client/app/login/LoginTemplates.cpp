@@ -14,6 +14,18 @@ namespace {
 constexpr Vec2 FieldSize{440, 64};
 }
 
+Node& PageNode(Engine& engine, Node& parent, const std::string& name) {
+    Node& node = engine.CreateTemplate(name, &parent);
+    RectTransform::Of(node).Stretch();
+    return node;
+}
+
+Text& CurrentLoginLabel(Engine& engine, Node& page) {
+    Text& current = ViewTemplates::Label(engine, page, "CurrentLogin", "", 22);
+    PlaceFromTop(current.GetNode(), {480, 32}, 108);
+    return current;
+}
+
 void PlaceFromTop(Node& node, Vec2 size, float top, float x) {
     RectTransform::Of(node).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, size, {x, -top});
 }

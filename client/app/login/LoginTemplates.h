@@ -10,6 +10,10 @@
 
 namespace LoginTemplates {
 
+// A page's own node, over the whole of its parent.
+Platform::Node& PageNode(Platform::Engine& engine, Platform::Node& parent, const std::string& name);
+// The page's line naming the account logged in, under its title.
+Platform::Text& CurrentLoginLabel(Platform::Engine& engine, Platform::Node& page);
 // Centred across, `top` units from the parent's top edge to the piece's centre.
 void PlaceFromTop(Platform::Node& node, Platform::Vec2 size, float top, float x = 0);
 Platform::Text& Title(Platform::Engine& engine, Platform::Node& parent, const std::string& key, const std::string& text,

@@ -2,14 +2,12 @@
 
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/LoginTemplates.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace Platform;
 using namespace LoginTemplates;
 
 RegisterPage& RegisterPage::Build(Engine& engine, Node& parent, LoginPopView&) {
-    Node& node = engine.CreateTemplate("RegisterPage", &parent);
-    RectTransform::Of(node).Stretch();
+    Node& node = PageNode(engine, parent, "RegisterPage");
     RegisterPage& page = node.AddComponent<RegisterPage>();
     Title(engine, node, "Account.Register.Title", "注册账号", 56);
     page.UserNameField = Field(engine, node, "UserNameField", "Account.Register.NeedAccount", "请输入账号", 200);

@@ -1,6 +1,7 @@
 #include "client/app/login/VerifyCodePage.h"
 
 #include "client/app/login/LoginPopView.h"
+#include "client/app/login/LoginTemplates.h"
 #include "client/ui/core/UIDispatcher.h"
 #include "client/ui/language/Language.h"
 #include "client/ui/views/MessageBox.h"
@@ -10,6 +11,19 @@
 
 using namespace Platform;
 namespace Model = Zentro::Glimmark::Model;
+
+void VerifyCodePage::BuildCodeFields(Engine& engine, Node& node, float top) {
+    using namespace LoginTemplates;
+    PhoneText = Field(engine, node, "PhoneText", "Account.Register.NeedPhone", "请输入手机号", top);
+    const float codeTop = top + 84;
+    InputField& code = Field(engine, node, "VerifyCodeText", "Account.Register.NeedVerifyCode", "请输入验证码", codeTop);
+    PlaceFromTop(code.GetNode(), {260, 64}, codeTop, -90);
+    VerifyCodeText = code;
+    Button& send = TextButton(engine, node, "SendCodeButton", "Account.Register.SendVerifyCode", "发送验证码", {170, 64},
+                              codeTop, 135);
+    send.onClick.AddPersistentListener(*this, &VerifyCodePage::SendVerifyCode);
+    SendCodeButton = send;
+}
 
 void VerifyCodePage::SendVerifyCode() {
     const std::string phone = PhoneText ? PhoneText->text() : std::string();

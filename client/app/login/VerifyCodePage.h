@@ -3,6 +3,7 @@
 // binding and the password reset pages. After a code went out the button rests for a while,
 // counting the seconds down on its caption.
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
@@ -23,6 +24,9 @@ public:
         m.Remap(VerifyCodeText);
         m.Remap(SendCodeButton);
     }
+
+    // The phone field at `top`, the code field and the send button below it.
+    void BuildCodeFields(Platform::Engine& engine, Platform::Node& node, float top);
 
     void SendVerifyCode();
     void DisableSendButton(int32_t duration);
