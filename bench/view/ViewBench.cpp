@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "bench/view/ViewScreen.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/language/LanguagePack.h"
 #include "client/ui/list/IVirtualizingDataSource.h"
@@ -32,18 +33,6 @@ namespace {
 
 using namespace Platform;
 
-// An engine with the UI toolkit, drawing every frame when asked.
-struct Screen {
-    explicit Screen(bool drawn) : ui(stepper.GetEngine(), UiOptions{640, 1136, false, drawn, "bench"}) {
-        EngineLog::SetEcho(false);
-        DeviceInfo::Instance().readOnlyPath = "/nonexistent";
-        DeviceInfo::Instance().dataPath = "/nonexistent";
-    }
-    Engine& E() { return stepper.GetEngine(); }
-    HeadlessStepper stepper;
-    UiSystem ui;
-};
-
 struct Rows : IVirtualizingDataSource {
     explicit Rows(int32_t n) : count(n) {}
     int32_t count;
@@ -64,14 +53,6 @@ VirtualizingVerticalScrollView& AddList(Engine& e, Node& parent, Vec2 size) {
     view.ItemHeight = 80;
     view.VerticalSpacing = 4;
     return *e.Instantiate(view.GetNode(), &parent).GetComponent<VirtualizingVerticalScrollView>();
-}
-
-void CountAllocs(benchmark::State& state, HeadlessStepper& stepper) {
-    stepper.Step(10);
-    const size_t before = AllocCounter::Allocations();
-    for (auto _ : state) stepper.Step(1);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocCounter::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 void FrameEmpty(benchmark::State& state) {

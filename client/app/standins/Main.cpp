@@ -20,7 +20,7 @@ void Main::BuildScene(Engine& engine) {
     RectTransform::Of(backdrop).Stretch();
     backdrop.AddComponent<Image>().color = {0.18f, 0.32f, 0.26f, 1};
     Node& title = engine.CreateNode("Title", &root);
-    RectTransform::Of(title).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, 0});
+    RectTransform::Of(title).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 80}, {0, 320});
     Text& text = title.AddComponent<Text>();
     text.text("主城");
     text.fontSize(48);

@@ -195,8 +195,10 @@ void TopBannerView::RefreshEnergy() {
 void TopBannerView::RefreshHead() {
     Image* head = Head.Get();
     if (!head || !player_) return;
-    if (SpritePtr picture = ResourceLoader::LoadHead(DataEngine::DataManage::Current().getCurrentHeader()))
+    if (SpritePtr picture = ResourceLoader::LoadHead(DataEngine::DataManage::Current().getCurrentHeader())) {
         head->sprite(std::move(picture));
+        head->color.a = 1;
+    }
 }
 
 void TopBannerView::HidePurchaseOnThirdStore() {
@@ -303,7 +305,8 @@ void TopBannerView::RegisterTemplate(Resources& resources) {
         Node& picture = engine.CreateTemplate("Head", &head);
         RectTransform::Of(picture).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {84, 84}, {12, 0});
         Image& headImage = picture.AddComponent<Image>();
-        headImage.color = {1, 1, 1, 1};
+        // Unseen until the player's picture is there.
+        headImage.color = {1, 1, 1, 0};
         headImage.preserveAspect = true;
         banner.Head = headImage;
         banner.PlayerName = Caption(engine, head, "PlayerName", 24, {140, 36}, 106, true);
