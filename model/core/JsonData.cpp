@@ -424,10 +424,9 @@ Value JsonData::ToObject() const {
 }
 
 std::string JsonData::ToJson() const {
-    std::string text;
-    JsonWriter writer(&text);
+    JsonWriter writer;
     ToJson(writer);
-    return text;
+    return writer.ToString();
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {

@@ -213,8 +213,10 @@ bool IsSignedLongEnum(const TypeInfo& t) {
 
 bool JsonMapper::IsIgnored(std::string_view name) const {
     if (!ignoreFields) return false;
+    // Asked for every property written: the length and first letter rule out nearly every name
+    // without a comparison call.
     for (const std::string& f : *ignoreFields)
-        if (f == name) return true;
+        if (f.size() == name.size() && (name.empty() || f[0] == name[0]) && f == name) return true;
     return false;
 }
 
@@ -222,25 +224,50 @@ bool JsonMapper::checkWrite(const PropertyInfo& p_data, const ObjectBase& obj) c
     return !IgnoreNull || WritesValue(p_data, p_data.Get(obj));
 }
 
-bool JsonMapper::WritesValue(const PropertyInfo& p_data, const PropertyValue& v) const {
-    if (!IgnoreNull) return true;
-    if (v.IsNull()) return false;
-    if (p_data.type->kind != TypeKind::Bag || p_data.type->isEnum) return true;
-    switch (v.value.kind()) {
+namespace {
+// Whether IgnoreNull writes this bag value of a property that is no enumeration: not null, not zero.
+bool IsWrittenBag(const Value& v) {
+    switch (v.kind()) {
+        case ValueKind::Absent:
+        case ValueKind::Null: return false;
         case ValueKind::Int32:
-        case ValueKind::Int64: return v.value.ToInt64() != 0;
+        case ValueKind::Int64: return v.ToInt64() != 0;
         case ValueKind::Single:
-        case ValueKind::Double: return v.value.ToDouble() != 0.0;
-        case ValueKind::Bool: return v.value.As<bool>();
+        case ValueKind::Double: return v.ToDouble() != 0.0;
+        case ValueKind::Bool: return v.As<bool>();
         default: return true;
     }
 }
 
+void WriteBagValue(const TypeInfo& type, const Value& v, JsonWriter& writer) {
+    if (IsSignedLongEnum(type) && v.kind() == ValueKind::Int64)
+        writer.Write(static_cast<uint64_t>(v.As<int64_t>()));
+    else
+        WriteBag(v, writer);
+}
+}  // namespace
+
+bool JsonMapper::WritesValue(const PropertyInfo& p_data, const PropertyValue& v) const {
+    if (!IgnoreNull) return true;
+    if (v.IsNull()) return false;
+    if (p_data.type->kind != TypeKind::Bag || p_data.type->isEnum) return true;
+    return IsWrittenBag(v.value);
+}
+
+const uint8_t* JsonMapper::IgnoredProperties(const ClassInfo& cls) {
+    if (!ignoreFields) return nullptr;
+    for (const auto& [c, ignored] : ignored_)
+        if (c == &cls) return ignored.data();
+    std::vector<uint8_t> ignored;
+    for (const PropertyInfo& p : cls.properties()) ignored.push_back(IsIgnored(p.name) ? 1 : 0);
+    // Stays put while more classes are added: a moved vector keeps its elements where they are.
+    return ignored_.emplace_back(&cls, std::move(ignored)).second.data();
+}
+
 std::string JsonMapper::ToJson(const PropertyValue& value, const TypeInfo& declared) {
-    std::string text;
-    JsonWriter writer(&text);  // writes into the result itself: no copy at the end
+    JsonWriter writer;
     WriteValue(value, declared, writer, 0, true, false);
-    return text;
+    return writer.ToString();
 }
 
 void JsonMapper::WriteValue(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth,
@@ -259,12 +286,7 @@ void JsonMapper::WriteValue(const PropertyValue& value, const TypeInfo& declared
         return;
     }
     switch (type.kind) {
-        case TypeKind::Bag:
-            if (IsSignedLongEnum(type) && value.value.kind() == ValueKind::Int64)
-                writer.Write(static_cast<uint64_t>(value.value.As<int64_t>()));
-            else
-                WriteBag(value.value, writer);
-            return;
+        case TypeKind::Bag: WriteBagValue(type, value.value, writer); return;
         case TypeKind::List: WriteList(value, type, writer, depth); return;
         case TypeKind::Json: static_cast<const JsonData*>(value.object.get())->ToJson(writer); return;
         case TypeKind::Dictionary: {
@@ -350,8 +372,22 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
                              bool isSimpleList) {
     const ClassInfo& cls = obj.GetClass();
     writer.WriteObjectStart(isSimpleList);
-    for (const PropertyInfo& p : cls.properties()) {
-        if (IsIgnored(p.name)) continue;
+    const uint8_t* ignored = IgnoredProperties(cls);
+    const std::span<const PropertyInfo> properties = cls.properties();
+    for (size_t i = 0; i < properties.size(); ++i) {
+        const PropertyInfo& p = properties[i];
+        if (ignored && ignored[i]) continue;
+        if (p.IsBag() && depth + 1 <= max_nesting_depth) {
+            // Most properties: the stored value is written where it is, without a copy.
+            const Value& stored = p.slot(const_cast<ObjectBase&>(obj));
+            const Value zero = stored.IsAbsent() ? DefaultOf(p.type->bagKind) : Value();
+            const Value& v = stored.IsAbsent() ? zero : stored;
+            if (isIrgoneNull && !isSimpleList && IgnoreNull && (v.IsNull() || (!p.type->isEnum && !IsWrittenBag(v))))
+                continue;
+            if (!isSimpleList) writer.WritePropertyName(p.name);
+            WriteBagValue(*p.type, v, writer);
+            continue;
+        }
         const PropertyValue v = p.Get(obj);  // once: a text value is a copy
         if (isIrgoneNull && !isSimpleList && !WritesValue(p, v)) continue;
         if (!isSimpleList) writer.WritePropertyName(p.name);

@@ -3,6 +3,7 @@
 // driven by the record descriptors. One mapper serves one call.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/core/JsonData.h"
@@ -47,6 +48,9 @@ private:
     void WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t depth, bool isIrgoneNull, bool isSimpleList);
     void WriteList(const PropertyValue& value, const TypeInfo& declared, JsonWriter& writer, int32_t depth);
     bool IsIgnored(std::string_view name) const;
+    // Per property of cls, whether the ignore list names it (null: no list); worked out once per
+    // class and call, and valid for the whole call.
+    const uint8_t* IgnoredProperties(const ClassInfo& cls);
     // checkWrite over a value already read.
     bool WritesValue(const PropertyInfo& p_data, const PropertyValue& v) const;
 
@@ -67,6 +71,7 @@ private:
     // Counts one more value held: the `inList`-th element of an array, or an untyped member.
     void CountRecord(size_t inList);
     void CheckEnd(JsonReader& reader) const;
+    std::vector<std::pair<const ClassInfo*, std::vector<uint8_t>>> ignored_;
     size_t records_ = 0;
     size_t depth_ = 0;
     std::vector<uint32_t> elementHints_;

@@ -1,9 +1,11 @@
 #include "model/core/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "model/core/Errors.h"
 #include "model/core/Utf16.h"
@@ -48,25 +50,65 @@ std::string_view IntegerText(char (&buffer)[24], T value) {
 // Room for the largest double in fixed notation: 309 integer digits, the point and six decimals.
 constexpr size_t kFractionTextSize = 330;
 
+// The seven significant digits of a float's exact value, correctly rounded (ties to even) as
+// to_chars gives them, by integer arithmetic: v = m / 2^k, so the digits are m * 10^s / 2^k rounded.
+// Only where that fits 64 bits (1e-5 <= |v| < 2^23); false elsewhere.
+bool FloatDigits(float value, char (&digits)[24], int& exponent) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 23) & 0xFF);
+    if (biased == 0 || biased == 0xFF) return false;  // subnormal, infinite or NaN
+    const uint64_t m = (bits & 0x7FFFFF) | 0x800000;
+    const int k = 150 - biased;  // v = m / 2^k
+    if (k <= 0 || k > 60) return false;
+    static constexpr uint64_t kPow10[] = {1,       10,       100,       1000,       10000,       100000,
+                                          1000000, 10000000, 100000000, 1000000000, 10000000000, 100000000000};
+    // floor(log10 v) is the estimate or one more: log10 2 ~ 78913 / 2^18, and v >= 2^(23 - k).
+    const int estimate = ((23 - k) * 78913) >> 18;
+    int decimal = estimate;
+    for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
+        const int s = 6 - decimal;
+        if (s < 0 || s > 11) return false;
+        const uint64_t n = m * kPow10[s];
+        uint64_t q = n >> k;
+        if (q >= 10'000'000) continue;  // the estimate was one low
+        if (q < 1'000'000) return false;
+        const uint64_t rest = n & ((uint64_t{1} << k) - 1);
+        const uint64_t half = uint64_t{1} << (k - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+        exponent = decimal;
+        if (q == 10'000'000) {
+            q = 1'000'000;
+            ++exponent;
+        }
+        for (int i = 6; i >= 0; --i, q /= 10) digits[i] = static_cast<char>('0' + q % 10);
+        return true;
+    }
+    return false;
+}
+
 // A finite, non-zero value reduced to `significant` digits, then rounded half away from
 // zero to exactly `decimals` decimals. Returns the text's length.
 size_t FractionText(char* out, double value, int significant, int decimals) {
-    char scientific[40];  // [-]d.ddde[+-]xxx
-    const char* const sci_end =
-        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific, significant - 1)
-            .ptr;
-    const char* p = scientific;
-    const bool negative = *p == '-';
-    if (negative) ++p;
+    const bool negative = value < 0;
     char digits[24];
-    int count = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') digits[count++] = *p;
-    }
-    ++p;
-    if (*p == '+') ++p;
+    int count = significant;
     int exponent = 0;
-    std::from_chars(p, sci_end, exponent);
+    if (significant != 7 || !FloatDigits(static_cast<float>(std::fabs(value)), digits, exponent)) {
+        char scientific[40];  // [-]d.ddde[+-]xxx
+        const char* const sci_end = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                                  std::chars_format::scientific, significant - 1)
+                                        .ptr;
+        const char* p = scientific;
+        if (negative) ++p;
+        count = 0;
+        for (; *p != 'e'; ++p) {
+            if (*p != '.') digits[count++] = *p;
+        }
+        ++p;
+        if (*p == '+') ++p;
+        std::from_chars(p, sci_end, exponent);
+    }
 
     // round(|value| * 10^decimals) as a digit string in [begin, end), one spare byte in front for a carry.
     char scaled[kFractionTextSize];
@@ -115,11 +157,57 @@ size_t FractionText(char* out, double value, int significant, int decimals) {
 
 }  // namespace
 
-JsonWriter::JsonWriter() { Reset(); }
+// The room of the last writer that ended on this thread. A writer takes it when it starts (a writer
+// started while another runs gets none and grows its own), so each text is written into memory
+// already touched and then copied out at its exact size: growing a fresh buffer per text cost more
+// in page faults than the writing itself. A room past kKeptRoom is not kept.
+constexpr size_t kKeptRoom = size_t{1} << 20;
+thread_local std::string t_room;
+
+JsonWriter::JsonWriter() : own_(std::move(t_room)) { Reset(); }
 
 JsonWriter::JsonWriter(std::string* sink) : sink_(sink) {
     if (sink == nullptr) throw ArgumentError("Value cannot be null", "writer");
+    own_ = std::move(t_room);
     Reset();
+}
+
+JsonWriter::JsonWriter(JsonWriter&& other) noexcept
+    : own_(std::move(other.own_)),
+      used_(std::exchange(other.used_, 0)),
+      sink_(other.sink_),
+      contexts_(std::move(other.contexts_)),
+      has_reached_end_(other.has_reached_end_),
+      indent_value_(other.indent_value_),
+      pretty_print_(other.pretty_print_),
+      validate_(other.validate_) {
+    other.own_.clear();
+}
+
+JsonWriter& JsonWriter::operator=(JsonWriter&& other) noexcept {
+    if (this != &other) {
+        if (sink_) Flush();
+        own_ = std::move(other.own_);
+        other.own_.clear();
+        used_ = std::exchange(other.used_, 0);
+        sink_ = other.sink_;
+        contexts_ = std::move(other.contexts_);
+        has_reached_end_ = other.has_reached_end_;
+        indent_value_ = other.indent_value_;
+        pretty_print_ = other.pretty_print_;
+        validate_ = other.validate_;
+    }
+    return *this;
+}
+
+JsonWriter::~JsonWriter() {
+    if (sink_) {
+        try {
+            Flush();
+        } catch (...) {  // out of memory at the end: the sink keeps what it had
+        }
+    }
+    if (own_.size() <= kKeptRoom && own_.size() > t_room.size()) t_room = std::move(own_);
 }
 
 void JsonWriter::IndentValue(int value) {
@@ -128,23 +216,46 @@ void JsonWriter::IndentValue(int value) {
 }
 
 void JsonWriter::Reset() {
+    if (sink_) Flush();
     contexts_.clear();
     contexts_.emplace_back();
     has_reached_end_ = false;
-    if (!sink_) own_.clear();
+    used_ = 0;
 }
 
-void JsonWriter::CheckPlace(Condition condition, const WriterContext& context) const {
-    if (has_reached_end_) throw JsonException("A complete JSON symbol has already been written");
+// Doubles the room: the zero fill of the new part is the only cost beyond the copy a string's own
+// growth makes.
+void JsonWriter::Grow(size_t n) {
+    own_.resize(std::max(own_.size() * 2, std::max<size_t>(used_ + n, 256)));
+}
+
+void JsonWriter::Put(std::string_view text) {
+    char* w = Room(text.size());
+    if (!text.empty()) std::memcpy(w, text.data(), text.size());
+    used_ += text.size();
+}
+
+void JsonWriter::Flush() {
+    sink_->append(own_.data(), used_);
+    used_ = 0;
+}
+
+void JsonWriter::Refuse(const char* message) {
+    if (sink_) Flush();
+    throw JsonException(message);
+}
+
+void JsonWriter::CheckPlace(Condition condition, const WriterContext& context) {
+    if (has_reached_end_) Refuse("A complete JSON symbol has already been written");
     switch (condition) {
         case Condition::InArray:
-            if (!context.InArray) throw JsonException("Can't close an array here");
+            if (!context.InArray) Refuse("Can't close an array here");
             break;
         case Condition::InObject:
-            if (!context.InObject || context.ExpectingValue) throw JsonException("Can't close an object here");
+            if (!context.InObject || context.ExpectingValue) Refuse("Can't close an object here");
             break;
         case Condition::Property:
-            if (!context.InObject || context.ExpectingValue) throw JsonException("Can't add a property here");
+            if (!context.InObject || context.ExpectingValue) Refuse("Can't add a property here");
             break;
         case Condition::Value:  // never refused: in an object without a name it is a bare value
             break;
@@ -160,98 +271,96 @@ WriterContext& JsonWriter::BeginItem(Condition condition) {
     if (context.ExpectingValue) return context;
     ++context.Count;
     const bool closing = condition == Condition::InArray || condition == Condition::InObject;
-    std::string& out = Out();
-    if (!closing && context.Count > 1) out.push_back(',');
+    if (!closing && context.Count > 1) Put(',');
     if (pretty_print_) {
-        out.push_back('\n');
-        if (!closing) PutIndent(out);
+        Put('\n');
+        if (!closing) PutIndent();
     }
     return context;
 }
 
-void JsonWriter::PutIndent(std::string& out) const {
-    out.append(static_cast<size_t>(indent_value_) * (contexts_.size() - 1), ' ');
+// A value is complete; at the top level the sink gets the text so far.
+void JsonWriter::EndValue(WriterContext& context) {
+    context.ExpectingValue = false;
+    if (sink_ && contexts_.size() == 1) Flush();
+}
+
+void JsonWriter::PutIndent() {
+    const size_t n = static_cast<size_t>(indent_value_) * (contexts_.size() - 1);
+    std::memset(Room(n), ' ', n);
+    used_ += n;
 }
 
 void JsonWriter::PutString(std::string_view text) {
-    std::string& out = Out();
-    // Most texts (every member name) need no escape: one resize and one copy.
-    bool plain = true;
-    size_t i = 0;
-    for (; plain && i + 8 <= text.size(); i += 8) plain = !MayNeedEscape(text.data() + i);
-    for (; plain && i < text.size(); ++i) plain = kEscapes[static_cast<unsigned char>(text[i])] == 0;
-    if (plain) {
-        const size_t at = out.size();
-        out.resize(at + text.size() + 2);
-        char* w = out.data() + at;
-        *w = '"';
-        if (!text.empty()) std::memcpy(w + 1, text.data(), text.size());
-        w[text.size() + 1] = '"';
-        return;
-    }
-    out.push_back('"');
-    const char* run = text.data();
-    const char* p = run;
-    const char* const end = run + text.size();
+    // Room for every byte escaped: the scan and the copy are one pass.
+    char* const start = Room(text.size() * 2 + 2);
+    char* w = start;
+    *w++ = '"';
+    const char* p = text.data();
+    const char* const end = p + text.size();
     while (p != end) {
         if (end - p >= 8 && !MayNeedEscape(p)) {
+            std::memcpy(w, p, 8);
+            w += 8;
             p += 8;
             continue;
         }
         for (const char* const stop = end - p >= 8 ? p + 8 : end; p != stop; ++p) {
             const char escape = kEscapes[static_cast<unsigned char>(*p)];
-            if (escape == 0) continue;
-            out.append(run, static_cast<size_t>(p - run));
-            const char pair[] = {'\\', escape};
-            out.append(pair, 2);
-            run = p + 1;
+            if (escape == 0) {
+                *w++ = *p;
+            } else {
+                *w++ = '\\';
+                *w++ = escape;
+            }
         }
     }
-    out.append(run, static_cast<size_t>(end - run));
-    out.push_back('"');
+    *w++ = '"';
+    used_ += static_cast<size_t>(w - start);
 }
 
 void JsonWriter::WriteValueText(std::string_view text) {
     WriterContext& context = BeginItem(Condition::Value);
-    Out().append(text);
-    context.ExpectingValue = false;
+    Put(text);
+    EndValue(context);
 }
 
 void JsonWriter::Write(bool value) { WriteValueText(value ? "true" : "false"); }
 
-void JsonWriter::Write(int32_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(buffer, value));
+template <class T>
+void JsonWriter::WriteInteger(T value) {
+    WriterContext& context = BeginItem(Condition::Value);
+    char* const w = Room(24);
+    used_ += static_cast<size_t>(std::to_chars(w, w + 24, value).ptr - w);
+    EndValue(context);
 }
 
-void JsonWriter::Write(int64_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(buffer, value));
-}
+void JsonWriter::Write(int32_t value) { WriteInteger(value); }
 
-void JsonWriter::Write(uint64_t value) {
-    char buffer[24];
-    WriteValueText(IntegerText(buffer, value));
-}
+void JsonWriter::Write(int64_t value) { WriteInteger(value); }
+
+void JsonWriter::Write(uint64_t value) { WriteInteger(value); }
 
 void JsonWriter::Write(float value) { WriteFraction(value, 7, 4); }
 
 void JsonWriter::Write(double value) { WriteFraction(value, 15, 6); }
 
 void JsonWriter::WriteFraction(double value, int significant, int decimals) {
-    if (!std::isfinite(value)) throw JsonException("NaN or infinity can't be written as JSON");
+    if (!std::isfinite(value)) Refuse("NaN or infinity can't be written as JSON");
     if (value == 0) {
         WriteValueText("0.0");
         return;
     }
-    char text[kFractionTextSize];
-    WriteValueText(std::string_view(text, FractionText(text, value, significant, decimals)));
+    WriterContext& context = BeginItem(Condition::Value);
+    char* const w = Room(kFractionTextSize);
+    used_ += FractionText(w, value, significant, decimals);
+    EndValue(context);
 }
 
 void JsonWriter::Write(std::string_view value) {
     WriterContext& context = BeginItem(Condition::Value);
     PutString(value);
-    context.ExpectingValue = false;
+    EndValue(context);
 }
 
 void JsonWriter::Write(const char* value) {
@@ -266,7 +375,7 @@ void JsonWriter::WriteNull() { WriteValueText("null"); }
 
 void JsonWriter::Open(char bracket, bool array) {
     BeginItem(Condition::Value);
-    Out().push_back(bracket);
+    Put(bracket);
     WriterContext& context = contexts_.emplace_back();
     context.InArray = array;
     context.InObject = !array;
@@ -280,10 +389,9 @@ void JsonWriter::Close(char bracket, Condition condition) {
         contexts_.pop_back();
         if (contexts_.size() == 1) has_reached_end_ = true;
     }
-    contexts_.back().ExpectingValue = false;
-    std::string& out = Out();
-    if (pretty_print_) PutIndent(out);
-    out.push_back(bracket);
+    if (pretty_print_) PutIndent();
+    Put(bracket);
+    EndValue(contexts_.back());
 }
 
 void JsonWriter::WriteArrayStart() { Open('[', true); }
@@ -300,10 +408,12 @@ void JsonWriter::WritePropertyName(std::string_view property_name) {
     if (pretty_print_) {
         const int length = static_cast<int>(Utf16Length(property_name));
         if (length > context.Padding) context.Padding = length;
-        Out().append(static_cast<size_t>(context.Padding - length), ' ');
-        Out().append(": ");
+        const size_t padding = static_cast<size_t>(context.Padding - length);
+        std::memset(Room(padding), ' ', padding);
+        used_ += padding;
+        Put(": ");
     } else {
-        Out().push_back(':');
+        Put(':');
     }
     context.ExpectingValue = true;
 }

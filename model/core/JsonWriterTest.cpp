@@ -36,6 +36,8 @@ TEST(JsonWriterTest, SingleHasFourDecimalsOfSevenDigits) {
         {0.00005f, "0.0001"},
         {0.00004f, "0.0000"},
         {-0.00004f, "-0.0000"},
+        {128.03125f, "128.0312"},  // an exact tie at the seventh digit goes to the even one
+        {128.09375f, "128.0938"},
         {123456789.0f, "123456800.0000"},
         {1e20f, "100000000000000000000.0000"},
         {std::numeric_limits<float>::max(), "3402823" + std::string(32, '0') + ".0000"},
@@ -251,6 +253,37 @@ TEST(JsonWriterTest, PrettyPrintIndentsAndPadsNames) {
     writer.WriteArrayEnd();
     writer.WriteObjectEnd();
     EXPECT_EQ(writer.ToString(), "\n{\n    \"abc\": 1,\n    \"b\"  : [\n        2,\n        3\n    ]\n}");
+}
+
+// Writers hand their buffer on within a thread; one started while another runs, or after it ended,
+// never shares or sees the other's text.
+TEST(JsonWriterTest, WritersOnOneThreadKeepTheirOwnText) {
+    JsonWriter outer;
+    outer.WriteArrayStart();
+    outer.Write(1);
+    {
+        JsonWriter inner;
+        inner.WriteObjectStart();
+        inner.WritePropertyName("a");
+        inner.Write(std::string(5000, 'x'));  // grows past the first room
+        inner.WriteObjectEnd();
+        EXPECT_EQ(inner.ToString(), "{\"a\":\"" + std::string(5000, 'x') + "\"}");
+    }
+    {
+        JsonWriter next;  // takes the room the inner writer left
+        next.Write(7);
+        EXPECT_EQ(next.ToString(), "7");
+    }
+    std::string sink = "s:";
+    {
+        JsonWriter outside(&sink);
+        outside.WriteArrayStart();
+        outside.Write(true);
+    }  // ended mid-text: the sink still gets what was written
+    EXPECT_EQ(sink, "s:[true");
+    outer.Write(2);
+    outer.WriteArrayEnd();
+    EXPECT_EQ(outer.ToString(), "[1,2]");
 }
 
 }  // namespace
