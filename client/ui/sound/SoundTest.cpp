@@ -167,24 +167,26 @@ TEST_F(SoundTest, AnotherMusicFadesOutSwitchesAndFadesIn) {
 }
 
 TEST_F(SoundTest, TheNewestMusicChangeWins) {
+    // A second change during the first one's fade-out: only the second is heard; back to the
+    // music still playing, it returns to its volume without a restart.
+    struct Case {
+        const char* first;
+        double after;
+        const char* second;
+        size_t secondPlays;
+    } cases[] = {{"BGM_PVP", 0.5, "BGM_WIN", 1}, {"BGM_LOST", 1, "BGM_WIN", 1}};
     Start();
     t.Stepper().StepSeconds(2.1);
-    // Another change during the fade-out: only the last one is heard.
-    system->ChangeBGM("BGM_PVP", 1);
-    t.Stepper().StepSeconds(0.5);
-    system->ChangeBGM("BGM_WIN", 1);
-    t.Stepper().StepSeconds(4.5);
-    EXPECT_EQ(Plays("Audio/BGM_PVP"), 0u);
-    EXPECT_EQ(Plays("Audio/BGM_WIN"), 1u);
-    EXPECT_FLOAT_EQ(MusicVolume(), 1);
-    // Back to the music playing during a fade-out: it returns to its volume without a restart.
-    system->ChangeBGM("BGM_LOST", 1);
-    t.Stepper().StepSeconds(1);
-    system->ChangeBGM("BGM_WIN", 1);
-    t.Stepper().StepSeconds(4.5);
-    EXPECT_EQ(Plays("Audio/BGM_LOST"), 0u);
-    EXPECT_EQ(Plays("Audio/BGM_WIN"), 1u);
-    EXPECT_FLOAT_EQ(MusicVolume(), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        system->ChangeBGM(c.first, 1);
+        t.Stepper().StepSeconds(c.after);
+        system->ChangeBGM(c.second, 1);
+        t.Stepper().StepSeconds(4.5);
+        EXPECT_EQ(Plays(std::string("Audio/") + c.first), 0u);
+        EXPECT_EQ(Plays(std::string("Audio/") + c.second), c.secondPlays);
+        EXPECT_FLOAT_EQ(MusicVolume(), 1);
+    }
 }
 
 TEST_F(SoundTest, MutedMusicAtStartIsSetSilentlyAndUnmutingStartsIt) {
