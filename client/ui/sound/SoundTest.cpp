@@ -63,6 +63,20 @@ TEST_F(SoundTest, TheSoundSystemIsTheRootsSoundWhileItLives) {
     EXPECT_EQ(Root()->Sound(), nullptr);
 }
 
+class Arena : public GameScene {
+    GLIM_COMPONENT(Arena)
+};
+
+TEST_F(SoundTest, ASceneChangeSoundsTheCurtainAndTheScenesMusic) {
+    t.GetEngine().AddScene("Arena", [](Engine& e) { e.CreateNode("Arena").AddComponent<Arena>().bgmName = "BGM_PVP"; });
+    Start();
+    Nav().Navigate("/Arena");
+    for (int i = 0; i < 300 && (Nav().GetLoadingView() || !Nav().TargetUri().empty()); ++i) t.Step(1);
+    EXPECT_EQ(Plays("Audio/SD_LOADING"), 1u);
+    t.Stepper().StepSeconds(2.1);
+    EXPECT_EQ(Plays("Audio/BGM_PVP"), 1u);
+}
+
 TEST_F(SoundTest, EachNameSoundsOnceAFrame) {
     Start();
     for (int i = 0; i < 20; ++i) system->PlaySound(Sounds::SD_GEM_DESTROY);
