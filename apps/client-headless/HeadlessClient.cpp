@@ -13,6 +13,7 @@
 
 #include "apps/battle-headless/BattleRunner.h"
 #include "apps/battle-headless/BattleTeams.h"
+#include "apps/client/LocalHost.h"
 #include "battle/BattleHooks.h"
 #include "client/app/store/DataFolderLock.h"
 #include "client/app/store/DataPersistence.h"
@@ -49,18 +50,6 @@ int64_t MsSince(Clock::time_point since) {
 std::string Setting(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
-}
-
-// The loopback servers are built into the same folder as this program; the build's own path is
-// the fallback for a program that was moved.
-std::string DevserverBesideProgram() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path beside = self.parent_path() / "devserver";
-        if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
-    }
-    return GLIM_DEVSERVER;
 }
 
 const char* ProgressLabel(int32_t process) {
@@ -200,30 +189,18 @@ int HeadlessClient::Run() {
 }
 
 bool HeadlessClient::TakeDataFolder(bool& inUse) {
-    // Before the store exists and before anything starts: a second client stops at once.
-    lock_ = std::make_unique<DataFolderLock>(options_.dataDir);
-    if (lock_->status() == DataFolderLock::Status::InUse) {
-        inUse = true;
-        err_ << "client-headless: the data folder " << options_.dataDir << " is in use by another client\n"
-             << std::flush;
-        return false;
-    }
-    if (!lock_->held()) return Fail("setup", lock_->error());
-    // Only the holder may sweep: another client's downloads and saves under way look the same.
-    const StaleFileSweep sweep = DataPersistence::RemoveStaleFiles(options_.dataDir);
-    for (const std::string& path : sweep.removed)
-        err_ << "client-headless: removed " << path << ", left by a client that did not finish\n";
-    for (const std::string& failure : sweep.failures) err_ << "client-headless: warning: " << failure << '\n';
-    return true;
+    const LocalHost::Folder taken = LocalHost::TakeDataFolder(options_.dataDir, "client-headless", lock_, err_);
+    inUse = taken == LocalHost::Folder::InUse;
+    return taken == LocalHost::Folder::Taken;
 }
 
 bool HeadlessClient::StartServers() {
     if (!options_.centerUrl.empty()) return true;
     const Clock::time_point start = Clock::now();
-    if (options_.devserverPath.empty()) options_.devserverPath = DevserverBesideProgram();
+    // The loopback servers are built into the same folder as this program.
+    if (options_.devserverPath.empty()) options_.devserverPath = LocalHost::Beside("devserver", GLIM_DEVSERVER);
     try {
-        servers_ = Platform::Testing::LoopbackProcess::Start(options_.devserverPath, {"--quiet", "--with-parent"},
-                                                             std::chrono::seconds(15));
+        servers_ = LocalHost::StartServers(options_.devserverPath);
         options_.centerUrl = servers_->Address("center");
     } catch (const std::exception& e) {
         return Fail("starting the loopback servers", e.what());

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/client/LocalHost.h"
 #include "dataengine/ProcessChangedEventArgs.h"
 #include "model/account/GameUser.h"
 #include "model/account/RespBase.h"
@@ -72,11 +73,10 @@ public:
     // 2 when another client holds the data folder.
     int Run();
 
-    // The application version that the request envelope carries.
-    static constexpr const char* AppVersion = "1.0.1";
-    // The build's distribution channel (the name of its channel code) and bundle identifier.
-    static constexpr const char* Channel = "AGPF";
-    static constexpr const char* Package = "com.zentros.glimmark";
+    // The identity the build sends, the windowed client's too.
+    static constexpr const char* AppVersion = ClientIdentity::AppVersion;
+    static constexpr const char* Channel = ClientIdentity::Channel;
+    static constexpr const char* Package = ClientIdentity::Package;
 
 private:
     struct Timing {

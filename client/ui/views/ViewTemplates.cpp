@@ -7,6 +7,13 @@ using namespace Platform;
 
 namespace ViewTemplates {
 
+namespace {
+// A piece of a template is a template; the same pieces also build a scene's own objects.
+Node& Child(Engine& engine, Node& parent, const std::string& name) {
+    return parent.IsTemplate() ? engine.CreateTemplate(name, &parent) : engine.CreateNode(name, &parent);
+}
+}  // namespace
+
 Image& Background(Node& root, float dim) {
     RectTransform::Of(root).Stretch();
     Image& image = root.AddComponent<Image>();
@@ -15,7 +22,7 @@ Image& Background(Node& root, float dim) {
 }
 
 Node& Panel(Engine& engine, Node& parent, const std::string& name, Vec2 size) {
-    Node& panel = engine.CreateTemplate(name, &parent);
+    Node& panel = Child(engine, parent, name);
     RectTransform::Of(panel).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
     Image& image = panel.AddComponent<Image>();
     image.sprite(Resources::Instance().Load<Sprite>("Resource/Panel"));
@@ -24,7 +31,7 @@ Node& Panel(Engine& engine, Node& parent, const std::string& name, Vec2 size) {
 }
 
 Text& Label(Engine& engine, Node& parent, const std::string& name, const std::string& text, int fontSize) {
-    Node& node = engine.CreateTemplate(name, &parent);
+    Node& node = Child(engine, parent, name);
     Text& label = node.AddComponent<Text>();
     label.text(text);
     label.fontSize(fontSize);
@@ -35,7 +42,7 @@ Text& Label(Engine& engine, Node& parent, const std::string& name, const std::st
 
 Button& MakeButton(Engine& engine, Node& parent, const std::string& name, const std::string& caption, Vec2 size,
                    Vec2 position) {
-    Node& node = engine.CreateTemplate(name, &parent);
+    Node& node = Child(engine, parent, name);
     RectTransform::Of(node).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, size, position);
     Image& image = node.AddComponent<Image>();
     image.sprite(Resources::Instance().Load<Sprite>("Resource/Button"));
