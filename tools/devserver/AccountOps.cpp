@@ -11,6 +11,7 @@
 #include "model/account/UserName.h"
 #include "tools/devserver/Inventory.h"
 #include "tools/devserver/OpTable.h"
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -93,6 +94,7 @@ std::string ExecGmCmd(World& w, Player& p, const WireRequest& request) {
     } else if (cmd == "skillpt" && !two && a >= 0) {
         UserDelta(*reply, p).skillPt(a - user.skillPt());
         user.skillPt(a);
+        PointsChanged(w, p, *reply);
     } else {
         return w.DesignFailure(ErrorPathType::eptParamError);
     }

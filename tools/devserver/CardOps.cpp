@@ -10,6 +10,7 @@
 #include "model/game/SpecialIds.h"
 #include "tools/devserver/Inventory.h"
 #include "tools/devserver/OpTable.h"
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -225,10 +226,8 @@ std::string PromoteCardSkill(World& w, Player& p, const WireRequest& request) {
     if (user.coin() < coin) return RefuseBatch(w, p, ErrorPathType::eptShortCoin, *asked);
 
     // The client applied the batch already: the delta writes the server's values over it.
-    const bool wasFull = user.skillPt() >= user.maxSkillPt();
     user.coin(user.coin() - coin);
     user.skillPt(user.skillPt() - points);
-    if (wasFull || user.skillPtTime() <= 0) user.skillPtTime(w.clock());
     auto reply = ListReply(std::make_shared<List<Ptr<UserSkill>>>());
     for (const auto& a : *asked) {
         Ptr<UserSkill> held = HeldSkill(p, a->cardId(), a->skillId());
@@ -249,8 +248,8 @@ std::string PromoteCardSkill(World& w, Player& p, const WireRequest& request) {
     auto timer = std::make_shared<UserTimer>();
     timer->skillPt(user.skillPt());
     timer->resetSkill(1);
-    timer->skillPtTime(user.skillPtTime());
     reply->modData()->UserTimer(timer);
+    PointsChanged(w, p, *reply);
     return w.Write(reply);
 }
 

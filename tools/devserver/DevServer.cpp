@@ -104,7 +104,9 @@ DevServer::DevServer(DevServerOptions options) : options_(std::move(options)), l
 
 DevServer::~DevServer() { Stop(); }
 
-int64_t DevServer::Now() const { return options_.fixedTime ? *options_.fixedTime : DateTimeHelper::ParseNow(); }
+int64_t DevServer::Now() const {
+    return (options_.fixedTime ? *options_.fixedTime : DateTimeHelper::ParseNow()) + clockMoved_.load();
+}
 
 void DevServer::Run() {
     struct Loop {
@@ -212,6 +214,20 @@ void DevServer::Route(BoundedHttpServer& server, const std::string& name, Side s
             res.status = 400;
             res.set_content(e.what(), "text/plain");
         }
+    });
+    // "<ms>": the servers' clock moves on by that much (points regenerate, days pass); answers the
+    // clock's new time.
+    server.Post("/control/time", [this](const httplib::Request& req, httplib::Response& res) {
+        int64_t ms = -1;
+        const char* end = req.body.data() + req.body.size();
+        auto [at, err] = std::from_chars(req.body.data(), end, ms);
+        if (err != std::errc() || at != end || ms < 0) {
+            res.status = 400;
+            res.set_content("the clock moves on by a number of milliseconds, 0 or more", "text/plain");
+            return;
+        }
+        clockMoved_ += ms;
+        res.set_content(std::to_string(Now()), "text/plain");
     });
     // The address that system_url answers with; an empty body restores the centre's own.
     server.Post("/control/system-url", [this](const httplib::Request& req, httplib::Response& res) {

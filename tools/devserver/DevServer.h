@@ -7,7 +7,7 @@
 // back to design version 1 and the centre's own system address), POST "/control/reset" (every player
 // back to a new player's state), POST "/control/design" with
 // "<version>[ reload]", POST "/control/login" with a JSON login setting (LoginSetting.h), POST "/control/system-url" with an address (empty: the centre's own) or
-// "/control/system-url-empty", POST "/control/points" with "<userId> <functionId>...", POST
+// "/control/system-url-empty", POST "/control/time" with milliseconds to move the clock on by, POST "/control/points" with "<userId> <functionId>...", POST
 // "/control/check-code" with a phone (answers the code last
 // sent), GET "/control/log" (the request log's last entries as a JSON array, payloads cut at 64 KiB),
 // GET "/control/log?counts" (every request so far by operation, never cut), GET "/control/ping".
@@ -80,6 +80,7 @@ private:
     int gamePort_ = 0;
     FaultTable faults_;
     std::atomic<int64_t> seq_{0};
+    std::atomic<int64_t> clockMoved_{0};  // ms that /control/time moved the clock by
     int64_t captureBase_ = 0;  // the highest capture number an earlier run left in the folder
     RequestLog log_;
     ReplyOnce replies_;

@@ -75,7 +75,7 @@ TEST(DevServerMainTest, TheHelpAndEachBadArgument) {
     for (const char* part : {"usage: devserver", "--center-port", "--game-port", "--design", "--capture", "--fixed-time",
                              "--fault", "--user", "--log-entries", "--quiet", "--with-parent", "@COUNT", "delay:MS",
                              "http404", "http500", "empty", "notjson", "error:T", "state:N", "norecord", "large[:BYTES]",
-                             "cut", "/control/fault", "/control/clear", "/control/reset", "/control/design", "/control/login",
+                             "cut", "/control/fault", "/control/clear", "/control/reset", "/control/design", "/control/login", "/control/time",
                              "/control/system-url", "/control/points", "/control/check-code", "/control/log?counts",
                              "/control/ping", "2 bad arguments"})
         EXPECT_NE(help.output.find(part), std::string::npos) << part;
@@ -237,6 +237,24 @@ TEST(DevServerControl, ALoginSettingHoldsUntilClearAndABadOneChangesNothing) {
 
     ASSERT_TRUE(c.Post("/control/clear", "", "text/plain"));
     EXPECT_EQ(notify(), "");
+}
+
+TEST(DevServerControl, TheClockMovesOnByMillisecondsOnly) {
+    DevServerOptions o;
+    o.fixedTime = 1700000000000;
+    InProcessServer s(o);
+    auto c = s.Center();
+    for (const char* refused : {"", "soon", "-5", "5ms"}) {
+        auto r = c.Post("/control/time", refused, "text/plain");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400) << refused;
+    }
+    auto moved = c.Post("/control/time", "1500", "text/plain");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->body, "1700000001500");
+    moved = c.Post("/control/time", "500", "text/plain");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->body, "1700000002000");
 }
 
 TEST(DevServerControl, ADesignChangeIsRefusedWith400OrTakenAtItsVersion) {

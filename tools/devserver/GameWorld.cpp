@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -101,6 +102,7 @@ std::optional<std::string> GameWorld::Handle(Side side, const std::string& op, c
         if (found->center) return found->center(world_, request);
         Player* p = world_.PlayerOf(request);
         if (!p) return world_.DataFailure(400, "Please log in again");
+        Regenerate(world_, *p);
         return found->game(world_, *p, request);
     } catch (const BadRequest& e) {
         return world_.DataFailure(RespBase::ParamError, e.message);

@@ -13,6 +13,7 @@
 #include "model/session/SweepResult.h"
 #include "tools/devserver/ModeState.h"
 #include "tools/devserver/OpTable.h"
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -24,18 +25,6 @@ namespace {
 constexpr int32_t kLevelBattles = 5;
 constexpr int32_t kSpecialType = 3;
 constexpr int32_t kFirstSpecialLevel = 30001;
-
-// A design constant as the server reads it; `fallback` when the row is missing or not a number.
-int32_t ConstOf(const World& w, const std::string& key, int32_t fallback) {
-    if (w.design->SystemConfigs())
-        for (const auto& row : *w.design->SystemConfigs())
-            if (row->ckey() == key) try {
-                    return std::stoi(row->cvalue());
-                } catch (const std::exception&) {
-                    return fallback;
-                }
-    return fallback;
-}
 
 int32_t StarsOf(const Player& p, int32_t subLevelId) {
     auto it = p.stars.find(subLevelId);
@@ -179,6 +168,7 @@ std::string BeginLevelBattle(World& w, Player& p, const WireRequest& request) {
     auto delta = Delta(p.userId);
     delta->energy(-sub->energy());
     reply->modData()->UserInfo(delta);
+    PointsChanged(w, p, *reply);
     return w.Write(reply);
 }
 
@@ -253,6 +243,7 @@ std::string SweepBattleLevel(World& w, Player& p, const WireRequest& request) {
     sweep->extraRewards(std::make_shared<List<Ptr<LevelReward>>>());
     reply->modData()->UserInfo(delta);
     if (!items->empty()) reply->modData()->UserItems(items);
+    PointsChanged(w, p, *reply);
     return w.Write(reply);
 }
 

@@ -6,6 +6,7 @@
 #include "tools/devserver/MetaState.h"
 #include "tools/devserver/ModeState.h"
 #include "tools/devserver/OpTable.h"
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -23,6 +24,7 @@ std::string BuyPoint(World& w, Player& p, ActionType action, int32_t sourceId,
     Purchase bought = Buy(w, p, action, sourceId, 1, *reply);
     if (!bought.failure.empty()) return bought.failure;
     if (give) give(*bought.config, *p.acc->UserInfo(), *reply->modData()->UserInfo());
+    PointsChanged(w, p, *reply);
     return w.Write(reply);
 }
 

@@ -4,6 +4,17 @@ namespace Zentro::Glimmark::DevServer {
 
 using namespace Model;
 
+int32_t ConstOf(const World& w, const std::string& key, int32_t fallback) {
+    if (w.design->SystemConfigs())
+        for (const auto& row : *w.design->SystemConfigs())
+            if (row->ckey() == key) try {
+                    return std::stoi(row->cvalue());
+                } catch (const std::exception&) {
+                    return fallback;
+                }
+    return fallback;
+}
+
 Ptr<UserDetail> Delta(int32_t userId) {
     auto d = std::make_shared<UserDetail>();
     d->tid(userId);

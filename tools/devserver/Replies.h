@@ -9,6 +9,7 @@
 #include "model/account/RespCommonList.h"
 #include "model/account/RespCommonObject.h"
 #include "model/core/LitConverter.h"
+#include "tools/devserver/World.h"
 #include "tools/devserver/WireRequest.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -60,6 +61,9 @@ Model::Ptr<Row> RowByTid(const Model::Ptr<Model::List<Model::Ptr<Row>>>& rows, i
             if (r->tid() == tid) found = r;
     return found;
 }
+
+// A design constant as the server reads it; `fallback` when the row is missing or not a number.
+int32_t ConstOf(const World& w, const std::string& key, int32_t fallback);
 
 // A player-record delta whose values are added to the player's.
 Model::Ptr<Model::UserDetail> Delta(int32_t userId);

@@ -8,6 +8,7 @@
 #include "model/game/SpecialIds.h"
 #include "model/session/TownResult.h"
 #include "tools/devserver/OpTable.h"
+#include "tools/devserver/PointClock.h"
 #include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
@@ -106,6 +107,7 @@ std::string StartTownTask(World& w, Player& p, const WireRequest& request) {
     auto delta = Delta(p.userId);
     delta->bread(-row->costBread());
     reply->modData()->UserInfo(delta);
+    PointsChanged(w, p, *reply);
     return w.Write(reply);
 }
 

@@ -78,6 +78,10 @@ control endpoints (on both ports; a POST body may be empty where none is named):
   POST /control/system-url   the address system_url answers with (empty: the centre's own)
   POST /control/system-url-empty  system_url answers an empty address
   POST /control/points       "<userId> <functionId>...": that player's red dots
+  POST /control/time         "<ms>": the servers' clock moves on by MS milliseconds (with
+                             --fixed-time or without) and answers its new time; energy, skill
+                             points and bread regenerate by the design's EngrgyTime (minutes),
+                             SkillTime (seconds) and BreadTime (minutes) as the client counts them
   POST /control/check-code   a phone: answers the check code last sent to it
   GET  /control/log          the request log's last entries as a JSON array, each payload cut after
                              64 KiB and marked with its full length ("payloadLength", "payloadCut")
