@@ -33,8 +33,7 @@ void BindPhonePage::Setup(LoginPopView& view) {
 }
 
 void BindPhonePage::Submit() {
-    const std::string phone = PhoneText ? PhoneText->text() : std::string();
-    const std::string code = VerifyCodeText ? VerifyCodeText->text() : std::string();
+    const std::string phone = LoginPopView::TextOf(PhoneText), code = LoginPopView::TextOf(VerifyCodeText);
     if (phone.empty()) {
         LoginPopView::Toast("Account.Register.NeedPhone", "请输入手机号");
     } else if (code.empty()) {

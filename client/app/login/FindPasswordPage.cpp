@@ -25,17 +25,14 @@ FindPasswordPage& FindPasswordPage::Build(Engine& engine, Node& parent, LoginPop
 void FindPasswordPage::Setup(LoginPopView& view) { owner = view; }
 
 void FindPasswordPage::Submit() {
-    auto read = [](const Ref<InputField>& field) { return field ? field->text() : std::string(); };
-    const std::string phone = read(PhoneText), code = read(VerifyCodeText);
-    const std::string password = read(PasswordField1), again = read(PasswordField2);
+    const std::string phone = LoginPopView::TextOf(PhoneText), code = LoginPopView::TextOf(VerifyCodeText);
+    const std::string password = LoginPopView::TextOf(PasswordField1);
     if (phone.empty()) {
         LoginPopView::Toast("Account.Register.NeedPhone", "请输入手机号");
     } else if (code.empty()) {
         LoginPopView::Toast("Account.Register.NeedVerifyCode", "请输入验证码");
-    } else if (password.empty()) {
-        LoginPopView::Toast("Account.Register.NeedPassword", "请输入密码");
-    } else if (password != again) {
-        LoginPopView::Toast("Account.Register.DiffirentPassword", "两次输入的密码不一致");
+    } else if (!LoginPopView::PasswordsAgree(password, LoginPopView::TextOf(PasswordField2))) {
+        return;
     } else if (LoginPopView* v = owner.Get(); v && !v->IsBeingDestroyed()) {
         // The phone names the account.
         v->ResetPassword(phone, password, code);

@@ -53,8 +53,8 @@ void LoginPage::Setup(LoginPopView& view) {
 }
 
 void LoginPage::Login() {
-    const std::string account = UserNameField ? UserNameField->text() : std::string();
-    const std::string password = PasswordField ? PasswordField->text() : std::string();
+    const std::string account = LoginPopView::TextOf(UserNameField);
+    const std::string password = LoginPopView::TextOf(PasswordField);
     if (account.empty()) {
         LoginPopView::Toast("Account.Register.NeedAccount", "请输入账号");
         return;

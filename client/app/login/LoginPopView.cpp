@@ -39,6 +39,23 @@ void LoginPopView::Toast(const std::string& key, const std::string& defaultText)
     if (ViewSystem* root = ViewSystem::Current()) root->Toast(Language::Get(key, defaultText));
 }
 
+std::string LoginPopView::TextOf(const Ref<InputField>& field) {
+    const InputField* f = field.Get();
+    return f ? f->text() : std::string();
+}
+
+bool LoginPopView::PasswordsAgree(const std::string& first, const std::string& second) {
+    if (first.empty()) {
+        Toast("Account.Register.NeedPassword", "请输入密码");
+        return false;
+    }
+    if (first != second) {
+        Toast("Account.Register.DiffirentPassword", "两次输入的密码不一致");
+        return false;
+    }
+    return true;
+}
+
 void LoginPopView::OnFirstFrame() {
     PopView::OnFirstFrame();
     pagesSetUp_ = true;

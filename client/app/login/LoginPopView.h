@@ -9,6 +9,7 @@
 #include "client/ui/popview/PopView.h"
 #include "model/account/LoginInfo.h"
 #include "platform/media/Resources.h"
+#include "platform/ui/Selectable.h"
 
 class LoginPage;
 class RegisterPage;
@@ -62,6 +63,10 @@ public:
 
     // A toast of a language key with its default text.
     static void Toast(const std::string& key, const std::string& defaultText);
+    // The field's text; empty without a field.
+    static std::string TextOf(const Platform::Ref<Platform::InputField>& field);
+    // A new password typed twice: toasts the first problem (none typed, the two differ).
+    static bool PasswordsAgree(const std::string& first, const std::string& second);
 
 protected:
     void OnFirstFrame() override;

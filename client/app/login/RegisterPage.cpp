@@ -34,15 +34,12 @@ void RegisterPage::Setup(LoginPopView& view) {
 }
 
 void RegisterPage::Submit() {
-    const std::string account = UserNameField ? UserNameField->text() : std::string();
-    const std::string password = PasswordField1 ? PasswordField1->text() : std::string();
-    const std::string again = PasswordField2 ? PasswordField2->text() : std::string();
+    const std::string account = LoginPopView::TextOf(UserNameField);
+    const std::string password = LoginPopView::TextOf(PasswordField1);
     if (account.empty()) {
         LoginPopView::Toast("Account.Register.NeedAccount", "请输入账号");
-    } else if (password.empty()) {
-        LoginPopView::Toast("Account.Register.NeedPassword", "请输入密码");
-    } else if (password != again) {
-        LoginPopView::Toast("Account.Register.DiffirentPassword", "两次输入的密码不一致");
+    } else if (!LoginPopView::PasswordsAgree(password, LoginPopView::TextOf(PasswordField2))) {
+        return;
     } else if (LoginPopView* view = owner.Get(); view && !view->IsBeingDestroyed()) {
         view->Register(account, password);
     }

@@ -26,7 +26,7 @@ void VerifyCodePage::BuildCodeFields(Engine& engine, Node& node, float top) {
 }
 
 void VerifyCodePage::SendVerifyCode() {
-    const std::string phone = PhoneText ? PhoneText->text() : std::string();
+    const std::string phone = LoginPopView::TextOf(PhoneText);
     if (phone.empty()) {
         LoginPopView::Toast("Account.Register.NeedPhone", "请输入手机号");
         return;
