@@ -16,8 +16,7 @@ namespace bench {
 
 // An engine with the UI toolkit, drawing every frame when asked.
 struct Screen {
-    explicit Screen(bool drawn)
-        : ui(stepper.GetEngine(), Platform::UiOptions{640, 1136, false, drawn, "bench"}) {
+    explicit Screen(bool drawn) : ui(stepper.GetEngine(), Platform::UiOptions{640, 1136, false, drawn, "bench"}) {
         Platform::EngineLog::SetEcho(false);
         Platform::DeviceInfo::Instance().readOnlyPath = "/nonexistent";
         Platform::DeviceInfo::Instance().dataPath = "/nonexistent";

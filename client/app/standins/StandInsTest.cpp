@@ -30,9 +30,8 @@ TEST_F(StandInsTest, MainShowsTheBannerAndTheLevelUpPopUpsCloseByTheirButton) {
     EXPECT_FALSE(Root()->Banner()->IsShown());  // the launch hides it
 
     Nav().Navigate("/Main");
-    for (int i = 0; i < 300 && (Nav().GetLoadingView() || !Nav().ActiveScene() ||
-                                Nav().ActiveScene()->NodeName() != "Main");
-         ++i)
+    for (int i = 0;
+         i < 300 && (Nav().GetLoadingView() || !Nav().ActiveScene() || Nav().ActiveScene()->NodeName() != "Main"); ++i)
         t.Step(1);
     t.Stepper().StepSeconds(1);
     ASSERT_NE(Nav().ActiveScene(), nullptr);

@@ -108,24 +108,24 @@ void TopBannerView::BindPlayer() {
     const Model::Ptr<Model::UserDetail>& current = account ? account->UserInfo() : player_;
     if (!current || current == player_) return;
     player_ = current;
-    const Ref<TopBannerView> self(this);
-    subscription_ = {player_->PropertyChanged(), [self](const Model::ObjectBase&, const auto& e) {
-                         // May run on a reply's thread: only the component's handle is read here.
-                         if (TopBannerView* banner = self.Get()) banner->OnPlayerChanged(e);
-                     }};
+    subscription_ = {
+        player_->PropertyChanged(),
+        [self = Ref<TopBannerView>(this)](const Model::ObjectBase&, const auto& e) { QueueRefresh(self, e); }};
     RefreshAll();
 }
 
 // ---------------------------------------------------------------- the player's values
 
-void TopBannerView::OnPlayerChanged(const Model::ModelPropertyChangedEventArgs& e) {
+void TopBannerView::QueueRefresh(const Ref<TopBannerView>& self, const Model::ModelPropertyChangedEventArgs& e) {
     static constexpr std::pair<std::string_view, Field> kFields[] = {
-        {"userLevel", Field::Level}, {"nickName", Field::Name},  {"coin", Field::Coin},       {"crystal", Field::Crystal},
-        {"energy", Field::Energy},   {"maxEnergy", Field::Energy}, {"gameHeader", Field::Header},
+        {"userLevel", Field::Level},   {"nickName", Field::Name}, {"coin", Field::Coin},
+        {"crystal", Field::Crystal},   {"energy", Field::Energy}, {"maxEnergy", Field::Energy},
+        {"gameHeader", Field::Header},
     };
     for (const auto& [name, field] : kFields) {
         if (e.PropertyName() != name) continue;
-        UIDispatcher::Queue([self = Ref<TopBannerView>(this), field, oldValue = e.OldValue(), newValue = e.NewValue()] {
+        // May run on a reply's thread: the handle is resolved on the main thread only.
+        UIDispatcher::Queue([self, field, oldValue = e.OldValue(), newValue = e.NewValue()] {
             if (TopBannerView* banner = self.Get(); banner && !banner->IsBeingDestroyed())
                 banner->Refresh(field, oldValue, newValue);
         });
@@ -141,9 +141,7 @@ void TopBannerView::Refresh(Field field, const Model::Value& oldValue, const Mod
             // The first level after login comes from 0 and announces nothing.
             if (oldValue.As<int32_t>() > 0) ShowLevelUp();
             break;
-        case Field::Name:
-            SetText(PlayerName, player_->nickName());
-            break;
+        case Field::Name: SetText(PlayerName, player_->nickName()); break;
         case Field::Coin: {
             const int64_t from = oldValue.As<int64_t>();
             const int64_t to = newValue.As<int64_t>();
@@ -151,8 +149,8 @@ void TopBannerView::Refresh(Field field, const Model::Value& oldValue, const Mod
             // A running count jumps to its end first, so the new one starts from a shown value.
             Tweens::Kill(CoinTweenId(), true);
             const Ref<Text> text = CoinText;
-            Tweens::To<int64_t>([from] { return from; }, [text](int64_t v) { SetText(text, NumberFormat::N0(v)); },
-                                to, 0.5)
+            Tweens::To<int64_t>([from] { return from; }, [text](int64_t v) { SetText(text, NumberFormat::N0(v)); }, to,
+                                0.5)
                 .SetId(COIN_CHANGED)
                 .SetTarget(*this)
                 .OnComplete([text, to] { SetText(text, NumberFormat::N0(to)); });
@@ -169,12 +167,8 @@ void TopBannerView::Refresh(Field field, const Model::Value& oldValue, const Mod
                 .SetTarget(*this);
             break;
         }
-        case Field::Energy:
-            RefreshEnergy();
-            break;
-        case Field::Header:
-            RefreshHead();
-            break;
+        case Field::Energy: RefreshEnergy(); break;
+        case Field::Header: RefreshHead(); break;
     }
 }
 

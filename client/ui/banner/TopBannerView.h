@@ -75,7 +75,9 @@ private:
 
     // Follows the account's player record once there is one, and the new one if it is replaced.
     void BindPlayer();
-    void OnPlayerChanged(const Zentro::Glimmark::Model::ModelPropertyChangedEventArgs& e);
+    // From the record's change event, on any thread: the refresh of a shown value, queued.
+    static void QueueRefresh(const Platform::Ref<TopBannerView>& self,
+                             const Zentro::Glimmark::Model::ModelPropertyChangedEventArgs& e);
     void Refresh(Field field, const Zentro::Glimmark::Model::Value& oldValue,
                  const Zentro::Glimmark::Model::Value& newValue);
     void RefreshAll();
