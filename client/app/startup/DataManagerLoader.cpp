@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,14 +50,23 @@ std::shared_ptr<DataManagerLoader>& Slot() {
     return instance;
 }
 
-// Lives on a node kept across scene loads, so it goes only when the engine ends, and takes the
-// loader with it while the engine (which the view bridge holds) still exists.
-class DataManagerLoaderLifetime : public Platform::Component {
-    GLIM_COMPONENT(DataManagerLoaderLifetime)
+// Runs its action when its node goes, however it goes: a box destroyed without closing raises no
+// Closed event.
+class RunWhenDestroyed : public Platform::Component {
+    GLIM_COMPONENT(RunWhenDestroyed)
+
+public:
+    std::function<void()> action;
 
 protected:
-    void OnDestroyed() override { DataManagerLoader::Reset(); }
+    void OnDestroyed() override {
+        if (action) action();
+    }
 };
+
+void WhenDestroyed(Platform::Node& node, std::function<void()> action) {
+    node.AddComponent<RunWhenDestroyed>().action = std::move(action);
+}
 
 const int32_t TesterGroup = 1;
 
@@ -89,7 +99,11 @@ void DataManagerLoader::Setup(ChannelCode channel) {
     Platform::Engine* engine = Platform::Engine::Current();
     if (setUp_ || !engine) return;
     setUp_ = true;
-    engine->KeepAcrossLoads(engine->CreateNode("DataManagerLoader").AddComponent<DataManagerLoaderLifetime>().GetNode());
+    // A node kept across scene loads goes only when the engine ends; the loader goes with it while
+    // the engine (which the view bridge holds) still exists.
+    Platform::Node& lifetime = engine->CreateNode("DataManagerLoader");
+    engine->KeepAcrossLoads(lifetime);
+    WhenDestroyed(lifetime, [] { Reset(); });
 
     // 1: errors and exceptions of every thread become error reports.
     logHook_ = Platform::EngineLog::MessageEvent::Scoped(
@@ -148,11 +162,9 @@ void DataManagerLoader::OnUrlFailed(const Model::Ptr<Model::RespBase>& reply) {
         // A confirm with a path navigates instead of retrying.
         if (Platform::Button* confirm = box->ConfirmButton.Get(); confirm && path.empty())
             confirm->onClick.AddListener([retried] { *retried = true; });
-        box->Closed().Subscribe([weak, retried] {
-            // The click's other listeners (the retry itself) run after the close they start.
-            UIDispatcher::Queue([weak, retried] {
-                if (auto loader = weak.lock(); loader && !*retried) loader->urlLoaded_ = true;
-            });
+        // A closed box goes at the end of its frame, after every listener of the click that closed it.
+        WhenDestroyed(box->GetNode(), [weak, retried] {
+            if (auto loader = weak.lock(); loader && !*retried) loader->urlLoaded_ = true;
         });
     });
 }
@@ -263,5 +275,5 @@ void DataManagerLoader::ReportOnMainThread(const std::string& condition, const s
     PopView* box = root->ShowMessageBox(text, MessageBoxStyle::OK, nullptr, nullptr);
     if (!box) return;
     ++log_->boxesShown;
-    box->Closed().Subscribe([shared = log_] { --shared->boxesShown; });
+    WhenDestroyed(box->GetNode(), [shared = log_] { --shared->boxesShown; });
 }

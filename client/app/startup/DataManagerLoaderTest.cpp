@@ -335,7 +335,6 @@ TEST_F(StartupTest, FirstStartCopiesTheShippedDataAndDownloadsNoDesignUpdate) {
 TEST_F(StartupTest, TheAddressRequestEndsForEveryFailureWithoutRetry) {
     for (const char* kind : {"state:406", "error:0", "norecord"}) {
         SCOPED_TRACE(kind);
-        DataManagerLoader::Reset();
         Fetch(Control() + "clear", "");
         Fault(std::string("GameData/system_url=") + kind);
         DataEngine::HttpBase::ClearDuplicateTable();
