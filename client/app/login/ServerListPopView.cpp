@@ -89,9 +89,9 @@ void ServerListPopView::RegisterTemplate(Resources& resources) {
 
         Text& recommended = ViewTemplates::Label(engine, panel, "RecommendLabel", "推荐服务器", 22);
         LoginTemplates::Keyed(recommended, "Account.Server.Recommend");
-        LoginTemplates::PlaceFromTop(recommended.GetNode(), {480, 30}, 96);
+        LoginTemplates::PlaceFromTop(recommended.GetNode(), {480, 30}, 88);
         Node& container = engine.CreateTemplate("RecommendContainer", &panel);
-        LoginTemplates::PlaceFromTop(container, RowSize, 140);
+        LoginTemplates::PlaceFromTop(container, RowSize, 142);
         view.RecommendContainer = RectTransform::Of(container);
 
         Text& all = ViewTemplates::Label(engine, panel, "AllLabel", "全部服务器", 22);
