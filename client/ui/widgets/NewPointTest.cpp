@@ -17,7 +17,13 @@ namespace {
 
 class NewPointTest : public UiTesting::UiRootTest {
 protected:
-    DataManage manager;
+    // Made after the root, whose start-up registers the shared manager.
+    std::unique_ptr<DataManage> owned;
+    DataManage& manager() { return *owned; }
+    void SetUp() override {
+        UiRootTest::SetUp();
+        owned = std::make_unique<DataManage>();
+    }
 
     struct Dot {
         NewPoint* point;
@@ -37,7 +43,7 @@ protected:
         return {&point, &observer, &red};
     }
     void Raise(std::vector<int32_t> points) {
-        manager.PointChanged().Raise(&manager, std::make_shared<std::vector<int32_t>>(std::move(points)));
+        manager().PointChanged().Raise(&manager(), std::make_shared<std::vector<int32_t>>(std::move(points)));
     }
 };
 
@@ -68,19 +74,20 @@ TEST_F(NewPointTest, ObserverShowsTheDotWhileTheListHoldsOneOfItsFunctions) {
     EXPECT_FALSE(mail.red->ActiveSelf());
 
     mail.point->IsNew = true;
-    manager.PointChanged().Raise(&manager, nullptr);  // a missing list clears it
+    manager().PointChanged().Raise(&manager(), nullptr);  // a missing list clears it
     t.Step(2);
     EXPECT_FALSE(mail.point->IsNew);
 }
 
 TEST_F(NewPointTest, ADestroyedObserverNeitherListensNorRunsWhatWasQueued) {
     Dot mail = Make({FunctionType::ftEmail});
-    Raise({10});
-    t.GetEngine().Destroy(mail.observer->GetNode());
+    Raise({10});  // queued for the observer's next frame
+    t.GetEngine().Destroy(*mail.observer);
     t.Step(2);
+    EXPECT_FALSE(mail.point->IsNew);
     Raise({10});  // unsubscribed: nothing is queued for the gone observer
     t.Step(2);
-    SUCCEED();
+    EXPECT_FALSE(mail.point->IsNew);
 }
 
 }  // namespace

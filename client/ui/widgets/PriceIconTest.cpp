@@ -32,12 +32,15 @@ protected:
 
 class PriceIconTest : public UiTesting::UiRootTest {
 protected:
-    Zentro::Glimmark::DataEngine::DataManage manager;  // the test's own, registered while it lives
+    // The test's own, registered while it lives; made after the root, whose start-up registers the
+    // shared one.
+    std::unique_ptr<Zentro::Glimmark::DataEngine::DataManage> manager;
     std::shared_ptr<Model::UserDetail> player = std::make_shared<Model::UserDetail>();
 
     void SetUp() override {
         UiRootTest::SetUp();
-        manager.AccInfo()->UserInfo(player);
+        manager = std::make_unique<Zentro::Glimmark::DataEngine::DataManage>();
+        manager->AccInfo()->UserInfo(player);
     }
 
     PriceIcon& Make(bool bind, PriceType type = PriceType::ptNone) {
@@ -80,7 +83,7 @@ TEST_F(PriceIconTest, IsEnoughComparesThePlayersAmountOfTheCurrency) {
         EXPECT_EQ(price.IsEnough(), c.enough) << static_cast<int>(c.type) << " " << c.price;
     }
     // Before the first account load the player holds nothing.
-    manager.AccInfo()->UserInfo(nullptr);
+    manager->AccInfo()->UserInfo(nullptr);
     price.SetPrice(PriceType::ptCoin, 1);
     EXPECT_FALSE(price.IsEnough());
     price.SetPrice(PriceType::ptCoin, 0);
@@ -140,6 +143,7 @@ TEST_F(PriceIconTest, TheNewestOfTwoQuickChangesIsTheOneShown) {
 TEST_F(PriceIconTest, ABoundIconDestroyedBetweenAChangeAndItsFrameDoesNothing) {
     player->coin(100);
     PriceIcon& price = Make(true, PriceType::ptCoin);
+    ASSERT_EQ(Shown(price), "100");  // bound
     // The change arrives after this frame's queue ran, and the icon goes at the frame's end:
     // the queued count runs a frame after the icon is gone.
     Node& icon = price.GetNode();
