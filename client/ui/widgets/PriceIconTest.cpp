@@ -48,7 +48,9 @@ protected:
         Node& node = e.CreateNode("Price", &Root()->GetNode(), false);
         RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 60}, {0, 0});
         Node& icon = e.CreateNode("Icon", &node);
+        RectTransform::Of(icon).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {56, 56}, {0, 0});
         Node& label = e.CreateNode("Text", &node);
+        RectTransform::Of(label).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-64, 0}, {32, 0});
         PriceIcon& price = node.AddComponent<PriceIcon>();
         price.Icon = icon.AddComponent<Image>();
         price.CoinText = label.AddComponent<Text>();
@@ -99,6 +101,13 @@ TEST_F(PriceIconTest, ShowsTheAmountGroupedWithTheCurrencysIcon) {
     price.SetPrice(PriceType::ptCrystal, 1234567);
     EXPECT_EQ(Shown(price), "x 1,234,567");
     EXPECT_EQ(price.Icon->sprite(), crystal);
+    price.Icon->sprite(nullptr);  // drawn as a plain colour
+    price.Icon->color = {0.4f, 0.7f, 1, 1};
+    price.CoinText->fontSize(32);
+    price.CoinText->alignment(TextAnchor::MiddleLeft);
+    t.Step();
+    t.Screenshot("price_icon_crystal.png");
+    price.Icon->sprite(crystal);
     price.SetPrice(PriceType::ptHonor, 5);  // no icon of that name: the icon stays
     EXPECT_EQ(price.Icon->sprite(), crystal);
     EXPECT_EQ(price.PriceType(), PriceType::ptHonor);
