@@ -357,15 +357,23 @@ TEST_F(StartupTest, ARetryBoxWaitsForTheRetriedRequest) {
     EXPECT_EQ(Seen("GameData/system_url"), asked + 1);
 }
 
-TEST_F(StartupTest, ARetryBoxClosedWithoutRetryingEndsTheAddressRequest) {
+TEST_F(StartupTest, ARetryBoxThatGoesWithoutRetryingEndsTheAddressRequest) {
     Fault("GameData/system_url=error:2");
-    StartEngine();
-    ASSERT_TRUE(PumpUntil([&] { return OpenBoxes().size() == 1; }));
-    const size_t asked = Seen("GameData/system_url");
-    OpenBoxes().front()->Close();
-    EXPECT_TRUE(PumpUntil([&] { return Loader().UrlLoaded(); }));
-    Settle();
-    EXPECT_EQ(Seen("GameData/system_url"), asked);
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed" : "destroyed");
+        StartEngine();
+        ASSERT_TRUE(PumpUntil([&] { return OpenBoxes().size() == 1; }));
+        const size_t asked = Seen("GameData/system_url");
+        MessageBox* box = OpenBoxes().front();
+        if (closed)
+            box->Close();
+        else
+            t->GetEngine().Destroy(box->GetNode());
+        EXPECT_TRUE(PumpUntil([&] { return Loader().UrlLoaded(); }));
+        Settle();
+        EXPECT_EQ(Seen("GameData/system_url"), asked);
+        t.reset();
+    }
 }
 
 TEST_F(StartupTest, TheLoaderGoesWithItsEngine) {
