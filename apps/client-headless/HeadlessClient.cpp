@@ -17,6 +17,7 @@
 #include "battle/BattleHooks.h"
 #include "client/app/store/DataFolderLock.h"
 #include "client/app/store/DataPersistence.h"
+#include "client/app/store/StoreKeys.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpBattleLevel.h"
@@ -44,12 +45,6 @@ namespace {
 
 int64_t MsSince(Clock::time_point since) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
-}
-
-// The store keys are deployment settings, never part of the program.
-std::string Setting(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
 }
 
 const char* ProgressLabel(int32_t process) {
@@ -227,8 +222,7 @@ bool HeadlessClient::Setup() {
     BattleHooks::UseDataManage();
 
     // The folder exists: the lock made it.
-    auto store = std::make_shared<DataPersistence>(options_.dataDir, Setting("GLIM_STORE_DES3_KEY"),
-                                                   Setting("GLIM_STORE_DES_KEY"), Setting("GLIM_STORE_DES3_IV"));
+    std::shared_ptr<DataPersistence> store = StoreKeys::FromEnvironment().Open(options_.dataDir);
     DataManage& manager = DataManage::SharedInstance();
     manager.StartManager(store, 2, std::nullopt, std::string(Channel), std::string(Package));
 

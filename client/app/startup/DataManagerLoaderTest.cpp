@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "client/app/store/DataPersistence.h"
+#include "client/app/testing/NewDeviceTest.h"
 #include "client/ui/core/UIHooks.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/testing/UiRoot.h"
@@ -195,91 +196,18 @@ TEST(ShippedData, HoldsTheFixtureTablesAtDesignVersionOne) {
 
 // ---------------------------------------------------------------- against the loopback servers
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public AppTesting::NewDeviceTest {
 protected:
-    static inline std::unique_ptr<Platform::Testing::LoopbackProcess> server_;
-
-    static void SetUpTestSuite() {
-        Platform::EngineLog::SetEcho(false);
-        server_ = Platform::Testing::LoopbackProcess::Start(GLIM_DEVSERVER, {"--quiet", "--with-parent"});
-    }
-    static void TearDownTestSuite() {
-        server_.reset();
-        Platform::EngineLog::SetEcho(true);
-    }
-
-    static std::string Control() {
-        const std::string center = server_->Address("center");
-        return center.substr(0, center.size() - 4) + "control/";
-    }
-    static void Fault(const std::string& spec) { Fetch(Control() + "fault", spec); }
-    static size_t Seen(const std::string& op) {
-        Model::JsonData counts = Model::LitConverter::ToObject(Fetch(Control() + "log?counts", std::nullopt).body);
-        const Model::JsonData* n = counts.IsObject() ? counts.Find(op) : nullptr;
-        return n ? static_cast<size_t>(n->IsInt() ? n->GetInt() : n->GetLong()) : 0;
-    }
-
-    std::unique_ptr<DataEngine::DataManage> data;
-    std::unique_ptr<Platform::ScreenTest> t;
-    fs::path dataDir;
-
-    // A new device: its own data manager on a fresh data folder, a fresh report gate, then the
-    // engine whose UI root runs the loader at its start.
-    void SetUp() override {
-        ASSERT_NE(server_, nullptr);
-        setenv("GLIM_SCREENSHOT_DIR", GLIM_SCREENSHOT_DIR, 0);
-        Fetch(Control() + "clear", "");
-        DataEngine::HttpGameData::ResetReportGate();
-        DataEngine::HttpGameData::isLoadLocal = true;
-        DataEngine::HttpBase::ClearDuplicateTable();
-        // The shared manager registers itself when first made: made first, it leaves this one current.
-        DataEngine::DataManage::SharedInstance();
-        data = std::make_unique<DataEngine::DataManage>();
-        Model::ProviderManage::SharedInstance()->IsAccountValid(std::nullopt);
-        dataDir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        DeviceInfo& device = DeviceInfo::Instance();
-        device.readOnlyPath = GLIM_ARTGEN_DIR;
-        device.dataPath = dataDir.string();
-        device.version = "1.0";
-        ASSERT_TRUE(DataEngine::HttpBase::CenterBaseUrl(server_->Address("center")));
-        ASSERT_TRUE(DataEngine::HttpBase::AccountBaseUrl(server_->Address("game")));
-    }
-    void TearDown() override {
-        t.reset();
-        UIHooks::Instance().Reset();
-        Model::ProviderManage::SharedInstance()->IsAccountValid(std::nullopt);
-        data.reset();
-        DataEngine::ParamHelper::UserIdSource = nullptr;
-        Fetch(Control() + "clear", "");
-    }
-
+    // The client with a bare UI root as its root scene.
     void StartEngine() {
-        UIHooks::Instance().Reset();
-        DataManagerLoader::InstallHooks();
-        t = std::make_unique<Platform::ScreenTest>(640, 1136);
-        t->GetEngine().AddScene("Launch", [](Platform::Engine& e) { UiTesting::BuildRoot(e); });
-        t->GetEngine().LoadScene("Launch");
-        t->Step(2);
+        NewDeviceTest::StartEngine(
+            [](Platform::Engine& engine) {
+                engine.AddScene("Launch", [](Platform::Engine& e) { UiTesting::BuildRoot(e); });
+            },
+            "Launch");
     }
     DataManagerLoader& Loader() { return DataManagerLoader::Instance(); }
 
-    // Frames with short real pauses until `done`, bounded in frames and time.
-    bool PumpUntil(const std::function<bool()>& done, int frames = 1500) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (done()) return true;
-            t->Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    // Long enough for a request sent in these frames to reach the servers.
-    void Settle() {
-        for (int i = 0; i < 30; ++i) {
-            t->Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
     std::vector<MessageBox*> OpenBoxes() const {
         std::vector<MessageBox*> open;
         for (MessageBox* box : t->FindAll<MessageBox>())
