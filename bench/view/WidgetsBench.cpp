@@ -5,20 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "bench/AllocCounter.h"
+#include "bench/view/ViewScreen.h"
 #include "client/ui/buttons/ButtonBackgroundScaler.h"
 #include "client/ui/widgets/AutoHideTitle.h"
 #include "client/ui/widgets/ImageAutoActive.h"
 #include "client/ui/widgets/NewPoint.h"
 #include "client/ui/widgets/PaddingFitter.h"
-#include "platform/engine/EngineLog.h"
-#include "platform/engine/HeadlessStepper.h"
-#include "platform/media/DeviceInfo.h"
 #include "platform/media/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiSystem.h"
 
 namespace bench {
 namespace {
@@ -56,21 +52,14 @@ void AddWidgets(Engine& e, Node& canvas, const SpritePtr& sprite, int index) {
 }
 
 void WidgetsIdle(benchmark::State& state) {
-    EngineLog::SetEcho(false);
-    DeviceInfo::Instance().readOnlyPath = "/nonexistent";
-    DeviceInfo::Instance().dataPath = "/nonexistent";
-    HeadlessStepper stepper;
-    UiSystem ui(stepper.GetEngine(), UiOptions{640, 1136, false, false, "bench"});
-    Engine& e = stepper.GetEngine();
+    Screen s(false);
+    Engine& e = s.E();
     Node& canvas = e.CreateNode("Canvas");
     canvas.AddComponent<Canvas>();
     auto sprite = std::make_shared<Sprite>("bg", std::make_shared<Texture>("bg", 64, 32));
     for (int i = 0; i < 40; ++i) AddWidgets(e, canvas, sprite, i);
-    stepper.Step(10);  // fitted, enabled and laid out: idle from here on
-    const size_t before = AllocCounter::Allocations();
-    for (auto _ : state) stepper.Step(1);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocCounter::Allocations() - before) / static_cast<double>(state.iterations());
+    // Its first frames fit, enable and lay out; idle from there on.
+    CountAllocs(state, s.stepper);
     state.counters["widgets"] = 200;
 }
 BENCHMARK(WidgetsIdle)->Name("Widgets/idle")->Unit(benchmark::kMicrosecond);
