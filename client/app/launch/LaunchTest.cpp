@@ -35,6 +35,7 @@
 #include "model/account/ProviderManage.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/media/DeviceInfo.h"
+#include "platform/media/Resources.h"
 #include "platform/net/testing/LoopbackProcess.h"
 #include "platform/ui/testing/ScreenTest.h"
 
@@ -398,3 +399,46 @@ TEST_F(LaunchTest, EscapeAsksBeforeQuitting) {
 }
 
 }  // namespace
+
+TEST_F(LaunchTest, AfterALogInAgainReplyTheNextLaunchAsksForALoginAndANewRunUsesTheCachedId) {
+    FirstStart();
+    const std::string guest = Gcid();
+    Scene()->StartGame();
+    ASSERT_TRUE(PumpUntil([&] { return MainActive(); }));
+    ASSERT_EQ(Model::ProviderManage::SharedInstance()->IsAccountValid(), std::optional<bool>(true));
+
+    Post("fault", "Account/get_user_detail=state:400");
+    ASSERT_TRUE(UIHooks::Instance().RefreshUserDetail);
+    UIHooks::Instance().RefreshUserDetail();
+    ASSERT_TRUE(PumpUntil([&] { return Model::ProviderManage::SharedInstance()->IsAccountValid() == false; }));
+    // The curtain of the way into Main has gone.
+    ASSERT_TRUE(PumpUntil([&] { return !NavigationManager::Instance().GetLoadingView(); }));
+
+    NavigationManager::Instance().Navigate(std::string("/") + Launch::SceneName);
+    ASSERT_TRUE(PumpUntil([&] { return Scene() && Open<LoginPopView>() != nullptr; }));
+    EXPECT_EQ(Open<LoginPopView>()->Mode(), LoginPopView::CloseMode);
+    EXPECT_FALSE(Scene()->LoginInfo());
+
+    // A new run knows nothing of the old one's reply: it logs the cached account in again.
+    Post("clear", "");
+    Model::ProviderManage::SharedInstance()->IsAccountValid(std::nullopt);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return LoggedIn(); }));
+    EXPECT_EQ(Scene()->LoginInfo()->gameUser()->gcid(), guest);
+    EXPECT_EQ(Gcid(), guest);
+}
+
+TEST_F(LaunchTest, EveryViewAndSceneTheShellOpensIsRegistered) {
+    Start();
+    Platform::Resources& resources = Platform::Resources::Instance();
+    for (const char* path : {"PopView/LoginPopView", "PopView/ServerListPopView", "PopView/NoticePopView",
+                             "PopView/LevelUpPopView", "PopView/VIPLevelUpPopView"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(resources.Contains(path));
+        ASSERT_NE(ViewSystem::Current()->ShowView(std::string(path).substr(8)), nullptr);
+    }
+    for (const char* scene : {Launch::SceneName, Main::SceneName}) {
+        SCOPED_TRACE(scene);
+        EXPECT_TRUE(t->GetEngine().LoadScene(scene, Platform::LoadSceneMode::Additive));
+    }
+}
