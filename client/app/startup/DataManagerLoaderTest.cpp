@@ -260,6 +260,24 @@ TEST_F(StartupTest, FirstStartCopiesTheShippedDataAndDownloadsNoDesignUpdate) {
     EXPECT_EQ(data->GameCollection()->version()->versionId(), 1);
 }
 
+TEST_F(StartupTest, TheManagerStartsWithTheRootsChannelAndTheDevice) {
+    Platform::DeviceInfo& device = DeviceInfo::Instance();
+    for (Platform::RuntimePlatform platform : {Platform::RuntimePlatform::Android, Platform::RuntimePlatform::IPhone}) {
+        device.platform = platform;
+        NewDeviceTest::StartEngine(
+            [](Platform::Engine& engine) {
+                engine.AddScene("Launch",
+                                [](Platform::Engine& e) { UiTesting::BuildRoot(e).Channel = ChannelCode::AGPFEN; });
+            },
+            "Launch");
+        EXPECT_EQ(DataEngine::ParamHelper::ClientChannel, std::optional<std::string>("AGPFEN"));
+        EXPECT_EQ(DataEngine::ParamHelper::ClientOsType, platform == Platform::RuntimePlatform::Android ? 1 : 2);
+        EXPECT_EQ(DataEngine::ParamHelper::ClientPackage, std::optional<std::string>(device.bundleIdentifier));
+        EXPECT_TRUE(PumpUntil([&] { return Loader().UrlLoaded(); }));
+    }
+    device.platform = Platform::RuntimePlatform::Other;
+}
+
 TEST_F(StartupTest, TheAddressRequestEndsForEveryFailureWithoutRetry) {
     for (const char* kind : {"state:406", "error:0", "norecord"}) {
         SCOPED_TRACE(kind);
