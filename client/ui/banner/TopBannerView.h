@@ -11,7 +11,6 @@
 #include "model/account/UserDetail.h"
 #include "model/core/Value.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 #include "platform/media/Resources.h"
 #include "platform/ui/Image.h"
@@ -86,7 +85,6 @@ private:
     void HidePurchaseOnThirdStore();
 
     Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::UserDetail> player_;
-    Platform::Event<const Zentro::Glimmark::Model::ObjectBase&,
-                    const Zentro::Glimmark::Model::ModelPropertyChangedEventArgs&>::Scoped subscription_;
+    Zentro::Glimmark::Model::ObjectBase::PropertyChangedEvent::Scoped subscription_;
     Platform::RoutineHandle levelupRoutine_;
 };
