@@ -17,6 +17,8 @@
 
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/NoticePopView.h"
+#include "client/app/login/ServerItem.h"
+#include "client/app/login/ServerListPopView.h"
 #include "client/app/standins/Main.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/ui/banner/TopBannerView.h"
@@ -37,6 +39,7 @@
 #include "platform/media/DeviceInfo.h"
 #include "platform/media/Resources.h"
 #include "platform/net/testing/LoopbackProcess.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/testing/ScreenTest.h"
 
 namespace {
@@ -334,6 +337,40 @@ TEST_F(LaunchTest, ServerChoiceFallsBackToTheFirstAndWithoutServersDisablesStart
         ASSERT_NE(start, nullptr);
         EXPECT_EQ(start->interactable, c.startable);
     }
+}
+
+TEST_F(LaunchTest, TheServerLabelOpensTheListAndATappedServerBecomesTheChoice) {
+    Post("login", R"({"recommendServerId":1,"servers":[{"tid":1,"serverIndex":1,"serverName":"晨曦"},{"tid":2,"serverIndex":2,"serverName":"暮光","userCount":150}]})");
+    FirstStart();
+    EXPECT_EQ(Scene()->DefaultServerName->text(), "1区 晨曦");
+    ASSERT_TRUE(Tap(Scene()->DefaultServerName->GetNode().Parent()->GetComponent<Platform::Button>()));
+    t->Stepper().StepSeconds(0.5);
+    ServerListPopView* list = Open<ServerListPopView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Count(), 2);
+    t->Screenshot("launch-servers.png");
+    ServerItem* dusk = nullptr;
+    for (ServerItem* row : t->FindAll<ServerItem>())
+        if (row->Server() && row->Server()->tid() == 2 && row != list->RecommendRow()) dusk = row;
+    ASSERT_NE(dusk, nullptr);
+    // The rows share one name: tapped at the row's own place, not by its path.
+    const Platform::Vec2 at = Platform::ScreenTest::ScreenCenter(dusk->GetNode());
+    ASSERT_TRUE(t->HitTest(dusk->GetNode(), at));
+    Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerDown, at);
+    Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerUp, at);
+    t->Step(1);
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(Scene()->DefaultServerName->text(), "2区 暮光");
+    ASSERT_NE(Scene()->SelectedServer(), nullptr);
+    EXPECT_EQ(Scene()->SelectedServer()->tid(), 2);
+
+    // Closed without a choice, the selection stays.
+    ASSERT_TRUE(Tap(Scene()->DefaultServerName->GetNode().Parent()->GetComponent<Platform::Button>()));
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_NE(Open<ServerListPopView>(), nullptr);
+    Open<ServerListPopView>()->Close();
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(Scene()->SelectedServer()->tid(), 2);
 }
 
 TEST_F(LaunchTest, StartFillsTheBarAndOpensMain) {
