@@ -18,6 +18,6 @@ public:
     void RemapRefs(const Platform::CloneMap& m) override { m.Remap(image); }
 
 protected:
-    void OnCreate() override { image = GetNode().GetComponent<Platform::Image>(); }
+    void OnFirstFrame() override { image = GetNode().GetComponent<Platform::Image>(); }
     void OnFrame() override;
 };

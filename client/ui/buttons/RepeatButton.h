@@ -27,7 +27,7 @@ public:
     bool IsPressed() const { return press_.has_value(); }
 
 protected:
-    void OnCreate() override { button = GetNode().GetComponent<Platform::Button>(); }
+    void OnFirstFrame() override { button = GetNode().GetComponent<Platform::Button>(); }
     void OnDisabled() override { CancelRepeat(); }
 
 private:
