@@ -45,12 +45,14 @@ bool IsDeleted(const ObjectPtr& row) { return static_cast<const ModelBase&>(*row
 
 }  // namespace
 
-DesignHistory::DesignHistory(Ptr<GameDictionary> tables)
-    : tables_(std::move(tables)), fixture_(LitConverter::ToSimplifyJson(tables_, true, true)) {}
+DesignHistory::DesignHistory(Ptr<GameDictionary> tables) : tables_(std::move(tables)) {}
 
 void DesignHistory::Reset() {
-    auto fresh = LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(fixture_, true);
-    ForEachTable([&](const PropertyInfo& p) { p.Set(*tables_, p.Get(*fresh)); });
+    if (fixture_) {
+        auto fresh = LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(*fixture_, true);
+        ForEachTable([&](const PropertyInfo& p) { p.Set(*tables_, p.Get(*fresh)); });
+        fixture_.reset();
+    }
     version_ = 1;
     marked_ = 1;
     changes_.clear();
@@ -104,6 +106,7 @@ void DesignHistory::Apply(std::string_view json) {
         if (auto list = p.Get(*change).object) rows += p.type->size(list.get());
     });
     if (rows == 0) throw std::invalid_argument("a design change holds at least one row");
+    if (!fixture_) fixture_ = LitConverter::ToSimplifyJson(tables_, true, true);
 
     ForEachTable([&](const PropertyInfo& p) {
         const std::shared_ptr<void> incoming = p.Get(*change).object;

@@ -4,6 +4,7 @@
 // the game operations read the same dictionary throughout.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,8 @@ private:
     int32_t RowVersion(const Changes& c, int32_t tid) const;
 
     Model::Ptr<Model::GameDictionary> tables_;
-    std::string fixture_;  // the tables' text at version 1
+    // The tables' text at version 1, kept from the first change on (a world is made per fuzz input).
+    std::optional<std::string> fixture_;
     int32_t version_ = 1;
     int32_t marked_ = 1;  // the version of every row without a later change
     std::map<std::string, Changes, std::less<>> changes_;  // by table
