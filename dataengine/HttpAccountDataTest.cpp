@@ -170,7 +170,7 @@ TEST_F(HttpAccountDataTest, AccountSnapshotReplacesTheListsAndRestartsThePointTi
     ASSERT_TRUE(PumpUntil([&] { return acc != nullptr; }));
     ASSERT_TRUE(acc->isSuccess());
     const auto& cards = *manager->AccInfo()->UserCards();
-    ASSERT_EQ(cards.Count(), 1);
+    ASSERT_EQ(cards.Count(), 2);  // the server's starting heroes 1 and 3
     EXPECT_EQ(cards[0]->cardId(), 1);
     EXPECT_EQ(manager->AccInfo()->UserInfo()->coin(), 1000);
     EXPECT_EQ(timers.resets, 1);
@@ -377,7 +377,7 @@ TEST_F(HttpAccountGameTest, HeroAndBagListsReplaceTheHeldOnes) {
     Ptr<HttpAccountData::CardsReply> cards;
     HttpAccountData().GetUserCards([&](const auto& r) { cards = r; }, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return cards != nullptr; }));
-    ASSERT_TRUE(cards->list() && cards->list()->Count() == 1);
+    ASSERT_TRUE(cards->list() && cards->list()->Count() == 2);
     EXPECT_EQ(Card(1)->cardLv(), 1);
 }
 

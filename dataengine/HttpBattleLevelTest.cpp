@@ -265,7 +265,7 @@ TEST_F(HttpBattleLevelTest, ABattleBeginsAndEndsAfterTheServerClock) {
     EXPECT_EQ(Seen("system/system_time"), clocks + 1);
     JsonData sent = LastPayload("BattleLevel/begin_level_battle");
     EXPECT_EQ(Number(sent, "subLevelId"), 20101);
-    EXPECT_EQ(Text(sent, "cards"), "1");
+    EXPECT_EQ(Text(sent, "cards"), "1,3");
     EXPECT_GT(Number(sent, "clientBeginTime"), 0);
     EXPECT_GT(info->serverTime(), 0);
     EXPECT_EQ(Number(sent, "serverTime"), info->serverTime());

@@ -35,7 +35,7 @@ TEST_F(HttpUserCardTest, EachOperationSendsItsRecordAndTheAccountFollowsTheDelta
         int32_t itemId;  // 0: the body names no item
         std::function<void()> check;
     };
-    // Hero 1 (quality 1, star 1, level 1), 1000 coins and three of 12001 to begin with.
+    // Heroes 1 and 3 (quality 1, star 1, level 1), 1000 coins and three of 12001 to begin with.
     const Case cases[] = {
         {"summon",
          {"item 13002 10"},
@@ -103,14 +103,14 @@ TEST_F(HttpUserCardTest, EachOperationSendsItsRecordAndTheAccountFollowsTheDelta
              EXPECT_EQ(Own(10001), 1);
          }},
         {"path sender",
-         {"item 13003 45", "coin 1000"},
-         [](auto& c, auto d, auto f) { c.doHttpCard("summon_user_card", 3, d, f); },
-         "Card/summon_user_card",
+         {"item 13003 10", "coin 1000"},
+         [](auto& c, auto d, auto f) { c.doHttpCard("promote_card_star", 3, d, f); },
+         "Card/promote_card_star",
          3,
          0,
          [&] {
-             ASSERT_TRUE(Card(3));
-             EXPECT_EQ(Card(3)->star(), 1) << "a stone count that calls no star gives star 1";
+             EXPECT_EQ(Card(3)->star(), 2);
+             EXPECT_EQ(Player().coin(), 900);
          }},
     };
     for (const Case& c : cases) {

@@ -93,7 +93,7 @@ TEST_F(HttpUserPvpTest, TheArenaStateBuildsTeamsAndKeepsTheCountdown) {
     ASSERT_TRUE(arena);
     ASSERT_TRUE(arena->owerPvp());
     ASSERT_TRUE(arena->owerPvp()->userCards());
-    ASSERT_EQ(arena->owerPvp()->userCards()->Count(), 1);
+    ASSERT_EQ(arena->owerPvp()->userCards()->Count(), 2);
     EXPECT_EQ(arena->owerPvp()->userCards()->Items()[0], manager->AccInfo()->UserCards()->Items()[0]);
     Ptr<UserPvpInfo> rival = RivalOf(*arena);
     ASSERT_TRUE(rival && rival->userCards());
@@ -137,7 +137,7 @@ TEST_F(HttpUserPvpTest, ABattleBeginsAndEndsAfterTheServerClock) {
     ASSERT_TRUE(begun.done);
     JsonData sent = LastPayload("Pvp/begin_pvp_battle");
     EXPECT_EQ(Number(sent, "battleId"), kRival);
-    EXPECT_EQ(Text(sent, "cards"), "1");
+    EXPECT_EQ(Text(sent, "cards"), "1,3");
     EXPECT_GT(Number(sent, "clientBeginTime"), 0);
     EXPECT_GT(Number(sent, "serverTime"), 0);
     Ptr<PvpSession> session = begun.done->obj()->session();
@@ -159,7 +159,7 @@ TEST_F(HttpUserPvpTest, ABattleBeginsAndEndsAfterTheServerClock) {
     // The own team of the end reply is the player's cards.
     const Ptr<UserPvpInfo>& own = ended.done->obj()->userPvpInfo();
     ASSERT_TRUE(own && own->userCards());
-    EXPECT_EQ(own->userCards()->Count(), 1);
+    EXPECT_EQ(own->userCards()->Count(), 2);
 
     arena = Arena();
     ASSERT_TRUE(arena);
@@ -240,7 +240,7 @@ TEST_F(HttpUserPvpTest, HonourRanksReplaysAndProfiles) {
         ASSERT_GE(ranks.done->obj()->ranks()->size(), 2u);
         for (const auto& entry : *ranks.done->obj()->ranks()) {
             ASSERT_TRUE(entry->userCards());
-            EXPECT_EQ(entry->userCards()->Count(), 1) << entry->userId();
+            EXPECT_EQ(entry->userCards()->Count(), entry->userId() == kRival ? 1 : 2) << entry->userId();
         }
         EXPECT_EQ((*ranks.done->obj()->ranks())[ranks.done->obj()->userIndex()]->userId(), userId);
     }

@@ -122,7 +122,7 @@ TEST_F(HttpUserTaskTest, AchievementsAreMeasuredOnTheAccount) {
     auto list = std::static_pointer_cast<HttpUserTask::TasksReply>(o.done)->list();
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0]->taskId(), 55001);
-    EXPECT_EQ((*list)[0]->doneValue(), 1) << "one hero of three";
+    EXPECT_EQ((*list)[0]->doneValue(), 2) << "two heroes of three";
     EXPECT_EQ((*list)[0]->isDone(), 0);
     EXPECT_EQ(Run([&](auto d, auto f) { HttpUserTask().GotTaskItem((*list)[0], d, f); }).state(), 410);
     auto unknown = std::make_shared<TaskObject>(59999, static_cast<int32_t>(TaskType::ttAchievement));

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "model/data/Enumerations.h"
 #include "tools/devserver/Inventory.h"
 #include "tools/devserver/OpsTesting.h"
+#include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
 namespace {
@@ -56,6 +58,20 @@ TEST_F(CardOpsTest, ASummonOfAnIdNoDesignHeroHasIsNoSuchHero) {
         EXPECT_EQ(StateOf(Run("Card/summon_user_card", std::string(R"({"cardId":)") + id + "}")),
                   static_cast<int32_t>(ErrorPathType::eptDataNoExist))
             << id;
+}
+
+// A summoned hero's star is the one whose callNumber is the hero's stone count, else star 1: hero
+// 1 calls with 30 stones, star 2's number; hero 3 with 45, no star's.
+TEST_F(CardOpsTest, ASummonedHeroTakesTheStarItsStoneCountCalls) {
+    player.acc->UserCards()->Clear();  // a player without the heroes summoned here
+    User().coin(10000);
+    for (auto [hero, star] : {std::pair{1, 2}, std::pair{3, 1}}) {
+        SCOPED_TRACE(hero);
+        GiveItem(*player.acc, player.userId, 13000 + hero, 45);
+        ASSERT_EQ(StateOf(Run("Card/summon_user_card", R"({"cardId":)" + std::to_string(hero) + "}")), 1);
+        ASSERT_TRUE(FindCard(*player.acc, hero));
+        EXPECT_EQ(FindCard(*player.acc, hero)->star(), star);
+    }
 }
 
 }  // namespace

@@ -110,16 +110,20 @@ Player& World::NewPlayer(int32_t accountId) {
     item->itemCount(3);
     items->Add(item);
     p.acc->UserItems(items);
+    // Two heroes with their skills, neither the arena rival's (hero 2): a level battle of a team, and
+    // an arena battle of two other teams.
     auto cards = std::make_shared<ObservableCollection<Ptr<UserCard>>>();
-    auto card = std::make_shared<UserCard>();
-    card->tid(1);
-    card->userId(p.userId);
-    card->qualityId(1);
-    card->star(1);
-    card->cardId(1);
-    card->cardLv(1);
-    card->cardSkills(StartingSkills(*this, p.userId, 1));
-    cards->Add(card);
+    for (int32_t cardId : {1, 3}) {
+        auto card = std::make_shared<UserCard>();
+        card->tid(static_cast<int32_t>(cards->Count()) + 1);
+        card->userId(p.userId);
+        card->qualityId(1);
+        card->star(1);
+        card->cardId(cardId);
+        card->cardLv(1);
+        card->cardSkills(StartingSkills(*this, p.userId, cardId));
+        cards->Add(card);
+    }
     p.acc->UserCards(cards);
     // Mails and activities come with requests of their own, not with the account.
     p.acc->UserMails(nullptr);
