@@ -6,6 +6,7 @@
 
 #include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
+#include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
 
@@ -73,12 +74,7 @@ int32_t DesignHistory::RowVersion(const Changes& c, int32_t tid) const {
 }
 
 void DesignHistory::Apply(std::string_view json) {
-    JsonData root;
-    try {
-        root = LitConverter::ToObject(json);
-    } catch (const std::exception& e) {
-        throw std::invalid_argument(std::string("not JSON: ") + e.what());
-    }
+    const JsonData root = ControlJson(json);
     const JsonData* version = root.IsObject() ? root.Find("version") : nullptr;
     const JsonData* tables = root.IsObject() ? root.Find("tables") : nullptr;
     if (!version || !version->IsInt() || !tables || !tables->IsObject() || root.Count() != 2)

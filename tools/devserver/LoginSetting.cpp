@@ -1,10 +1,9 @@
 #include "tools/devserver/LoginSetting.h"
 
-#include <exception>
 #include <stdexcept>
 
 #include "model/core/JsonData.h"
-#include "model/core/LitConverter.h"
+#include "tools/devserver/Replies.h"
 
 namespace Zentro::Glimmark::DevServer {
 
@@ -43,12 +42,7 @@ Ptr<ServerInfo> ServerOf(const JsonData& v) {
 }  // namespace
 
 LoginSetting LoginSetting::Parse(std::string_view json) {
-    JsonData root;
-    try {
-        root = LitConverter::ToObject(json);
-    } catch (const std::exception& e) {
-        throw std::invalid_argument(std::string("not JSON: ") + e.what());
-    }
+    const JsonData root = ControlJson(json);
     if (!root.IsObject()) throw std::invalid_argument("the login setting is a JSON object");
     LoginSetting s;
     for (const auto& key : root.Keys()) {

@@ -1,8 +1,18 @@
 #include "tools/devserver/Replies.h"
 
+#include <stdexcept>
+
 namespace Zentro::Glimmark::DevServer {
 
 using namespace Model;
+
+JsonData ControlJson(std::string_view body) {
+    try {
+        return LitConverter::ToObject(body);
+    } catch (const std::exception& e) {
+        throw std::invalid_argument(std::string("not JSON: ") + e.what());
+    }
+}
 
 int32_t ConstOf(const World& w, const std::string& key, int32_t fallback) {
     if (w.design->SystemConfigs())

@@ -4,10 +4,12 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "model/account/AccData.h"
 #include "model/account/RespCommonList.h"
 #include "model/account/RespCommonObject.h"
+#include "model/core/JsonData.h"
 #include "model/core/LitConverter.h"
 #include "tools/devserver/World.h"
 #include "tools/devserver/WireRequest.h"
@@ -61,6 +63,9 @@ Model::Ptr<Row> RowByTid(const Model::Ptr<Model::List<Model::Ptr<Row>>>& rows, i
             if (r->tid() == tid) found = r;
     return found;
 }
+
+// The JSON of a control call's body; std::invalid_argument ("not JSON: ...") when it is none.
+Model::JsonData ControlJson(std::string_view body);
 
 // A design constant as the server reads it; `fallback` when the row is missing or not a number.
 int32_t ConstOf(const World& w, const std::string& key, int32_t fallback);
