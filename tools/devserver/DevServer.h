@@ -4,13 +4,15 @@
 // a control endpoint ("/control/..." on both ports).
 //
 // Control: POST "/control/fault" with one fault per line (Faults.h), POST "/control/clear" (also
-// back to design version 1 and the centre's own system address), POST "/control/reset" (every player
-// back to a new player's state), POST "/control/design" with
-// "<version>[ reload]", POST "/control/login" with a JSON login setting (LoginSetting.h), POST "/control/system-url" with an address (empty: the centre's own) or
-// "/control/system-url-empty", POST "/control/time" with milliseconds to move the clock on by, POST "/control/points" with "<userId> <functionId>...", POST
-// "/control/check-code" with a phone (answers the code last
-// sent), GET "/control/log" (the request log's last entries as a JSON array, payloads cut at 64 KiB),
-// GET "/control/log?counts" (every request so far by operation, never cut), GET "/control/ping".
+// the design fixture at version 1, no login setting and the centre's own system address), POST
+// "/control/reset" (every player back to a new player's state), POST "/control/design" with
+// "<version>[ reload]" or a JSON change of rows (DesignHistory.h), POST "/control/login" with a JSON
+// login setting (LoginSetting.h), POST "/control/system-url" with an address (empty: the centre's
+// own) or "/control/system-url-empty", POST "/control/time" with milliseconds to move the clock on
+// by, POST "/control/points" with "<userId> <functionId>...", POST "/control/check-code" with a
+// phone (answers the code last sent), GET "/control/log" (the request log's last entries as a JSON
+// array, payloads cut at 64 KiB), GET "/control/log?counts" (every request so far by operation,
+// never cut), GET "/control/ping".
 // Pictures: GET "/pictures/<name>" answers a few kilobytes made from the name.
 #include <atomic>
 #include <condition_variable>
