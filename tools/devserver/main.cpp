@@ -58,7 +58,7 @@ control endpoints (on both ports; a POST body may be empty where none is named):
   POST /control/fault        one fault per line, added to those set
   POST /control/clear        clears every fault and the login setting, the design data back to the
                              fixture at version 1, system_url back to the centre's own address;
-                             accounts are kept
+                             accounts and the clock are kept
   POST /control/reset        every account back to its starting state (energy, items, progress,
                              the day's counters, battles in progress); faults and design are kept
   POST /control/design       "<version>[ reload]": what the version check answers from now on,
@@ -69,7 +69,8 @@ control endpoints (on both ports; a POST body may be empty where none is named):
                              the client's version (deleted ones with isDelete 1) and the tables in
                              its emptyList whole; version 0 or a reload gets everything
   POST /control/login        a JSON object: what later Account/login replies carry, until
-                             /control/clear (members left out keep the server's own answers):
+                             /control/clear (members left out, or an empty body, keep the
+                             server's own answers):
                              "notify" (text), "showServer" (number), the account's "isVip"
                              (true/false) and "phone" (text), "recommendServerId" (number),
                              "servers" (null for none, or a list of {"tid", "serverIndex",
