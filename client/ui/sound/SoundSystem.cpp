@@ -66,7 +66,8 @@ void SoundSystem::OnDestroyed() {
 }
 
 void SoundSystem::OnFirstFrame() {
-    DataManage& data = DataManage::SharedInstance();
+    // The device's manager (a test's own when it has one), as every other reader of the store.
+    DataManage& data = DataManage::Current();
     isMusicMute = data.GetCusomValue<bool>(MuteMusicKey, true);
     isSoundMute = data.GetCusomValue<bool>(MuteSoundKey, true);
     // A change asked before this frame has already started the music its own way.
@@ -193,11 +194,11 @@ void SoundSystem::IsMusicMute(bool mute) {
             music->Play();
         }
     }
-    DataManage::SharedInstance().SetCustomValue(MuteMusicKey, mute, true);
+    DataManage::Current().SetCustomValue(MuteMusicKey, mute, true);
 }
 
 void SoundSystem::IsSoundMute(bool mute) {
     if (mute == isSoundMute) return;
     isSoundMute = mute;
-    DataManage::SharedInstance().SetCustomValue(MuteSoundKey, mute, true);
+    DataManage::Current().SetCustomValue(MuteSoundKey, mute, true);
 }

@@ -220,6 +220,24 @@ TEST_F(SoundTest, MutedMusicAtStartIsSetSilentlyAndUnmutingStartsIt) {
     EXPECT_TRUE(DataManage::SharedInstance().GetCusomValue<bool>(SoundSystem::MuteMusicKey, true));
 }
 
+TEST_F(SoundTest, TheMutesAreReadAndKeptInTheDevicesOwnStore) {
+    // A device with its own manager (the shared one says unmuted).
+    DataManage own;
+    own.SetCustomValue(SoundSystem::MuteMusicKey, true, true);
+    own.SetCustomValue(SoundSystem::MuteSoundKey, true, true);
+    Start();
+    t.Stepper().StepSeconds(2.5);
+    EXPECT_TRUE(system->IsMusicMute());
+    EXPECT_TRUE(system->IsSoundMute());
+    EXPECT_EQ(Plays("Audio/BGM_BATTLE"), 0u);
+    system->IsSoundMute(false);
+    EXPECT_FALSE(own.GetCusomValue<bool>(SoundSystem::MuteSoundKey, true));
+    EXPECT_FALSE(DataManage::SharedInstance().GetCusomValue<bool>(SoundSystem::MuteSoundKey, true));
+    system->IsMusicMute(false);
+    EXPECT_FALSE(own.GetCusomValue<bool>(SoundSystem::MuteMusicKey, true));
+    EXPECT_EQ(Plays("Audio/BGM_BATTLE"), 1u);
+}
+
 TEST_F(SoundTest, MutingDuringAChangeKeepsItsMusicForLater) {
     Start();
     system->ChangeBGM("BGM_PVP", 1);
