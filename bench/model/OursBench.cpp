@@ -108,6 +108,7 @@ void MapRecords_ours(benchmark::State& state) {
     double rows = static_cast<double>(held->size());
     state.counters["bytes_per_record"] = static_cast<double>(scope.Bytes()) / rows;
     state.counters["text_bytes_per_record"] = static_cast<double>(ours.compact[0].size()) / rows;
+    state.counters["bytes_per_text_byte"] = static_cast<double>(scope.Bytes()) / static_cast<double>(ours.compact[0].size());
 }
 
 void WriteRecords_ours(benchmark::State& state) {

@@ -94,6 +94,34 @@ void TokenData(const JsonReader& r, JsonData& out) {
     }
 }
 
+// Stores a scalar token of exactly `kind` in the bag property's slot, in place; false (nothing
+// done) for another kind or when the record's changes are watched.
+bool AssignToken(const JsonReader& r, ValueKind kind, const PropertyInfo& p, ObjectBase& obj) {
+    const JsonToken t = r.Token();
+    const bool same = (t == JsonToken::Int && kind == ValueKind::Int32) ||
+                      (t == JsonToken::Long && kind == (r.LongIsUnsigned() ? ValueKind::UInt64 : ValueKind::Int64)) ||
+                      (t == JsonToken::Single && kind == ValueKind::Single) ||
+                      (t == JsonToken::Double && kind == ValueKind::Double) ||
+                      (t == JsonToken::String && kind == ValueKind::Text) ||
+                      (t == JsonToken::Boolean && kind == ValueKind::Bool);
+    if (!same || obj.checkNotifyChanged(p.name)) return false;
+    Value& slot = p.slot(obj);
+    switch (t) {
+        case JsonToken::Int: slot.Assign(r.IntValue()); break;
+        case JsonToken::Long:
+            if (r.LongIsUnsigned())
+                slot.Assign(r.ULongValue());
+            else
+                slot.Assign(r.LongValue());
+            break;
+        case JsonToken::Single: slot.Assign(r.SingleValue()); break;
+        case JsonToken::Double: slot.Assign(r.DoubleValue()); break;
+        case JsonToken::String: slot.AssignText(r.StringValue()); break;
+        default: slot.Assign(r.BoolValue()); break;
+    }
+    return true;
+}
+
 template <class T>
 bool InRange(int64_t v) {
     return v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
@@ -613,6 +641,10 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
     auto value = [&] {
         bool end = false;
         if (p && p->CanWrite()) {
+            // Most members: a scalar of the property's own kind goes into its slot as read, when no
+            // one watches the record's changes (none can yet for a record being read). Any other
+            // (a conversion, null, an error) takes the general way.
+            if (p->IsBag() && AssignToken(reader, p->type->bagKind, *p, obj)) return;
             p->Set(obj, ReadTyped(*p->type, reader, nullptr, false, false, true, end));
             return;
         }

@@ -69,6 +69,21 @@ void JsonReader::Locate(JsonException& e) const {
 }
 
 bool JsonReader::StepTokens() {
+    // Compact text in the states most tokens are read in: a name after a comma, a string or number
+    // after a colon or after a comma among values, read without the token switch. Anything else
+    // goes the general way.
+    if (state_ == State::PairName || state_ == State::PairValue || state_ == State::BareValue ||
+        state_ == State::ArrayValue) {
+        const char c = lexer_.Peek();
+        if (c == '"') {
+            lexer_.ReadStringHere();
+            return state_ == State::PairName ? PropertyName() : StartValue('"');
+        }
+        if (state_ != State::PairName && ((c >= '0' && c <= '9') || c == '-')) {
+            lexer_.ReadNumberHere();
+            return StartValue(kNumber);
+        }
+    }
     for (;;) {
         if (!lexer_.NextToken()) {
             if (state_ != State::Text) {

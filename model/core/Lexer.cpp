@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/core/Errors.h"
 #include "model/core/Format.h"
 #include "model/core/JsonToken.h"
@@ -73,8 +77,19 @@ uint64_t ZeroBytes(uint64_t x) {
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-// The first quote or backslash in [p, end), or end; eight bytes at a time.
+// The first quote or backslash in [p, end), or end; sixteen bytes at a time where SSE2 is (every
+// x86-64), eight elsewhere.
 const char* FindQuoteOrBackslash(const char* p, const char* end, char quote) {
+#if defined(__SSE2__)
+    const __m128i quotes16 = _mm_set1_epi8(quote);
+    const __m128i backslashes16 = _mm_set1_epi8('\\');
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quotes16), _mm_cmpeq_epi8(bytes, backslashes16)));
+        if (found != 0) return p + std::countr_zero(static_cast<unsigned>(found));
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101;
     const uint64_t quotes = kOnes * static_cast<unsigned char>(quote);
     const uint64_t backslashes = kOnes * static_cast<unsigned char>('\\');
@@ -89,6 +104,37 @@ const char* FindQuoteOrBackslash(const char* p, const char* end, char quote) {
         }
     }
     while (p < end && *p != quote && *p != '\\') ++p;
+    return p;
+}
+
+// Adds the run of decimal digits at p to value (value * 10 + digit for each, wrapping past 2^64)
+// and returns the run's end. Eight digits at a time while eight bytes remain: one test finds where
+// the run stops, so a number's length costs no mispredicted branch per digit.
+const char* ScanDigits(const char* p, const char* end, uint64_t& value) {
+    if constexpr (std::endian::native == std::endian::little) {
+        static constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+        constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0;
+        constexpr uint64_t kThrees = 0x3030303030303030;
+        while (end - p >= 8) {
+            uint64_t chunk;
+            std::memcpy(&chunk, p, sizeof chunk);
+            // A byte is a digit when its high nibble is 3 and stays 3 with 6 added. A carry out of a
+            // byte only reaches the bytes after it, which lie past the run.
+            const uint64_t nondigit = ((chunk & kHigh) ^ kThrees) | (((chunk + 0x0606060606060606) & kHigh) ^ kThrees);
+            const int count = nondigit == 0 ? 8 : std::countr_zero(nondigit) / 8;
+            if (count == 0) return p;
+            // The digits' values, the first in the top byte used, zeros before it.
+            uint64_t digits = (chunk - kThrees) << (8 * (8 - count));
+            digits = digits * 10 + (digits >> 8);
+            digits = (((digits & 0x000000FF000000FF) * 0x000F424000000064) +
+                      (((digits >> 16) & 0x000000FF000000FF) * 0x0000271000000001)) >>
+                     32;
+            value = value * kPow10[count] + digits;
+            p += count;
+            if (count < 8) return p;
+        }
+    }
+    for (; p < end && IsDigit(*p); ++p) value = value * 10 + static_cast<uint64_t>(*p - '0');
     return p;
 }
 
@@ -194,7 +240,7 @@ void Lexer::ReadNumber() {
         ++p;
     } else {
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
-        for (; p < end_ && IsDigit(*p); ++p) magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+        p = ScanDigits(p, end_, magnitude);
     }
     number_digits_ = static_cast<size_t>(p - first);
     number_decimals_ = 0;
@@ -205,7 +251,7 @@ void Lexer::ReadNumber() {
         ++p;
         if (p >= end_ || !IsDigit(*p)) FailAt(p);
         const char* fraction = p;
-        for (; p < end_ && IsDigit(*p); ++p) magnitude = magnitude * 10 + static_cast<uint64_t>(*p - '0');
+        p = ScanDigits(p, end_, magnitude);
         number_decimals_ = static_cast<size_t>(p - fraction);
     }
     number_magnitude_ = magnitude;

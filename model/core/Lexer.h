@@ -38,6 +38,17 @@ public:
     bool AtEnd();
     // True when the next token is this single character; reads nothing.
     bool NextIs(char symbol) { return SkipSpace() && pos_ < end_ && *pos_ == symbol; }
+    // The next byte when one follows (white space and comments not skipped), else 0; and reading the
+    // string or number that starts there, for a reader that knows which token the byte begins.
+    char Peek() const { return pos_ < end_ ? *pos_ : '\0'; }
+    void ReadStringHere() {
+        token_start_ = pos_;
+        ReadString(*pos_);
+    }
+    void ReadNumberHere() {
+        token_start_ = pos_;
+        ReadNumber();
+    }
     // Reads the next token when it is this single character (the colon after a name, the comma after
     // a value), without the token switch; anything else stays for NextToken.
     bool Skip(char symbol) {

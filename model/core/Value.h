@@ -139,6 +139,19 @@ public:
     }
     ~Value() { Release(); }
 
+    // Replaces the content in place: nothing is built to be moved in, which a reader filling records
+    // would pay for on every member.
+    template <class T>
+    requires(BagType<T> && !std::is_same_v<T, std::string> && !std::is_enum_v<T>) void Assign(T v) noexcept {
+        Release();
+        SetScalar(BagKindOf<T>::kind, v);
+    }
+    void AssignText(std::string_view text) {
+        Release();
+        Clear();
+        SetText(text);
+    }
+
     ValueKind kind() const noexcept { return static_cast<ValueKind>(raw_[kKindByte] & 0x0f); }
     bool IsAbsent() const noexcept { return kind() == ValueKind::Absent; }
     // Null and "no entry" both read as null.

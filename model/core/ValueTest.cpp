@@ -27,6 +27,24 @@ TEST(ValueTest, TextsInlineAndOnTheHeapCopyAndMove) {
     }
 }
 
+// In-place replacement releases a heap text it overwrites (the sanitizer run finds a leak) and
+// leaves exactly the new kind.
+TEST(ValueTest, AssignReplacesInPlace) {
+    const std::string longText(40, 'y');
+    Value v(longText);
+    v.Assign(int64_t{-9});
+    EXPECT_EQ(v.kind(), ValueKind::Int64);
+    EXPECT_EQ(v.As<int64_t>(), -9);
+    v.AssignText(longText);
+    EXPECT_EQ(v.text(), longText);
+    v.AssignText("short");
+    EXPECT_EQ(v.text(), "short");
+    v.AssignText(longText + "z");
+    v.Assign(true);
+    EXPECT_TRUE(v.As<bool>());
+    EXPECT_TRUE(v == Value(true));
+}
+
 TEST(ValueTest, KindsAreExact) {
     EXPECT_EQ(Value(1).kind(), ValueKind::Int32);
     EXPECT_EQ(Value(int64_t{1}).kind(), ValueKind::Int64);
