@@ -48,6 +48,13 @@ std::optional<Vec2> WindowFit::ToLogical(float windowX, float windowY, int logic
     return Vec2{px / scale, static_cast<float>(logicalHeight) - py / scale};
 }
 
+Vec2 WindowFit::ToLogicalClamped(float windowX, float windowY, int logicalHeight) const {
+    const float px = std::clamp(windowX - static_cast<float>(x), 0.0f, static_cast<float>(std::max(w - 1, 0)));
+    const float py = std::clamp(windowY - static_cast<float>(y), 0.0f, static_cast<float>(std::max(h - 1, 0)));
+    const float s = scale > 0 ? scale : 1;
+    return Vec2{px / s, static_cast<float>(logicalHeight) - py / s};
+}
+
 UiSystem* UiSystem::Current() { return gCurrent; }
 
 UiSystem::UiSystem(Engine& engine, UiOptions options) : engine_(engine), options_(std::move(options)) {
@@ -59,9 +66,9 @@ UiSystem::UiSystem(Engine& engine, UiOptions options) : engine_(engine), options
             EngineLog::Warning(std::string("Video does not start: ") + SDL_GetError());
         } else {
             const float scale = options_.scale > 0 ? options_.scale : DesktopFitScale(options_.height);
-            window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                       Scaled(options_.width, scale), Scaled(options_.height, scale),
-                                       SDL_WINDOW_RESIZABLE);
+            window_ =
+                SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                 Scaled(options_.width, scale), Scaled(options_.height, scale), SDL_WINDOW_RESIZABLE);
             if (!window_) EngineLog::Warning(std::string("Window does not open: ") + SDL_GetError());
         }
     }
@@ -140,10 +147,15 @@ void UiSystem::PumpWindowEvents() {
     SDL_Event e;
     const int h = Screen::height();
     const WindowFit fit = Fit();
-    // Points in the bars reach nothing: they are dropped, not clamped to the edge.
+    // Points in the bars reach nothing: they are dropped, not clamped to the edge. Only the
+    // release of a press begun on the picture comes at the nearest edge, or the press would never end.
     auto pointer = [&](InputEvent::Kind kind, int x, int y) {
-        if (std::optional<Vec2> p = fit.ToLogical(static_cast<float>(x), static_cast<float>(y), h))
-            Input::QueuePointer(kind, *p);
+        const auto wx = static_cast<float>(x), wy = static_cast<float>(y);
+        std::optional<Vec2> p = fit.ToLogical(wx, wy, h);
+        if (kind == InputEvent::Kind::PointerUp && !p && pressed_) p = fit.ToLogicalClamped(wx, wy, h);
+        if (kind == InputEvent::Kind::PointerDown) pressed_ = p.has_value();
+        if (kind == InputEvent::Kind::PointerUp) pressed_ = false;
+        if (p) Input::QueuePointer(kind, *p);
     };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

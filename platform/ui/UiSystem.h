@@ -36,6 +36,8 @@ struct WindowFit {
     // The logical point (origin bottom-left, as the toolkit's pointer) of a window point; none
     // for a point in a bar.
     std::optional<Vec2> ToLogical(float windowX, float windowY, int logicalHeight) const;
+    // The same, with a point in a bar moved to the picture's nearest edge.
+    Vec2 ToLogicalClamped(float windowX, float windowY, int logicalHeight) const;
 };
 
 class UiSystem {
@@ -70,6 +72,8 @@ private:
     SDL_Window* window_ = nullptr;
     // The back surface in the window's pixel format, the source of the scaled copy.
     SDL_Surface* stage_ = nullptr;
+    // A press that began on the picture, so its release is delivered wherever it lands.
+    bool pressed_ = false;
 };
 
 }  // namespace Platform

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
@@ -79,8 +80,10 @@ SDL_Window* OpenWindow() {
 }
 
 // A left click at window pixels, as the desktop sends it, one frame per event.
-void ClickAt(HeadlessStepper& stepper, SDL_Window* window, int x, int y) {
+// A press at one window point and its release at another (the same by default).
+void ClickAt(HeadlessStepper& stepper, SDL_Window* window, int x, int y, std::optional<SDL_Point> up = {}) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        if (type == SDL_MOUSEBUTTONUP && up) x = up->x, y = up->y;
         SDL_Event ev{};
         ev.type = type;
         ev.button.windowID = SDL_GetWindowID(window);
@@ -192,6 +195,13 @@ TEST(ScaledWindowTest, ResizedWindowHasBarsAndDropsPointsInThem) {
     EXPECT_EQ(clicks, 0);
     ClickAt(stepper, window, 110, 240);
     EXPECT_EQ(clicks, 1);
+    // A press that began on the picture and is released in a bar ends at the picture's edge (a
+    // drag there, not a click), so nothing is left held.
+    ClickAt(stepper, window, 110, 240, SDL_Point{50, 240});
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(clicks, 1);
+    ClickAt(stepper, window, 110, 240);
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
