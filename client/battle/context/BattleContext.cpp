@@ -34,9 +34,10 @@ const Ptr<BattleContext>& BattleContext::Current() { return Slot(); }
 void BattleContext::Current(Ptr<BattleContext> context) { Slot() = std::move(context); }
 
 void BattleContext::DestroyTimer() {
+    // Without a running engine its objects are gone already; the handle is not resolved then.
     Platform::Engine* engine = Platform::Engine::Current();
-    if (BattleClock* clock = timer_.Get(); clock && engine && !engine->IsTearingDown())
-        engine->Destroy(clock->GetNode());
+    if (engine && !engine->IsTearingDown())
+        if (BattleClock* clock = timer_.Get()) engine->Destroy(clock->GetNode());
     timer_ = {};
 }
 

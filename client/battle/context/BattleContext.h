@@ -18,7 +18,7 @@
 namespace Zentro::Glimmark {
 class Director;
 class Team;
-}
+}  // namespace Zentro::Glimmark
 
 class BattleContext {
 public:

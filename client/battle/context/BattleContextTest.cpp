@@ -80,7 +80,13 @@ TEST_F(BattleContextTest, EachKindTellsTheSceneItsTypeSceneMusicEntryTeamAndReco
         {"map level", pve, BattleContextType::PVE, 40001, "BGM_BATTLE", "Main", {1, 2}, nullptr},
         {"ranked arena", ranked, BattleContextType::PVP, 40016, "BGM_PVP", "Main/PvP", {3}, "500:1,3,0\n"},
         {"training arena", train, BattleContextType::PVP, 40016, "BGM_PVP", "Main", {}, ""},
-        {"expedition", expedition, BattleContextType::Expedition, 40024, "BGM_BATTLE", "Main/Expedition", {4},
+        {"expedition",
+         expedition,
+         BattleContextType::Expedition,
+         40024,
+         "BGM_BATTLE",
+         "Main/Expedition",
+         {4},
          "700:2,4,1\n"},
     };
     for (const Case& c : cases) {

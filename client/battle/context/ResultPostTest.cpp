@@ -85,9 +85,16 @@ protected:
     // The ends so far; later ones (a retried post's result) still arrive in it.
     std::shared_ptr<Ends> Post(BattleContext& context) {
         auto ends = std::make_shared<Ends>();
+        // Weak: a failure's retry box holds the delegates, and the failure holds its box.
+        std::weak_ptr<Ends> weak = ends;
         context.PostBattleResult(
-            director, [ends](const Ptr<M::RespBase>& r) { ends->done.push_back(r); },
-            [ends](const Ptr<M::RespBase>& r) { ends->failed.push_back(r); });
+            director,
+            [weak](const Ptr<M::RespBase>& r) {
+                if (auto e = weak.lock()) e->done.push_back(r);
+            },
+            [weak](const Ptr<M::RespBase>& r) {
+                if (auto e = weak.lock()) e->failed.push_back(r);
+            });
         PumpUntil([&] { return ends->Count() > 0; });
         return ends;
     }
@@ -125,8 +132,8 @@ protected:
         return context;
     }
     Ptr<ArenaBattleContext> BeginArena() {
-        auto arena = Run<DE::HttpUserPvp::InfoReply>(
-            [](auto done, auto failed) { DE::HttpUserPvp().GetPvpInfo(done, failed); });
+        auto arena =
+            Run<DE::HttpUserPvp::InfoReply>([](auto done, auto failed) { DE::HttpUserPvp().GetPvpInfo(done, failed); });
         if (!arena.done) return nullptr;
         Ptr<M::UserPvpInfo> rival;
         for (const auto& u : *arena.done->obj()->battleUsers())
@@ -295,10 +302,10 @@ TEST_F(ResultPostTest, EveryWayAPostEndsReachesTheCallerOnce) {
         const char* name;
         const char* op;  // null: the kind's end
         const char* fault;
-        bool retry;      // fails as retryable; Retry then brings the result
-        int box;         // 1 a message view shown, 0 none, -1 either
-        size_t posts;    // ends the server got
-        bool renew;      // the battle may be over on the server afterwards
+        bool retry;    // fails as retryable; Retry then brings the result
+        int box;       // 1 a message view shown, 0 none, -1 either
+        size_t posts;  // ends the server got
+        bool renew;    // the battle may be over on the server afterwards
     };
     const Row rows[] = {
         {"refused with a box", nullptr, "error:1@1", false, 1, 1, false},

@@ -69,8 +69,9 @@ TEST_F(AnimationControllersTest, ADelayCompletesAfterItsGameTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto& engine = stepper.GetEngine();
-        const double took = SecondsToComplete(DelayAnimationController::Create(c.delay), 20,
-                                              [&](double t) { if (c.during) c.during(engine, t); });
+        const double took = SecondsToComplete(DelayAnimationController::Create(c.delay), 20, [&](double t) {
+            if (c.during) c.during(engine, t);
+        });
         engine.SetTimeScale(1);
         EXPECT_GE(took, c.seconds - 1e-6);
         EXPECT_LE(took, c.seconds + 3 * kFrame);
@@ -93,8 +94,7 @@ TEST_F(AnimationControllersTest, ADelayWhoseTweenIsKilledNeverCompletesAndIsFree
 TEST_F(AnimationControllersTest, ATweenControllerCompletesWithItsTweenAndTakesItsCallbackOver) {
     Platform::Node& node = stepper.GetEngine().CreateNode("Enemy");
     bool earlier = false;
-    Platform::Tween tween =
-        Platform::Tweens::Scale(node, {2, 2, 2}, 0.3).OnComplete([&] { earlier = true; });
+    Platform::Tween tween = Platform::Tweens::Scale(node, {2, 2, 2}, 0.3).OnComplete([&] { earlier = true; });
     EXPECT_NEAR(SecondsToComplete(TweenAnimationController::Create(tween)), 0.3, 3 * kFrame);
     EXPECT_FALSE(earlier) << "the controller replaces the tween's completion callback";
 
