@@ -59,8 +59,9 @@ TEST_F(AnimationControllersTest, ADelayCompletesAfterItsGameTime) {
         double seconds;
     };
     const Case cases[] = {
-        {"0.5 s", 0.5f, {}, 0.5},
-        {"0.7 s", 0.7f, {}, 0.7},
+        {"0.5 s, after a gem attack update", 0.5f, {}, 0.5},
+        {"0.7 s, after the final attack update", 0.7f, {}, 0.7},
+        {"0.2 s, an ally's death", 0.2f, {}, 0.2},
         {"0 s completes in the next frames", 0.0f, {}, 0},
         {"slow motion stretches it five times", 0.5f, [](auto& e, double) { e.SetTimeScale(0.2f); }, 2.5},
         {"paused after 0.2 s for 10 s, it completes 0.3 s after the resume", 0.5f,
