@@ -6,7 +6,11 @@ namespace Platform {
 
 RectTransform& RectTransform::Of(Node& node) {
     if (auto* rt = node.GetComponent<RectTransform>()) return *rt;
-    return node.AddComponent<RectTransform>();
+    RectTransform& rt = node.AddComponent<RectTransform>();
+    // Children placed before had no rectangle to hold to (they took an empty one at the origin):
+    // they move to their anchored places in the new one, as they would on a resize.
+    if (node.ChildCount() > 0) rt.RectChanged(Rect{});
+    return rt;
 }
 
 RectTransform* RectTransform::ParentRect() const {

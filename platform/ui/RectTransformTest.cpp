@@ -234,5 +234,18 @@ TEST_F(RectTransforms, ReparentingKeepsAnchoredPlacesInTheNewParent) {
     EXPECT_NEAR(fill.GetWorldCorners()[0].x, -200, 1e-3f);
 }
 
+// A parent that gets its rectangle after its children were placed (a canvas whose set-up runs
+// later): the children take their anchored places in it, as on a resize.
+TEST_F(RectTransforms, ChildrenPlacedBeforeTheirParentHadARectangleHoldToItsEdges) {
+    Node& later = e.CreateNode("Later");
+    RectTransform& top = RectTransform::Of(e.CreateNode("Top", &later));
+    top.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 20}, {0, 0});
+    RectTransform& parentRect = RectTransform::Of(later);
+    parentRect.sizeDelta({200, 100});
+    EXPECT_VEC2(top.anchoredPosition(), (Vec2{0, 0}));
+    EXPECT_NEAR(top.GetNode().LocalPosition().y, 50, 1e-3f);
+    EXPECT_NEAR(top.rect().width, 200, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Platform

@@ -34,6 +34,9 @@
 #include "dataengine/HttpGameData.h"
 #include "dataengine/ParamHelper.h"
 #include "dataengine/RoadTestFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "model/account/ProviderManage.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/media/DeviceInfo.h"
@@ -385,6 +388,16 @@ TEST_F(LaunchTest, StartFillsTheBarAndOpensMain) {
     t->Stepper().StepSeconds(0.2);
     t->Screenshot("launch-loading.png");
     ASSERT_TRUE(PumpUntil([&] { return MainActive(); }));
+    t->Stepper().StepSeconds(0.5);
+    t->Screenshot("launch-main.png");
+    // The banner lies across the top of the screen, the root having got its size after it.
+    {
+        const TopBannerView* banner = TopBannerView::Current();
+        ASSERT_NE(banner, nullptr);
+        const auto corners = Platform::RectTransform::Of(banner->GetNode()).GetWorldCorners();
+        const float top = static_cast<float>(Platform::Screen::height()) / 2 / Platform::Canvas::UnitsPerWorldUnit;
+        EXPECT_NEAR(corners[1].y, top, 1e-3) << "the banner's top edge, in world units";
+    }
     const std::vector<float> expected{0, 0.05f, 0.30f, 0.40f, 0.80f, 0.95f, 1};
     ASSERT_EQ(bar.targets.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(bar.targets[i], expected[i], 1e-4) << i;
