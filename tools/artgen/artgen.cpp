@@ -254,6 +254,17 @@ private:
             p.Digits(name, 45, 20, FitScale(name, 80, 3), Rgba{255, 255, 255, 200});
             Sprite(t);
         }
+        // The launch screen's: a night sky with a moon over dark hills, stretched to the screen.
+        Texture t("LaunchBackground", 90, 160);
+        Painter p(t);
+        p.VerticalFade(0, 0, 90, 110, Rgba{18, 22, 52, 255}, Rgba{58, 66, 128, 255});
+        p.VerticalFade(0, 110, 90, 50, Rgba{26, 30, 58, 255}, Rgba{12, 14, 30, 255});
+        p.Disc(70, 22, 6, Rgba{240, 232, 190, 255});
+        for (const auto& [x, y] : {std::pair{12, 14}, {30, 50}, {50, 10}, {80, 52}, {20, 64}, {44, 48}})
+            p.Rect(x, y, 1, 1, Rgba{255, 255, 240, 220});
+        p.Disc(14, 124, 34, Rgba{22, 26, 50, 255});
+        p.Disc(76, 130, 40, Rgba{16, 19, 40, 255});
+        Sprite(t);
     }
 
     void BuffIcons() {
@@ -328,7 +339,7 @@ private:
         }
         // Music, and the win and loss tunes, which the result views play as sounds.
         static constexpr std::pair<const char*, float> music[] = {
-            {"BGM_BATTLE", 196}, {"BGM_PVP", 220}, {"BGM_WIN", 262}, {"BGM_LOST", 147}};
+            {"BGM_LAUNCH", 175}, {"BGM_BATTLE", 196}, {"BGM_PVP", 220}, {"BGM_WIN", 262}, {"BGM_LOST", 147}};
         for (const auto& [name, frequency] : music)
             Wav(std::string("Audio/") + name, Platform::AudioClip::SineWav(frequency, 2.0f, 11025, 0.2f));
         // The battle effects load their clips by the bare name, without the folder: the rune, the

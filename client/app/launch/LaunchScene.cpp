@@ -10,6 +10,7 @@
 #include "client/ui/bars/ProgressBar.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/language/Language.h"
+#include "client/ui/resources/ResourceLoader.h"
 #include "client/ui/sound/SoundSystem.h"
 #include "client/ui/views/ViewTemplates.h"
 #include "platform/media/Resources.h"
@@ -66,10 +67,12 @@ void Launch::BuildScene(Engine& engine, ChannelCode channel) {
 
     Node& backdrop = engine.CreateNode("Backdrop", &root);
     RectTransform::Of(backdrop).Stretch();
-    backdrop.AddComponent<Image>().color = {0.10f, 0.12f, 0.24f, 1};
-    Node& glow = engine.CreateNode("Glow", &root);
-    RectTransform::Of(glow).Set({0, 0.45f}, {1, 0.85f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    glow.AddComponent<Image>().color = {0.22f, 0.26f, 0.48f, 1};
+    Image& background = backdrop.AddComponent<Image>();
+    // The generated picture when the bundles have it; its night blue otherwise.
+    if (Platform::SpritePtr art = ResourceLoader::LoadSprite("LaunchBackground"))
+        background.sprite(art);
+    else
+        background.color = {0.10f, 0.12f, 0.24f, 1};
     Text& title = ViewTemplates::Label(engine, root, "Title", "Glimmark", 80);
     Place(title.GetNode(), {560, 120}, {0, 300});
     title.raycastTarget = false;
