@@ -5,6 +5,7 @@
 #include "client/app/login/ServerListPopView.h"
 #include "client/app/standins/Main.h"
 #include "client/app/startup/DataManagerLoader.h"
+#include "client/app/startup/RetryOutcome.h"
 #include "client/ui/banner/TopBannerView.h"
 #include "client/ui/bars/ProgressBar.h"
 #include "client/ui/core/ViewSystem.h"
@@ -244,9 +245,8 @@ void Launch::StartGame() {
             });
         },
         [self](const Model::Ptr<Model::RespBase>& reply) {
-            // The retry box sends the request again and the chain goes on.
-            if (reply && reply->IsCanRetry()) return;
-            UIDispatcher::Queue([self] {
+            // A retry goes on with the chain; a retry box that goes without one ends it unheard.
+            RetryOutcome::Watch(reply, [self] {
                 if (Launch* launch = self.Get()) launch->Unlock();
             });
         });

@@ -438,6 +438,51 @@ TEST_F(LaunchTest, AFailedGameLoginUnlocksWithoutNavigating) {
     }
 }
 
+TEST_F(LaunchTest, ARetryBoxThatGoesWithoutRetryingUnlocksWithoutNavigating) {
+    for (const bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "closed by its other button");
+        Post("clear", "");
+        data->SetCustomValue(ILaunchScene::CachedGcidKey, {}, true);
+        FirstStart();
+        Post("fault", "Account/login_user_server=error:2");
+        Scene()->StartGame();
+        ASSERT_TRUE(PumpUntil([&] { return OpenBox() != nullptr; }));
+        Settle();
+        // The box waits for the player: still locked.
+        ASSERT_TRUE(Scene()->Locked());
+        MessageBox* box = OpenBox();
+        ASSERT_NE(box, nullptr);
+        if (destroyed) {
+            t->GetEngine().Destroy(box->GetNode());
+        } else {
+            ASSERT_NE(box->CancelButton.Get(), nullptr);
+            box->CancelButton->onClick.Invoke();
+        }
+        ASSERT_TRUE(PumpUntil([&] { return !Scene()->Locked(); }));
+        Settle();
+        EXPECT_FALSE(MainActive());
+        EXPECT_TRUE(Scene()->ServerPanel->GetNode().ActiveSelf());
+        EXPECT_FALSE(Scene()->LoadingPanel->GetNode().ActiveSelf());
+        EXPECT_TRUE(Scene()->StartGameButton->GetNode().ActiveSelf());
+        EXPECT_FALSE(ConnectingPopView::HideContent);
+    }
+}
+
+TEST_F(LaunchTest, ARetryBoxConfirmedLogsInAgainAndOpensMain) {
+    FirstStart();
+    // One failure: the retry succeeds.
+    Post("fault", "Account/login_user_server=error:2@1");
+    Scene()->StartGame();
+    ASSERT_TRUE(PumpUntil([&] { return OpenBox() != nullptr; }));
+    Answer(true);
+    bool unlocked = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        unlocked = unlocked || (Scene() && !Scene()->Locked());
+        return MainActive();
+    }));
+    EXPECT_FALSE(unlocked);
+}
+
 TEST_F(LaunchTest, EscapeAsksBeforeQuitting) {
     FirstStart();
     t->PressEscape();

@@ -4,15 +4,15 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <system_error>
 
 #include "client/app/startup/ChannelName.h"
+#include "client/app/startup/RetryOutcome.h"
+#include "client/app/startup/RunWhenDestroyed.h"
 #include "client/app/store/DataPersistence.h"
 #include "client/app/store/FileHeader.h"
 #include "client/app/store/StoreKeys.h"
-#include "client/ui/bridge/SyncPopView.h"
 #include "client/ui/bridge/SyncViewSystem.h"
 #include "client/ui/core/UIHooks.h"
 #include "client/ui/core/ViewSystem.h"
@@ -50,24 +50,6 @@ std::shared_ptr<DataManagerLoader>& Slot() {
     return instance;
 }
 
-// Runs its action when its node goes, however it goes: a box destroyed without closing raises no
-// Closed event.
-class RunWhenDestroyed : public Platform::Component {
-    GLIM_COMPONENT(RunWhenDestroyed)
-
-public:
-    std::function<void()> action;
-
-protected:
-    void OnDestroyed() override {
-        if (action) action();
-    }
-};
-
-void WhenDestroyed(Platform::Node& node, std::function<void()> action) {
-    node.AddComponent<RunWhenDestroyed>().action = std::move(action);
-}
-
 const int32_t TesterGroup = 1;
 
 }  // namespace
@@ -103,7 +85,7 @@ void DataManagerLoader::Setup(ChannelCode channel) {
     // the engine (which the view bridge holds) still exists.
     Platform::Node& lifetime = engine->CreateNode("DataManagerLoader");
     engine->KeepAcrossLoads(lifetime);
-    WhenDestroyed(lifetime, [] { Reset(); });
+    RunWhenDestroyed::Add(lifetime, [] { Reset(); });
 
     // 1: errors and exceptions of every thread become error reports.
     logHook_ = Platform::EngineLog::MessageEvent::Scoped(
@@ -140,32 +122,10 @@ void DataManagerLoader::LoadUrl() {
 }
 
 void DataManagerLoader::OnUrlFailed(const Model::Ptr<Model::RespBase>& reply) {
-    if (!reply || !reply->IsCanRetry()) {
-        urlLoaded_ = true;
-        return;
-    }
-    // The road has queued its retry box; this runs after it was shown. A retry sends the request
-    // again with these handlers, so its outcome comes here; a box that closes in any other way (or
-    // that never showed) ends the request, and the client goes on with the default address.
-    const std::string path = reply->errorPath() ? reply->errorPath()->errPath() : std::string();
+    // A box that goes without a retry ends the request: the client goes on with the default address.
     std::weak_ptr<DataManagerLoader> weak = weak_from_this();
-    UIDispatcher::Queue([weak, handle = reply->failView(), path] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto* shown = dynamic_cast<SyncPopView*>(handle.get());
-        auto* box = shown ? dynamic_cast<MessageBox*>(shown->PopView.Get()) : nullptr;
-        if (!box || box->IsClosing()) {
-            self->urlLoaded_ = true;
-            return;
-        }
-        auto retried = std::make_shared<bool>(false);
-        // A confirm with a path navigates instead of retrying.
-        if (Platform::Button* confirm = box->ConfirmButton.Get(); confirm && path.empty())
-            confirm->onClick.AddListener([retried] { *retried = true; });
-        // A closed box goes at the end of its frame, after every listener of the click that closed it.
-        WhenDestroyed(box->GetNode(), [weak, retried] {
-            if (auto loader = weak.lock(); loader && !*retried) loader->urlLoaded_ = true;
-        });
+    RetryOutcome::Watch(reply, [weak] {
+        if (auto self = weak.lock()) self->urlLoaded_ = true;
     });
 }
 
@@ -275,5 +235,5 @@ void DataManagerLoader::ReportOnMainThread(const std::string& condition, const s
     PopView* box = root->ShowMessageBox(text, MessageBoxStyle::OK, nullptr, nullptr);
     if (!box) return;
     ++log_->boxesShown;
-    WhenDestroyed(box->GetNode(), [shared = log_] { --shared->boxesShown; });
+    RunWhenDestroyed::Add(box->GetNode(), [shared = log_] { --shared->boxesShown; });
 }
