@@ -78,8 +78,8 @@ Platform::Routine Launch::DoStartProcess() {
             Launch* launch = self.Get();
             if (!launch) return;
             launch->SetLoginInfo(info);
-            if (IsGuest())
-                Label(launch->BindPhoneButton.Get(), Language::Get("Account.Bind.UpdateAccount", "升级账号"));
+            Platform::Text* bindCaption = MessageBox::Caption(launch->BindPhoneButton.Get());
+            if (bindCaption && IsGuest()) bindCaption->text(Language::Get("Account.Bind.UpdateAccount", "升级账号"));
             if (info->showServer() > 0 && launch->StartPanel) launch->StartPanel->GetNode().SetActive(true);
             launch->StartRoutine(launch->DoShowLoginMessage());
         });
@@ -131,14 +131,16 @@ void Launch::SetLoginInfo(const Model::Ptr<Model::LoginInfo>& info) {
     SetSelectedServer(chosen);
     if (Platform::Button* bind = BindPhoneButton.Get()) {
         bind->GetNode().SetActive(true);
+        Platform::Text* caption = MessageBox::Caption(bind);
         if (IsGuest()) {
-            Label(bind, Language::Get("Account.Bind.UpdateAccount", "升级账号"));
+            if (caption) caption->text(Language::Get("Account.Bind.UpdateAccount", "升级账号"));
         } else {
-            Label(bind, Language::Get("Account.Bind.Label", "绑定手机"));
+            if (caption) caption->text(Language::Get("Account.Bind.Label", "绑定手机"));
             if (!info->gameUser()->phone().empty()) bind->GetNode().SetActive(false);
         }
     }
-    Label(SwitchButton.Get(), Language::Get("Account.Switch.Label", "切换账号"));
+    if (Platform::Text* caption = MessageBox::Caption(SwitchButton.Get()))
+        caption->text(Language::Get("Account.Switch.Label", "切换账号"));
 }
 
 void Launch::SetSelectedServer(const Model::Ptr<Model::ServerInfo>& server) {
@@ -271,9 +273,4 @@ void Launch::SetInteractable(bool on) {
 bool Launch::OnHandleEscape() {
     Ask("Main.Message.ExitMessage", "是否退出游戏？", [] { NavigationManager::Instance().Quit(); });
     return true;
-}
-
-void Launch::Label(Platform::Button* button, const std::string& text) {
-    if (!button) return;
-    if (auto* caption = button->GetNode().GetComponentInChildren<Platform::Text>(true)) caption->text(text);
 }

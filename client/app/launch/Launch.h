@@ -84,7 +84,6 @@ private:
     // Panels back from the progress bar to the buttons, controls interactive again.
     void Unlock();
     void SetInteractable(bool on);
-    static void Label(Platform::Button* button, const std::string& text);
 
     Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::LoginInfo> loginInfo;
     Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::ServerInfo> selectedServer;

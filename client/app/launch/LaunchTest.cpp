@@ -183,8 +183,8 @@ protected:
         return nullptr;
     }
     bool Tap(const Platform::Component* part) { return part && t->Tap(PathOf(part->GetNode())); }
-    std::string Caption(const Platform::Button* button) const {
-        const Platform::Text* caption = button ? button->GetNode().GetComponentInChildren<Platform::Text>(true) : nullptr;
+    static std::string Caption(Platform::Button* button) {
+        const Platform::Text* caption = MessageBox::Caption(button);
         return caption ? caption->text() : "";
     }
     std::string Gcid() const { return data->GetCusomValue<std::string>(ILaunchScene::CachedGcidKey, true); }
