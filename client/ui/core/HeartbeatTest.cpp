@@ -1,15 +1,21 @@
 // The heartbeat against the loopback servers: a silent refresh of the player's detail once the
-// interval has passed, held back while a connecting view is up.
+// interval of the device's data manager has passed, held back while a connecting view is up.
 #include <gtest/gtest.h>
 
 #include "client/ui/bridge/SyncPointOnClosed.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/testing/LoopbackUiFixture.h"
+#include "dataengine/DataManage.h"
+#include "dataengine/ParamHelper.h"
+#include "model/account/ProviderManage.h"
 #include "platform/media/Resources.h"
 
 using namespace Platform;
 
 namespace {
+
+namespace Model = Zentro::Glimmark::Model;
+namespace DataEngine = Zentro::Glimmark::DataEngine;
 
 constexpr const char* DetailOp = "Account/get_user_detail";
 
@@ -43,6 +49,28 @@ TEST_F(HeartbeatTest, RefreshesOncePerIntervalAfterLoginAndWaitsForConnectingVie
     EXPECT_EQ(SettleAndCount(), loggedIn + 2);
     connecting->Close();
     EXPECT_EQ(SettleAndCount(), loggedIn + 3);
+}
+
+TEST_F(HeartbeatTest, ReadsTheDevicesOwnManagerMadeAfterTheSharedOne) {
+    ASSERT_TRUE(GuestLogIn());
+    Model::ProviderManage* pm = Model::ProviderManage::SharedInstance();
+    Model::IErrorPathFinder* finder = pm->ErrorPathFinder();
+    const auto userIdSource = DataEngine::ParamHelper::UserIdSource;
+    {
+        // Registers itself in place of the shared manager, as a device's own does.
+        DataEngine::DataManage own;
+        own.Persistence(store);
+        own.UserId(data.UserId());
+        Interval("60");
+        own.GameConfig()->HeartBeatInteval(0);
+        const size_t before = Seen(DetailOp);
+        t.Stepper().AdvanceWallMs(61000);
+        EXPECT_EQ(SettleAndCount(), before) << "the shared manager's interval was read";
+        own.GameConfig()->HeartBeatInteval(60);
+        EXPECT_EQ(SettleAndCount(), before + 1);
+    }
+    pm->ErrorPathFinder(finder);
+    DataEngine::ParamHelper::UserIdSource = userIdSource;
 }
 
 TEST_F(HeartbeatTest, AViewWithSyncPointsRefreshesTheRedDotsWhenItCloses) {

@@ -123,7 +123,7 @@ void ViewSystem::HandleEscapeKey() {
 }
 
 void ViewSystem::Heartbeat() {
-    DataEngine::DataManage& data = DataEngine::DataManage::SharedInstance();
+    DataEngine::DataManage& data = DataEngine::DataManage::Current();
     const std::optional<bool> valid = data.IsAccountValid();
     if (!valid || !*valid || suspendBackgroundRequest_ > 0) return;
     auto* constants = data.GameConfig();
