@@ -8,8 +8,8 @@
 // - without a server of the recommended id the first one is selected; an empty list, or a reply
 //   without servers, selects none and disables Start; a reply without an account counts as none;
 // - every end of the game-server login unlocks the screen unless it succeeded: a failure that
-//   offers no retry, and a completion with a missing or unsuccessful reply (a box closed, a
-//   time-out); only a successful one navigates.
+//   offers no retry, a retry box that goes without one, and a completion with a missing or
+//   unsuccessful reply (a box closed, a time-out); only a successful one navigates.
 #include <string>
 
 #include "client/app/login/ILaunchScene.h"
