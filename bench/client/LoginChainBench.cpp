@@ -20,16 +20,17 @@
 #include <thread>
 #include <vector>
 
+#include "bench/client/LoopbackLogin.h"
 #include "client/app/store/DataPersistence.h"
 #include "dataengine/AsyncWebClient.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpGameCenter.h"
 #include "dataengine/HttpGameData.h"
+#include "dataengine/ReplyDispatcher.h"
 #include "dataengine/TimerManager.h"
 #include "dataengine/testing/HeadlessViewSystem.h"
 #include "model/account/LoginInfo.h"
-#include "model/data/SystemCollection.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/HeadlessStepper.h"
 #include "platform/net/HttpClient.h"
@@ -72,6 +73,8 @@ public:
     // system_url, the guest login and the login chain against `center`. False when a step failed,
     // ran out of frames, or the design data had to be updated while `expectNoUpdate` holds.
     bool Login(const std::string& center, bool expectNoUpdate) {
+        // The launch benchmark's device attaches its own engine's queue while it runs.
+        DataEngine::ReplyDispatcher::Attach(&stepper_.GetEngine().MainThread());
         HttpBase::ClearDuplicateTable();
         if (!HttpBase::CenterBaseUrl(center)) return false;
         bool done = false;
@@ -111,24 +114,7 @@ public:
         return !(expectNoUpdate && updated);
     }
 
-    // The design data's pictures as a later start finds them: already in the store, so the chain
-    // fetches none (the fixture's addresses lead nowhere).
-    void MarkPicturesFetched() {
-        const auto& collection = manager_->GameCollection();
-        const Model::SystemCollection* system = collection ? collection->System().get() : nullptr;
-        if (!system || !system->HeaderInfos()) return;
-        std::vector<std::string> urls;
-        for (const auto& row : *system->HeaderInfos())
-            if (row) urls.push_back(row->imgUrl());
-        if (system->SystemConfigs())
-            for (const auto& row : *system->SystemConfigs())
-                if (row && row->cextend() == "img") urls.push_back(row->cvalue());
-        for (const std::string& url : urls)
-            if (auto file = manager_->Persistence()->getFileNameByUrl(url)) {
-                fs::create_directories(fs::path(*file).parent_path());
-                std::ofstream(*file) << "picture";
-            }
-    }
+    void MarkPicturesFetched() { LoopbackLogin::MarkPicturesFetched(*manager_); }
 
 private:
     Session()
@@ -145,17 +131,7 @@ private:
             [] { fs::remove_all(fs::temp_directory_path() / ("glim-login-bench-" + std::to_string(::getpid()))); });
     }
 
-    // Frames until `done` holds, bounded in count and in real time.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (long i = 0; i < 5'000'000 && !done(); ++i) {
-            stepper_.Step();
-            ++frames;
-            if (std::chrono::steady_clock::now() > deadline) break;
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    bool Pump(const std::function<bool()>& done) { return LoopbackLogin::Pump(stepper_, done, frames); }
 
 public:
     int64_t frames = 0;
@@ -322,3 +298,9 @@ void LoginChainClient(benchmark::State& state) {
 BENCHMARK(LoginChainClient)->Name("LoginChain/client")->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+Platform::Testing::LoopbackProcess* LoopbackLogin::Servers(std::string& error) {
+    Fixture& f = Get();
+    error = f.error;
+    return f.error.empty() ? f.servers.get() : nullptr;
+}
