@@ -8,6 +8,6 @@ void SyncPointOnClosed::OnFirstFrame() {
     if (!view) return;
     subscription_ = Platform::Event<>::Scoped(view->Closed(), [this] {
         subscription_.Reset();
-        Zentro::Glimmark::DataEngine::DataManage::SharedInstance().SyncUserPoints();
+        Zentro::Glimmark::DataEngine::DataManage::Current().SyncUserPoints();
     });
 }
