@@ -20,6 +20,7 @@
 #include "client/app/login/ServerItem.h"
 #include "client/app/login/ServerListPopView.h"
 #include "client/app/standins/Main.h"
+#include "client/app/testing/NewDeviceTest.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/ui/banner/TopBannerView.h"
 #include "client/ui/bars/ProgressBar.h"
@@ -70,92 +71,23 @@ std::string PathOf(const Platform::Node& node) {
     return path;
 }
 
-class LaunchTest : public ::testing::Test {
+// Each case a new device (NewDeviceTest) with the launch scene as the client's root scene.
+class LaunchTest : public AppTesting::NewDeviceTest {
 protected:
-    static inline std::unique_ptr<Platform::Testing::LoopbackProcess> server_;
-
-    static void SetUpTestSuite() {
-        Platform::EngineLog::SetEcho(false);
-        // The shared manager registers itself when first made: made now, each case's own
-        // manager registers after it.
-        DataEngine::DataManage::SharedInstance();
-        server_ = Platform::Testing::LoopbackProcess::Start(GLIM_DEVSERVER, {"--quiet", "--with-parent"});
-    }
-    static void TearDownTestSuite() {
-        server_.reset();
-        Platform::EngineLog::SetEcho(true);
-    }
-    static std::string Control() {
-        const std::string center = server_->Address("center");
-        return center.substr(0, center.size() - 4) + "control/";
-    }
-    static void Post(const std::string& what, const std::string& body) { Fetch(Control() + what, body); }
-
-    std::unique_ptr<DataEngine::DataManage> data;
-    std::unique_ptr<Platform::ScreenTest> t;
-    fs::path dataDir;
-
-    void SetUp() override {
-        ASSERT_NE(server_, nullptr);
-        setenv("GLIM_SCREENSHOT_DIR", GLIM_SCREENSHOT_DIR, 0);
-        Post("clear", "");
-        DataEngine::HttpGameData::ResetReportGate();
-        DataEngine::HttpBase::ClearDuplicateTable();
-        data = std::make_unique<DataEngine::DataManage>();
-        Model::ProviderManage::SharedInstance()->IsAccountValid(std::nullopt);
-        dataDir = fs::temp_directory_path() / ("glim-launch-" + std::to_string(::getpid())) /
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        Platform::DeviceInfo& device = Platform::DeviceInfo::Instance();
-        device.readOnlyPath = GLIM_ARTGEN_DIR;
-        device.dataPath = dataDir.string();
-        device.version = "1.0";
-        ASSERT_TRUE(DataEngine::HttpBase::CenterBaseUrl(server_->Address("center")));
-    }
     void TearDown() override {
-        t.reset();
+        NewDeviceTest::TearDown();
         DataManagerLoader::Reset();
-        UIHooks::Instance().Reset();
-        Model::ProviderManage::SharedInstance()->IsAccountValid(std::nullopt);
-        data.reset();
-        DataEngine::ParamHelper::UserIdSource = nullptr;
         TopBannerView::IgnoreLevelup = false;
-        Post("clear", "");
     }
 
     // The client started on this device: a new engine whose root scene is the launch scene. The
     // data manager (and so the device's custom values) stays.
     void Start() {
-        t.reset();
         DataManagerLoader::Reset();
-        UIHooks::Instance().Reset();
-        DataManagerLoader::InstallHooks();
-        t = std::make_unique<Platform::ScreenTest>(640, 1136);
-        Launch::Register(t->GetEngine());
-        t->GetEngine().LoadScene(Launch::SceneName);
-        t->Step(2);
+        StartEngine([](Platform::Engine& engine) { Launch::Register(engine); }, Launch::SceneName);
     }
     Launch* Scene() const { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); }
     bool LoggedIn() const { return Scene() && Scene()->LoginInfo(); }
-
-    // Frames with short real pauses until `done`, bounded in frames and time.
-    bool PumpUntil(const std::function<bool()>& done, int frames = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        for (int i = 0; i < frames && std::chrono::steady_clock::now() < deadline; ++i) {
-            if (done()) return true;
-            t->Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    // Long enough for a reply that was coming to arrive and be shown.
-    void Settle() {
-        for (int i = 0; i < 40; ++i) {
-            t->Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
 
     MessageBox* OpenBox() const {
         for (PopView* v : ViewSystem::Current()->OpenViews())
