@@ -122,10 +122,10 @@ void TopBannerView::QueueRefresh(const Ref<TopBannerView>& self, const Model::Mo
         {"crystal", Field::Crystal},   {"energy", Field::Energy}, {"maxEnergy", Field::Energy},
         {"gameHeader", Field::Header},
     };
-    for (const auto& [name, field] : kFields) {
-        if (e.PropertyName() != name) continue;
+    for (const auto& entry : kFields) {
+        if (e.PropertyName() != entry.first) continue;
         // May run on a reply's thread: the handle is resolved on the main thread only.
-        UIDispatcher::Queue([self, field, oldValue = e.OldValue(), newValue = e.NewValue()] {
+        UIDispatcher::Queue([self, field = entry.second, oldValue = e.OldValue(), newValue = e.NewValue()] {
             if (TopBannerView* banner = self.Get(); banner && !banner->IsBeingDestroyed())
                 banner->Refresh(field, oldValue, newValue);
         });
