@@ -89,6 +89,15 @@ protected:
     Launch* Scene() const { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); }
     bool LoggedIn() const { return Scene() && Scene()->LoginInfo(); }
 
+    // The launch as a failure leaves it: open to another try, not in "Main".
+    void ExpectUnlockedWithoutNavigating() {
+        Settle();
+        EXPECT_FALSE(MainActive());
+        EXPECT_TRUE(Scene()->ServerPanel->GetNode().ActiveSelf());
+        EXPECT_FALSE(Scene()->LoadingPanel->GetNode().ActiveSelf());
+        EXPECT_TRUE(Scene()->StartGameButton->GetNode().ActiveSelf());
+        EXPECT_FALSE(ConnectingPopView::HideContent);
+    }
     MessageBox* OpenBox() const {
         for (PopView* v : ViewSystem::Current()->OpenViews())
             if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
@@ -360,12 +369,7 @@ TEST_F(LaunchTest, AFailedGameLoginUnlocksWithoutNavigating) {
         ASSERT_TRUE(PumpUntil([&] { return !Scene()->Locked() || OpenBox() != nullptr; }));
         if (OpenBox()) Answer(true);
         ASSERT_TRUE(PumpUntil([&] { return !Scene()->Locked(); }));
-        Settle();
-        EXPECT_FALSE(MainActive());
-        EXPECT_TRUE(Scene()->ServerPanel->GetNode().ActiveSelf());
-        EXPECT_FALSE(Scene()->LoadingPanel->GetNode().ActiveSelf());
-        EXPECT_TRUE(Scene()->StartGameButton->GetNode().ActiveSelf());
-        EXPECT_FALSE(ConnectingPopView::HideContent);
+        ExpectUnlockedWithoutNavigating();
         EXPECT_TRUE(TopBannerView::IgnoreLevelup);
     }
 }
@@ -391,12 +395,7 @@ TEST_F(LaunchTest, ARetryBoxThatGoesWithoutRetryingUnlocksWithoutNavigating) {
             box->CancelButton->onClick.Invoke();
         }
         ASSERT_TRUE(PumpUntil([&] { return !Scene()->Locked(); }));
-        Settle();
-        EXPECT_FALSE(MainActive());
-        EXPECT_TRUE(Scene()->ServerPanel->GetNode().ActiveSelf());
-        EXPECT_FALSE(Scene()->LoadingPanel->GetNode().ActiveSelf());
-        EXPECT_TRUE(Scene()->StartGameButton->GetNode().ActiveSelf());
-        EXPECT_FALSE(ConnectingPopView::HideContent);
+        ExpectUnlockedWithoutNavigating();
     }
 }
 
