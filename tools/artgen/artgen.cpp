@@ -16,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/media/AudioClip.h"
@@ -131,6 +132,7 @@ public:
         Borders();
         Sheets();
         Backgrounds();
+        Town();
         BuffIcons();
         FrameSequences();
         Language();
@@ -265,6 +267,80 @@ private:
         p.Disc(14, 124, 34, Rgba{22, 26, 50, 255});
         p.Disc(76, 130, 40, Rgba{16, 19, 40, 255});
         Sprite(t);
+    }
+
+    // The town of the main screen, 1920 x 1136, scrolled sideways: the harbour with the boat at the
+    // left end, the altar at the right end, the houses between on two rows. The scene places its
+    // buttons over the same rectangles (client/app/main/MainScene.cpp).
+    void Town() {
+        Texture t("MainTown", 1920, 1136);
+        Painter p(t);
+        p.VerticalFade(0, 0, 1920, 420, Rgba{120, 180, 235}, Rgba{200, 225, 245});
+        for (const auto& [x, y, r] : {std::tuple{260, 120, 46}, {760, 90, 60}, {1320, 140, 50}, {1700, 80, 40}}) {
+            p.Disc(static_cast<float>(x), static_cast<float>(y), static_cast<float>(r), Rgba{250, 250, 255, 220});
+            p.Disc(static_cast<float>(x + r), static_cast<float>(y + 10), static_cast<float>(r) * 0.8f,
+                   Rgba{250, 250, 255, 220});
+        }
+        // Hills behind, the meadow, the sea of the harbour and the quay.
+        for (int i = 0; i < 6; ++i)
+            p.Disc(static_cast<float>(420 + i * 300), 470, 200, Rgba{96, 150, 90}.Scaled(0.9f + 0.04f * (i % 3)));
+        p.VerticalFade(0, 420, 1920, 716, Rgba{120, 186, 96}, Rgba{70, 130, 64});
+        p.VerticalFade(0, 440, 340, 696, Rgba{60, 130, 200}, Rgba{30, 80, 150});
+        for (int y = 500; y < 1136; y += 60) p.Rect(30 + (y / 60 % 2) * 70, y, 120, 4, Rgba{150, 200, 240, 160});
+        p.Rect(330, 430, 30, 706, Rgba{150, 110, 70});
+        p.Rect(250, 840, 110, 24, Rgba{130, 95, 60});
+        // The road joining the harbour to the altar, and the path to the lower row.
+        p.Rect(340, 700, 1580, 70, Rgba{210, 185, 130});
+        p.Rect(340, 706, 1580, 6, Rgba{230, 210, 160});
+        for (int x = 600; x <= 1400; x += 400) p.Rect(x - 25, 700, 50, 300, Rgba{210, 185, 130});
+
+        Boat(p, 170, 760);
+        Altar(p, 1780, 740);
+        struct House {
+            int cx, cy;
+            Rgba wall, roof;
+        };
+        static constexpr House houses[] = {
+            {480, 560, Rgba{220, 170, 110}, Rgba{170, 60, 50}},    // pub
+            {720, 570, Rgba{120, 100, 80}, Rgba{70, 140, 70}},     // gnome shop
+            {960, 560, Rgba{230, 210, 170}, Rgba{60, 90, 170}},    // store
+            {1200, 570, Rgba{210, 160, 210}, Rgba{140, 70, 150}},  // vacant shop
+            {1460, 560, Rgba{200, 200, 200}, Rgba{180, 130, 40}},  // arena
+            {620, 900, Rgba{180, 220, 200}, Rgba{60, 130, 130}},   // alchemist
+            {1000, 890, Rgba{240, 230, 200}, Rgba{150, 40, 40}},   // town hall
+            {1400, 900, Rgba{190, 170, 140}, Rgba{90, 70, 50}},    // expedition
+        };
+        for (const House& h : houses) Building(p, h.cx, h.cy, h.wall, h.roof);
+        Sprite(t);
+    }
+    // A house centred on (cx, cy), 200 x 180: a pointed roof over a wall with a door and windows.
+    static void Building(Painter& p, int cx, int cy, Rgba wall, Rgba roof) {
+        p.Diamond(static_cast<float>(cx), static_cast<float>(cy - 30), 115, 70, roof.Scaled(1.15f), roof.Scaled(0.8f));
+        p.Rect(cx - 90, cy - 30, 180, 120, wall);
+        p.Rect(cx - 90, cy + 84, 180, 6, wall.Scaled(0.6f));
+        p.RoundRect(cx - 22, cy + 20, 44, 70, 16, Rgba{90, 60, 40});
+        for (int dx : {-62, 34}) {
+            p.Rect(cx + dx, cy - 10, 28, 28, Rgba{250, 230, 140});
+            p.Rect(cx + dx + 12, cy - 10, 4, 28, wall.Scaled(0.6f));
+        }
+    }
+    // The boat at the quay: a hull, a mast and a sail.
+    static void Boat(Painter& p, int cx, int cy) {
+        p.RoundRect(cx - 120, cy, 240, 60, 28, Rgba{120, 70, 40});
+        p.Rect(cx - 120, cy, 240, 12, Rgba{160, 100, 60});
+        p.Rect(cx - 5, cy - 190, 10, 190, Rgba{90, 60, 40});
+        p.RoundRect(cx - 80, cy - 170, 75, 140, 10, Rgba{245, 240, 225});
+        p.RoundRect(cx + 5, cy - 150, 60, 110, 10, Rgba{235, 230, 215});
+        p.Rect(cx - 5, cy - 200, 40, 18, Rgba{220, 60, 60});
+    }
+    // The altar: a stepped stone base, two pillars and a glowing stone between them.
+    static void Altar(Painter& p, int cx, int cy) {
+        p.Rect(cx - 120, cy + 60, 240, 30, Rgba{150, 150, 160});
+        p.Rect(cx - 95, cy + 30, 190, 30, Rgba{170, 170, 180});
+        for (int dx : {-80, 56}) p.Rect(cx + dx, cy - 110, 24, 140, Rgba{190, 190, 200});
+        p.Rect(cx - 96, cy - 126, 192, 20, Rgba{160, 160, 170});
+        p.Disc(static_cast<float>(cx), static_cast<float>(cy - 30), 44, Rgba{150, 110, 240, 120});
+        p.Diamond(static_cast<float>(cx), static_cast<float>(cy - 30), 26, 40, Rgba{220, 200, 255}, Rgba{120, 80, 220});
     }
 
     void BuffIcons() {

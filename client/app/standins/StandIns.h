@@ -1,13 +1,16 @@
 #pragma once
-// The screens the shell reaches before they are built: the town scene "Main" under the top banner,
-// and the level-up pop-ups the banner opens.
+// The shell's scenes and the stand-ins of the screens still to come: the town scene "Main", the
+// banner's VIP level-up pop-up, and the heroes', items' and modes' views that the town and the
+// account views open.
 namespace Platform {
 class Engine;
 }
 
 namespace StandIns {
 
-// Adds the scene "Main" and the templates "PopView/LevelUpPopView", "PopView/VIPLevelUpPopView".
+// Adds the scene "Main" and the pop-view templates: "LevelUpPopView", "VIPLevelUpPopView",
+// "RewardListView", "STORE", "BAGPopView", "MAIL", "ALTAR", "ALCHEMIST", "PUB", "TownHallPopView",
+// "ExpeditionPopView", "DailyQuest".
 void Register(Platform::Engine& engine);
 
 }  // namespace StandIns

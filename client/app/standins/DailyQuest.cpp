@@ -1,0 +1,5 @@
+#include "client/app/standins/DailyQuest.h"
+
+void DailyQuest::OnClosed() {
+    StandInPopView::OnClosed();
+}
