@@ -1,0 +1,56 @@
+#pragma once
+// Spells cast with a rune under the caster and a launch glow: the shared steps every active spell
+// effect is built from (background fades, rune, launch, bullets dropping on the targets).
+#include <string>
+
+#include "client/battle/effects/AttackEffect.h"
+#include "platform/engine/Ref.h"
+#include "platform/tween/Tween.h"
+
+class TweenAnimation;
+
+namespace Zentro::Glimmark::Effects {
+
+class ActiveEffect : public AttackEffect {
+public:
+    using AttackEffect::AttackEffect;
+
+    static constexpr float DarkSeconds = 0.3f;
+    static constexpr float LightSeconds = 0.5f;
+    static constexpr double RuneScaleSeconds = 0.3;
+    static constexpr double RuneHoldSeconds = 0.5;
+    static constexpr double LaunchHoldSeconds = 0.5;
+    static constexpr float LaunchRise = 1.8f;
+    static constexpr float BulletHeight = 620;
+    static constexpr double BulletSeconds = 0.3;
+    static constexpr double EnemyHideRuneAfter = 0.375;
+
+    // Also hides the rune.
+    void RaiseCompleted() override;
+    // An enemy casts a spell whose class has no enemy version: launch, then an EnemyEffect.
+    void PlayToAlly() override;
+    virtual void DoDarkBackground();
+    virtual void DoLightBackground();
+    // About 1.0 s: the rune, then the launch glow over the caster.
+    virtual Platform::RoutineHandle DoLaunchAnimation();
+    virtual Platform::RoutineHandle DoRuneAnimation();
+    // One bullet per target entry; the handle waits for the last bullet started.
+    virtual Platform::RoutineHandle DoBulletDrop();
+
+    // Used by most spell classes for an enemy caster: launch, the template over the whole layer,
+    // then every hit and the completion when its animation ends.
+    Platform::RoutineHandle PlayGenericEnemyAttack(const std::string& animationKey);
+    void AnimateHideRune();
+
+protected:
+    Platform::Ref<TweenAnimation> runeAnimation;
+
+private:
+    Platform::Routine RuneRoutine();
+    Platform::Routine LaunchRoutine();
+    Platform::Routine BulletRoutine();
+    Platform::Routine EnemyRoutine();
+    Platform::Routine GenericEnemyRoutine(std::string animationKey);
+};
+
+}  // namespace Zentro::Glimmark::Effects

@@ -1,0 +1,40 @@
+#pragma once
+// The base of every battle effect: something the scene plays once for one of the core's
+// completion handles. An effect is held by the routines (or the queued action) that play it and
+// goes when they end, so its routines start through Start, which keeps it alive meanwhile.
+#include <memory>
+
+#include "platform/engine/Routine.h"
+
+class BattleUnit;
+
+namespace Zentro::Glimmark {
+class Member;
+}
+
+namespace Zentro::Glimmark::Effects {
+
+class Effect : public std::enable_shared_from_this<Effect> {
+public:
+    Effect() = default;
+    Effect(const Effect&) = delete;
+    Effect& operator=(const Effect&) = delete;
+    virtual ~Effect() = default;
+
+    // Called once by the scene right after the factory made the effect; never raises a hit or a
+    // completion before it returns.
+    virtual void Play() = 0;
+
+    // The member's unit view on the current battle; null when there is none (a unit gone
+    // mid-effect is skipped, never an error).
+    static BattleUnit* GetUnit(const Member* member);
+    // Shakes the effect layer's enemy field; 0 or less means 0.4 s.
+    static void DoShakeEnemyField(float duration);
+
+protected:
+    // Starts a routine on the current battle that holds this effect until it ends; an empty
+    // handle when no battle runs.
+    Platform::RoutineHandle Start(Platform::Routine routine);
+};
+
+}  // namespace Zentro::Glimmark::Effects

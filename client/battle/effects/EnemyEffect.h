@@ -1,0 +1,21 @@
+#pragma once
+// An enemy's attack on the heroes: its template over the layer with the damage glow and a field
+// shake; every hero in the list is struck when the animation ends.
+#include "client/battle/effects/AttackEffect.h"
+
+namespace Zentro::Glimmark::Effects {
+
+class EnemyEffect : public AttackEffect {
+public:
+    using AttackEffect::AttackEffect;
+
+    static constexpr const char* PhysicsTemplate = "EnemyEffect";
+    static constexpr const char* MagicTemplate = "EnemyEffect1";
+
+    void Play() override;
+
+private:
+    Platform::Routine Run();
+};
+
+}  // namespace Zentro::Glimmark::Effects
