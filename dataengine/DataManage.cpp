@@ -152,6 +152,11 @@ void DataManage::SetCustomValue(const std::string& key, const JsonData& value, b
     if (value.GetJsonType() == Model::JsonType::None) {
         if (!customData_->Remove(k)) return;
     } else {
+        // Each save is a durable write: the same value again (a login remembering the same
+        // account, a mute set twice) writes nothing.
+        if (const JsonData* held = customData_->Find(k);
+            held && held->GetJsonType() == value.GetJsonType() && held->ToJson() == value.ToJson())
+            return;
         customData_->Set(k, value);
     }
     SaveCustom();

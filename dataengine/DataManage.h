@@ -132,7 +132,8 @@ public:
     // under the current user id. A stored value of another kind reads as the default.
     template <class T>
     T GetCusomValue(const std::string& key, bool ignoreUser);
-    // A null value removes the key; removing a key that is not there writes nothing.
+    // A null value removes the key; removing a key that is not there, or setting the value it
+    // holds, writes nothing.
     void SetCustomValue(const std::string& key, const Model::JsonData& value, bool ignoreUser);
     std::string GetCustomUserKey(const std::string& key) const;
     void checkLoadCustom();

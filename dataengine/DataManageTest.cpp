@@ -269,6 +269,12 @@ TEST_F(DataManageTest, StartManagerKeepsTheDeviceIdAcrossRuns) {
     dm->UserId(1024);
     dm->SetCustomValue("Arena_Team0", Model::JsonData(2001), false);
     EXPECT_EQ(dm->GetCusomValue<int32_t>("1024__Arena_Team0", true), 2001);
+    const int32_t afterSet = store->SaveCount();
+    dm->SetCustomValue("Arena_Team0", Model::JsonData(2001), false);
+    EXPECT_EQ(store->SaveCount(), afterSet);  // the value it holds writes nothing
+    dm->SetCustomValue("Arena_Team0", Model::JsonData(std::string("2001")), false);
+    EXPECT_EQ(store->SaveCount(), afterSet + 1);  // another kind of the same number is a change
+    EXPECT_EQ(dm->GetCusomValue<std::string>("Arena_Team0", false), "2001");
     dm->UserId(2048);
     EXPECT_EQ(dm->GetCusomValue<int32_t>("Arena_Team0", false), 0);
     ParamHelper::ClientDeviceId = 0;

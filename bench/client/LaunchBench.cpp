@@ -1,5 +1,5 @@
 // From the launch scene to the main screen on the login benchmarks' loopback servers, the design
-// data current: a new guest each time (the cached account id cleared), the launch scene loaded
+// data current: a new guest each time (the cached account id cleared untimed), the launch scene loaded
 // anew, its guest login awaited, Start pressed, until "Main" starts. Frames step 1/60 s of game
 // time with no real wait, as the login chain's do.
 //
@@ -128,7 +128,6 @@ public:
     // come within its bound.
     bool ToMain() {
         DataEngine::HttpBase::ClearDuplicateTable();
-        data_->SetCustomValue(ILaunchScene::CachedGcidKey, {}, true);
         NavigationManager::Instance().Navigate(std::string("/") + Launch::SceneName);
         Platform::Node* start = nullptr;
         // Logged in, and Start takes a tap: the scene's curtain is gone.
@@ -149,8 +148,11 @@ public:
         });
     }
 
-    // Until the curtain of the way into "Main" has gone, so the next "/Launch" starts from rest.
+    // Until the curtain of the way into "Main" has gone, so the next "/Launch" starts from rest,
+    // and the cached account id forgotten, so the next way in logs a new guest. Untimed: the
+    // forgetting is a durable save of the benchmark's, not of the client's way in.
     bool Settle() {
+        data_->SetCustomValue(ILaunchScene::CachedGcidKey, {}, true);
         int64_t untimed = 0;
         return LoopbackLogin::Pump(
             t_->Stepper(), [] { return !NavigationManager::Instance().GetLoadingView(); }, untimed);
@@ -179,7 +181,7 @@ void LaunchToMain(benchmark::State& state) {
     Device device(*servers, ok);
     // A first way into Main, untimed, after which the design data's pictures count as fetched.
     if (ok) {
-        ok = device.ToMain() && device.Settle();
+        ok = device.Settle() && device.ToMain() && device.Settle();
         LoopbackLogin::MarkPicturesFetched(device.Data());
     }
     if (!ok) {

@@ -152,10 +152,34 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 void LayoutRebuilder::RunFramePass(Engine& engine) {
     static std::vector<Canvas*> canvases;
     Raycaster::CollectCanvases(engine, canvases);
-    for (Canvas* c : canvases) {
-        c->UpdateCanvas();
-        ForceRebuildLayoutImmediate(RectTransform::Of(c->GetNode()));
+    for (Canvas* c : canvases) c->UpdateCanvas();
+
+    // The groups under a running canvas of this engine, by depth: sizes are gathered from the
+    // deepest up and set from the shallowest down, as a walk of each canvas would do them. Groups
+    // of one depth lie in different subtrees, so their order among themselves does not matter.
+    struct Entry {
+        LayoutGroup* group;
+        int depth;
+    };
+    static std::vector<Entry> groups;
+    groups.clear();
+    for (LayoutGroup* g : LayoutGroup::All()) {
+        if (&g->GetEngine() != &engine) continue;
+        int depth = 0;
+        bool underCanvas = false;
+        for (const Node* n = &g->GetNode(); n; n = n->Parent(), ++depth)
+            if (!underCanvas)
+                if (auto* c = n->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) underCanvas = true;
+        if (underCanvas) groups.push_back({g, depth});
     }
+    // A stable insertion sort: there are few groups, and std::stable_sort takes a heap buffer.
+    for (size_t i = 1; i < groups.size(); ++i)
+        for (size_t k = i; k > 0 && groups[k].depth < groups[k - 1].depth; --k) std::swap(groups[k], groups[k - 1]);
+    // A group stopped by an earlier one's layout (objects go only at the end of the frame) is left.
+    for (size_t i = groups.size(); i-- > 0;)
+        if (groups[i].group->IsActiveAndEnabled()) groups[i].group->CalculateLayoutInput();
+    for (const Entry& e : groups)
+        if (e.group->IsActiveAndEnabled()) e.group->SetLayout();
 }
 
 }  // namespace Platform

@@ -38,13 +38,20 @@ public:
     virtual void CalculateLayoutInput() = 0;
     virtual void SetLayout() = 0;
 
+    // Running groups, in the order they started: the frame pass visits these rather than every
+    // node of every canvas, which nearly all hold no group.
+    static const std::vector<LayoutGroup*>& All() { return all_; }
+
 protected:
     // The active children that take part, gathered into a kept buffer.
     const std::vector<RectTransform*>& Children();
+    void OnEnabled() override { all_.push_back(this); }
+    void OnDisabled() override { std::erase(all_, this); }
     float preferredWidth_ = 0, preferredHeight_ = 0;
 
 private:
     std::vector<RectTransform*> children_;
+    static inline std::vector<LayoutGroup*> all_;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
