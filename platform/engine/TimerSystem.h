@@ -34,6 +34,7 @@ private:
         int64_t frame;
     };
     std::vector<Timer> timers_;
+    int64_t nextDueUs_ = INT64_MAX;  // no timer is due before this moment
 };
 
 }  // namespace Platform

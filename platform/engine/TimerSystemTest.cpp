@@ -56,6 +56,26 @@ TEST_F(TimerSystemTest, IntervalZeroAndTimersRegisteredDuringTheVisitWaitForTheN
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "second"}));
 }
 
+// Long time-outs left waiting never hold back a shorter timer registered after them, nor one that
+// a firing callback registers.
+TEST_F(TimerSystemTest, ShortTimersFireOnTimeAmongLongOnes) {
+    stepper.Step();
+    for (int i = 0; i < 3; ++i) timers.Register(10'000, std::string("long"), Record());
+    stepper.Step(2);
+    timers.Register(100, std::string("short"), [this](const std::any&) {
+        fired.push_back("short");
+        timers.Register(50, std::string("after"), Record());
+    });
+    stepper.Step(6);  // 100 ms later
+    EXPECT_EQ(fired, (std::vector<std::string>{"short"}));
+    stepper.Step(3);  // 50 ms later
+    EXPECT_EQ(fired, (std::vector<std::string>{"short", "after"}));
+    stepper.StepSeconds(10);
+    stepper.Step();
+    EXPECT_EQ(fired.size(), 5u);
+    EXPECT_EQ(timers.Count(), 0u);
+}
+
 TEST_F(TimerSystemTest, DestroyedHostFiresNothing) {
     timers.Register(0, std::string("x"), Record());
     engine.Destroy(timers.GetNode());
