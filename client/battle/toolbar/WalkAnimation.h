@@ -20,7 +20,8 @@ public:
     static constexpr const char* BackgroundPath = "Battle/SceneBackground";
     static void RegisterTemplate(Platform::Resources& resources);
     // Adds the walk to the field and makes its first background, a "Background" child that fills
-    // the field behind everything else: an image with a SenceBackground and a GenericAnimation.
+    // the field behind everything else: an image and a GenericAnimation (the scene shows its
+    // battle background there).
     static WalkAnimation& Build(Platform::Engine& engine, Platform::Node& field);
 
     WalkAnimation() = default;

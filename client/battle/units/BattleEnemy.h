@@ -34,7 +34,7 @@ public:
 
     void RemapRefs(const Platform::CloneMap& m) override;
 
-    void ShowDestroyRecord(const Zentro::Glimmark::DestroyRecordItem& record);
+    void ShowDestroyRecord(const Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::DestroyRecordItem>& record);
     void UpdateHP();
     void SetRoundText(int round);
 
