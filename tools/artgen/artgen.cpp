@@ -135,6 +135,7 @@ public:
         Town();
         BuffIcons();
         FrameSequences();
+        EffectPictures();
         Language();
         Sounds();
         return std::move(w_);
@@ -377,6 +378,70 @@ private:
                 p.Disc(32, 32, 10 * (1 - f), Rgba{255, 255, 255, alpha});
             });
         }
+    }
+    // The battle effects' own pictures, drawn white where the effect tints them: the rune under
+    // a caster, the falling bullet, the launch glow, the enemies' claw and blast, the death puff
+    // and the board's flash ring.
+    void EffectPictures() {
+        constexpr int Frames = 6;
+        Texture rune("Effect/Rune", 128, 128);
+        {
+            Painter p(rune);
+            p.Ring(64, 64, 58, 5, White);
+            p.Ring(64, 64, 40, 3, Rgba{255, 255, 255, 200});
+            for (int k = 0; k < 6; ++k) {
+                const float a = static_cast<float>(k) * 3.14159265f / 3;
+                p.Diamond(64 + 49 * std::cos(a), 64 + 49 * std::sin(a), 6, 6, White, Rgba{220, 220, 220});
+            }
+        }
+        Sprite(rune);
+        Texture bullet("Effect/Bullet", 32, 64);
+        {
+            Painter p(bullet);
+            p.VerticalFade(10, 0, 12, 48, Rgba{255, 255, 255, 0}, Rgba{255, 255, 255, 200});
+            p.Disc(16, 48, 14, White);
+        }
+        Sprite(bullet);
+        Texture flash("Effect/Flashburst", 128, 128);
+        {
+            Painter p(flash);
+            p.Ring(64, 64, 56, 10, Rgba{255, 255, 255, 160});
+            p.Ring(64, 64, 48, 4, White);
+        }
+        Sprite(flash);
+        Sheet("Frames/Launch", Numbered(Frames), 64, Frames, [](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * (1 - f * 0.7f)));
+            Painter p(t);
+            p.Disc(32, 32, 8 + 14 * f, Rgba{255, 255, 255, alpha});
+            p.Ring(32, 32, 10 + 20 * f, 3, Rgba{255, 255, 255, alpha});
+        });
+        Sheet("Frames/EnemyClaw", Numbered(Frames), 128, Frames, [](Texture& t, size_t i) {
+            // Three slashes from the upper right, each drawn further as the frames go on.
+            const float f = static_cast<float>(i + 1) / Frames;
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * (i + 1 < Frames ? 1 : 0.4f)));
+            Painter p(t);
+            for (int k = 0; k < 3; ++k)
+                for (float s = 0; s < f; s += 0.02f)
+                    p.Disc(100 - 80 * s + 14 * static_cast<float>(k), 20 + 88 * s, 3.5f * (1 - std::fabs(2 * s - 1)) + 1,
+                           Rgba{230, 40, 40, alpha});
+        });
+        Sheet("Frames/EnemyBlast", Numbered(Frames), 128, Frames, [](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * (1 - f * 0.6f)));
+            Painter p(t);
+            p.Disc(64, 64, 16 + 30 * f, Rgba{150, 60, 230, static_cast<uint8_t>(alpha / 2)});
+            p.Ring(64, 64, 20 + 40 * f, 6, Rgba{200, 120, 255, alpha});
+        });
+        Sheet("Frames/Dead", Numbered(Frames), 64, Frames, [](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const auto alpha = static_cast<uint8_t>(std::lround(230 * (1 - f * 0.8f)));
+            Painter p(t);
+            for (int k = 0; k < 5; ++k) {
+                const float a = static_cast<float>(k) * 1.2566f;
+                p.Disc(32 + 16 * f * std::cos(a), 32 + 16 * f * std::sin(a), 6 + 8 * f, Rgba{200, 200, 210, alpha});
+            }
+        });
     }
     static std::vector<std::string> Numbered(int n) {
         std::vector<std::string> out;

@@ -61,4 +61,5 @@ private:
     Platform::Tween shakeTween;
     Platform::Tween maskTween_;
     Platform::Tween flashTween_;
+    Platform::RoutineHandle flicker_;
 };

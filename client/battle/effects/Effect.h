@@ -4,9 +4,13 @@
 // goes when they end, so its routines start through Start, which keeps it alive meanwhile.
 #include <memory>
 
+#include <string>
+
 #include "platform/engine/Routine.h"
+#include "platform/tween/Tween.h"
 
 class BattleUnit;
+class TweenAnimation;
 
 namespace Zentro::Glimmark {
 class Member;
@@ -35,6 +39,15 @@ protected:
     // Starts a routine on the current battle that holds this effect until it ends; an empty
     // handle when no battle runs.
     Platform::RoutineHandle Start(Platform::Routine routine);
+    // Waits for the tween to end, or one frame when there is none (a missing template), so no
+    // raise ever happens in the frame of the wait's caller.
+    static Platform::Routine WaitFor(Platform::Tween tween);
+    // The template's pooled instance parented to the effect layer (keeping its world place);
+    // null when the template or the layer is missing.
+    static TweenAnimation* TakeOnLayer(const std::string& key);
+    // The template's pooled instance beside the unit (same parent, the unit's local place plus
+    // `offset`, scale 1); null when the template or the unit is missing.
+    static TweenAnimation* TakeBeside(const std::string& key, BattleUnit* unit, float offsetX = 0, float offsetY = 0);
 };
 
 }  // namespace Zentro::Glimmark::Effects

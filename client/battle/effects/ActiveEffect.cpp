@@ -1,0 +1,161 @@
+#include "client/battle/effects/ActiveEffect.h"
+
+#include "battle/actions/AttackAction.h"
+#include "battle/spells/Targets.h"
+#include "battle/units/Member.h"
+#include "battle/units/MonsterInfo.h"
+#include "client/battle/effectlayer/BattleEffectLayer.h"
+#include "client/battle/effectlayer/EffectExtensions.h"
+#include "client/battle/effectlayer/EffectUtility.h"
+#include "client/battle/effects/EffectFactory.h"
+#include "client/battle/effects/EnemyEffect.h"
+#include "client/battle/scene/Battle.h"
+#include "client/battle/units/BattleUnit.h"
+#include "client/ui/animation/TweenAnimation.h"
+#include "client/ui/list/LayoutExtentions.h"
+#include "client/ui/pool/PoolManager.h"
+#include "client/ui/widgets/ColorHelper.h"
+#include "platform/engine/Node.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Renderer.h"
+
+using namespace Platform;
+
+namespace Zentro::Glimmark::Effects {
+
+namespace {
+
+Element ElementOf(const Member* member) {
+    return member && member->Monster() ? member->Monster()->Element() : Element::Light;
+}
+
+void Tint(TweenAnimation& animation, Color color) {
+    if (Image* image = animation.GetNode().GetComponentInChildren<Image>(true)) image->color = color;
+}
+
+}  // namespace
+
+void ActiveEffect::RaiseCompleted() {
+    AttackEffect::RaiseCompleted();
+    AnimateHideRune();
+}
+
+void ActiveEffect::PlayToAlly() { Start(EnemyRoutine()); }
+
+Routine ActiveEffect::EnemyRoutine() {
+    DoDarkBackground();
+    co_await DoLaunchAnimation();
+    std::make_shared<EnemyEffect>(Controller())->Play();
+    co_await WaitSeconds{EnemyHideRuneAfter};
+    AnimateHideRune();
+    DoLightBackground();
+}
+
+void ActiveEffect::DoDarkBackground() {
+    Battle* battle = Battle::Current();
+    if (Image* mask = battle ? battle->DarkMask.Get() : nullptr) EffectExtensions::DoDark(*mask, DarkSeconds);
+}
+
+void ActiveEffect::DoLightBackground() {
+    Battle* battle = Battle::Current();
+    if (Image* mask = battle ? battle->DarkMask.Get() : nullptr) EffectExtensions::DoLight(*mask, LightSeconds);
+}
+
+RoutineHandle ActiveEffect::DoRuneAnimation() { return Start(RuneRoutine()); }
+
+Routine ActiveEffect::RuneRoutine() {
+    const Member* actor = Attack()->Actor();
+    BattleUnit* caster = GetUnit(actor);
+    EffectUtility::PlaySound("SD_RUNE", 0);
+    TweenAnimation* rune = caster ? TakeOnLayer("Rune") : nullptr;
+    runeAnimation = rune;
+    if (rune) {
+        Node& node = rune->GetNode();
+        node.SetLocalScale({0, 0, 1});
+        node.SetPosition(caster->GetNode().Position());
+        Tint(*rune, ColorHelper::GetCareerColor(ElementOf(actor)));
+        Tweens::Scale(node, {1, 1, 1}, RuneScaleSeconds);
+    }
+    co_await WaitSeconds{RuneHoldSeconds};
+}
+
+RoutineHandle ActiveEffect::DoLaunchAnimation() { return Start(LaunchRoutine()); }
+
+Routine ActiveEffect::LaunchRoutine() {
+    co_await DoRuneAnimation();
+    const Member* actor = Attack()->Actor();
+    EffectUtility::PlaySound("SD_SPELL_LAUNCH", 0);
+    if (BattleUnit* caster = GetUnit(actor))
+        if (TweenAnimation* launch = EffectFactory::CreateAnimation("SpellLaunchEffect")) {
+            const Color tint = ColorHelper::GetActiveEffectColor(ElementOf(actor));
+            for (Renderer* r : launch->GetNode().GetComponentsInChildren<Renderer>(true))
+                r->material()->SetColor("_TintColor", tint);
+            Tint(*launch, tint);
+            const Vec3 at = caster->GetNode().Position();
+            launch->GetNode().SetPosition({at.x, at.y + LaunchRise, at.z});
+            // A pooled instance plays once per use only when told to.
+            launch->Play();
+        }
+    co_await WaitSeconds{LaunchHoldSeconds};
+}
+
+RoutineHandle ActiveEffect::DoBulletDrop() { return Start(BulletRoutine()); }
+
+Routine ActiveEffect::BulletRoutine() {
+    const Color tint = ColorHelper::GetActiveEffectColor(ElementOf(Attack()->Actor()));
+    Tween last;
+    if (const Model::Ptr<Targets>& targets = Attack()->Targets())
+        for (const Model::Ptr<Target>& target : std::vector<Model::Ptr<Target>>(targets->TargetList())) {
+            BattleUnit* unit = target ? GetUnit(target->Member()) : nullptr;
+            TweenAnimation* bullet = unit ? EffectFactory::CreateAnimation("SpellBullet") : nullptr;
+            if (!bullet) continue;
+            Tint(*bullet, tint);
+            Node& node = bullet->GetNode();
+            node.SetParent(&unit->GetNode(), false);
+            node.SetLocalScale({1, 1, 1});
+            RectTransform* rt = &RectTransform::Of(node);
+            rt->anchoredPosition({0, BulletHeight});
+            Ref<Node> handle(node);
+            last = Tweens::To<Vec2>([rt] { return rt->anchoredPosition(); },
+                                    [rt](Vec2 v) { rt->anchoredPosition(v); }, Vec2{0, 0}, BulletSeconds)
+                       .SetEase(Ease::InQuad)
+                       .SetTarget(node)
+                       .OnComplete([handle] { PoolManager::Pool().Destroy(handle); });
+        }
+    // No bullet, no wait: the caller goes on at once.
+    if (last.IsActive()) co_await last;
+}
+
+RoutineHandle ActiveEffect::PlayGenericEnemyAttack(const std::string& animationKey) {
+    return Start(GenericEnemyRoutine(animationKey));
+}
+
+Routine ActiveEffect::GenericEnemyRoutine(std::string animationKey) {
+    DoDarkBackground();
+    co_await DoLaunchAnimation();
+    EffectUtility::ShakeBattleField();
+    Tween tween;
+    if (TweenAnimation* animation = TakeOnLayer(animationKey)) {
+        LayoutExtentions::FillInParent(RectTransform::Of(animation->GetNode()));
+        tween = animation->Play();
+    }
+    co_await WaitFor(tween);
+    RaiseHitAll();
+    RaiseCompleted();
+    if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
+    DoLightBackground();
+}
+
+void ActiveEffect::AnimateHideRune() {
+    TweenAnimation* rune = runeAnimation.Get();
+    runeAnimation = {};
+    if (!rune || rune->IsBeingDestroyed()) return;
+    Ref<Node> handle(rune->GetNode());
+    Tweens::Scale(rune->GetNode(), {0, 0, 1}, RuneScaleSeconds).OnComplete([handle] {
+        PoolManager::Pool().Destroy(handle);
+    });
+}
+
+}  // namespace Zentro::Glimmark::Effects

@@ -1,0 +1,57 @@
+#include "client/battle/effects/AttackEffect.h"
+
+#include "battle/actions/AttackAction.h"
+#include "battle/spells/Targets.h"
+#include "battle/units/Member.h"
+#include "battle/units/Team.h"
+#include "client/battle/effects/EnemyEffect.h"
+
+namespace Zentro::Glimmark::Effects {
+
+namespace {
+
+Platform::Routine CompleteNextFrame(Model::Ptr<AttackAnimationController> controller) {
+    co_await Platform::NextFrame{};
+    controller->RaiseCompleted();
+}
+
+bool HasTargets(AttackAction& attack) {
+    const Model::Ptr<Targets>& targets = attack.Targets();
+    return targets && !targets->TargetList().empty();
+}
+
+}  // namespace
+
+const Model::Ptr<AttackAction>& AttackEffect::Attack() const { return Controller()->Attack(); }
+
+void AttackEffect::Play() {
+    if (CompleteIfNoTargets()) return;
+    const Member* actor = Attack()->Actor();
+    const Team* team = actor ? actor->Team() : nullptr;
+    if (team && team->Side() == Side::Ally)
+        PlayToEnemy();
+    else
+        PlayToAlly();
+}
+
+void AttackEffect::RaiseHitAll() {
+    const Model::Ptr<Targets>& targets = Attack()->Targets();
+    if (!targets) return;
+    // A copy: a hit may change the list it came from.
+    const std::vector<Model::Ptr<Target>> list = targets->TargetList();
+    for (const Model::Ptr<Target>& target : list)
+        if (target && target->Member()) Controller()->RaiseHit(target->Member()->SharedFromThis(), 0);
+}
+
+void AttackEffect::RaiseCompleted() { Controller()->RaiseCompleted(); }
+
+void AttackEffect::PlayToAlly() { std::make_shared<EnemyEffect>(Controller())->Play(); }
+
+bool AttackEffect::CompleteIfNoTargets() {
+    const Model::Ptr<AttackAction>& attack = Attack();
+    if (attack && HasTargets(*attack)) return false;
+    Start(CompleteNextFrame(Controller()));
+    return true;
+}
+
+}  // namespace Zentro::Glimmark::Effects

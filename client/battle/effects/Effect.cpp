@@ -1,0 +1,65 @@
+#include "client/battle/effects/Effect.h"
+
+#include "client/battle/effectlayer/BattleEffectLayer.h"
+#include "client/battle/effectlayer/EffectUtility.h"
+#include "client/battle/effects/EffectFactory.h"
+#include "client/battle/units/BattleUnit.h"
+#include "client/ui/animation/TweenAnimation.h"
+#include "client/ui/list/LayoutExtentions.h"
+#include "platform/engine/Node.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Zentro::Glimmark::Effects {
+
+namespace {
+
+constexpr float DefaultShake = 0.4f;
+
+// Runs `inner` on the same host while holding its effect.
+Platform::Routine Hold(std::shared_ptr<Effect> self, Platform::Routine inner) {
+    co_await std::move(inner);
+    (void)self;
+}
+
+}  // namespace
+
+BattleUnit* Effect::GetUnit(const Member* member) { return EffectUtility::GetUnit(member); }
+
+void Effect::DoShakeEnemyField(float duration) {
+    if (BattleEffectLayer* layer = EffectUtility::EffectLayer())
+        layer->ShakeEnemyField(duration > 0 ? duration : DefaultShake);
+}
+
+Platform::RoutineHandle Effect::Start(Platform::Routine routine) {
+    return EffectUtility::StartCoroutine(Hold(shared_from_this(), std::move(routine)));
+}
+
+Platform::Routine Effect::WaitFor(Platform::Tween tween) {
+    if (tween.IsActive())
+        co_await tween;
+    else
+        co_await Platform::NextFrame{};
+}
+
+TweenAnimation* Effect::TakeOnLayer(const std::string& key) {
+    Platform::RectTransform* layer = EffectUtility::EffectLayerTransform();
+    if (!layer) return nullptr;
+    TweenAnimation* animation = EffectFactory::CreateAnimation(key);
+    if (animation) LayoutExtentions::SetParentEx(Platform::RectTransform::Of(animation->GetNode()), *layer);
+    return animation;
+}
+
+TweenAnimation* Effect::TakeBeside(const std::string& key, BattleUnit* unit, float offsetX, float offsetY) {
+    if (!unit) return nullptr;
+    Platform::Node& unitNode = unit->GetNode();
+    TweenAnimation* animation = EffectFactory::CreateAnimation(key);
+    if (!animation) return nullptr;
+    Platform::Node& node = animation->GetNode();
+    node.SetParent(unitNode.Parent(), false);
+    node.SetLocalScale({1, 1, 1});
+    const Platform::Vec3 at = unitNode.LocalPosition();
+    node.SetLocalPosition({at.x + offsetX, at.y + offsetY, 0});
+    return animation;
+}
+
+}  // namespace Zentro::Glimmark::Effects
