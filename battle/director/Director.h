@@ -62,6 +62,9 @@ public:
     void Action();
     // One frame of elapsed milliseconds.
     virtual void Update(int32_t elapsed);
+    // Raises the scene's OnBeginTeamAction and starts the round's member actions (the scene's
+    // cheat skips the gem phase with it).
+    void BeginTeamAction();
     // Ends the battle as lost; nothing after a winner is set.
     void Giveup();
     // No-ops in a PVP battle or when the switch already has that state.
@@ -137,7 +140,6 @@ protected:
     // The steps the kinds drive.
     void BeginPuzzle();
     void EndPuzzle();
-    void BeginTeamAction();
     void EndRound();
     void CheckDeadMember();
 

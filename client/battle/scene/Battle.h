@@ -148,7 +148,8 @@ public:
                                                      float physicsAttack, float physicsDefense, float magicAttack,
                                                      float magicDefense, int32_t waitRound);
     static Ptr<Zentro::Glimmark::SpellInfo> CreateBaseAttackSpell(Zentro::Glimmark::DamageType damageType,
-                                                                  float baseAttack, float stepAttack, int32_t range,
+                                                                  float baseAttack, float stepAttack,
+                                                                  Zentro::Glimmark::AttackRange range,
                                                                   int32_t castRound);
 
     // --- in slot order
@@ -223,6 +224,8 @@ private:
     void OnPostFailed(const Ptr<Zentro::Glimmark::Model::RespBase>& reply);
     void SetPauseButtonsEnabled(bool enabled);
     void StopFollowing();
+    // Forgets the finished test battle's units and flags before a fresh one starts.
+    void ResetForNewBattle();
     // Ends the scene's own share of the battle (timers, tweens, routines, director).
     void TearDown();
 
