@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "client/app/push/AppBridges.h"
 #include "client/app/startup/ChannelName.h"
 #include "client/app/startup/RetryOutcome.h"
 #include "client/app/startup/RunWhenDestroyed.h"
@@ -64,8 +65,12 @@ void DataManagerLoader::Reset() { Slot().reset(); }
 
 void DataManagerLoader::InstallHooks() {
     UIHooks& hooks = UIHooks::Instance();
-    hooks.SetupDataLoader = [](ChannelCode channel) { Instance().Setup(channel); };
+    hooks.SetupDataLoader = [](ChannelCode channel) {
+        Instance().Setup(channel);
+        if (Platform::Engine* engine = Platform::Engine::Current()) AppBridges::Create(*engine);
+    };
     hooks.RefreshUserDetail = [] { Instance().RefreshUserDetail(); };
+    AppBridges::InstallHooks();
 }
 
 DataManagerLoader::DataManagerLoader() : log_(std::make_shared<LogShared>()) { log_->loader = this; }
