@@ -9,7 +9,7 @@
 
 #include "apps/client/LocalHost.h"
 #include "client/app/launch/Launch.h"
-#include "client/app/standins/Main.h"
+#include "client/app/main/Main.h"
 #include "client/app/startup/ChannelName.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/app/store/DataFolderLock.h"

@@ -20,7 +20,7 @@
 
 #include "bench/client/LoopbackLogin.h"
 #include "client/app/launch/Launch.h"
-#include "client/app/standins/Main.h"
+#include "client/app/main/Main.h"
 #include "client/app/startup/ChannelName.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/ui/banner/TopBannerView.h"

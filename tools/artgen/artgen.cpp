@@ -293,7 +293,7 @@ private:
         // The road joining the harbour to the altar, and the path to the lower row.
         p.Rect(340, 700, 1580, 70, Rgba{210, 185, 130});
         p.Rect(340, 706, 1580, 6, Rgba{230, 210, 160});
-        for (int x = 600; x <= 1400; x += 400) p.Rect(x - 25, 700, 50, 300, Rgba{210, 185, 130});
+        for (int x = 600; x <= 1400; x += 400) p.Rect(x - 25, 700, 50, 250, Rgba{210, 185, 130});
 
         Boat(p, 170, 760);
         Altar(p, 1780, 740);
@@ -307,9 +307,9 @@ private:
             {960, 560, Rgba{230, 210, 170}, Rgba{60, 90, 170}},    // store
             {1200, 570, Rgba{210, 160, 210}, Rgba{140, 70, 150}},  // vacant shop
             {1460, 560, Rgba{200, 200, 200}, Rgba{180, 130, 40}},  // arena
-            {620, 900, Rgba{180, 220, 200}, Rgba{60, 130, 130}},   // alchemist
-            {1000, 890, Rgba{240, 230, 200}, Rgba{150, 40, 40}},   // town hall
-            {1400, 900, Rgba{190, 170, 140}, Rgba{90, 70, 50}},    // expedition
+            {620, 850, Rgba{180, 220, 200}, Rgba{60, 130, 130}},   // alchemist
+            {1000, 840, Rgba{240, 230, 200}, Rgba{150, 40, 40}},   // town hall
+            {1400, 850, Rgba{190, 170, 140}, Rgba{90, 70, 50}},    // expedition
         };
         for (const House& h : houses) Building(p, h.cx, h.cy, h.wall, h.roof);
         Sprite(t);

@@ -3,7 +3,7 @@
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/NoticePopView.h"
 #include "client/app/login/ServerListPopView.h"
-#include "client/app/standins/Main.h"
+#include "client/app/main/Main.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/app/startup/RetryOutcome.h"
 #include "client/ui/banner/TopBannerView.h"

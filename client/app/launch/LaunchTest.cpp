@@ -19,7 +19,7 @@
 #include "client/app/login/NoticePopView.h"
 #include "client/app/login/ServerItem.h"
 #include "client/app/login/ServerListPopView.h"
-#include "client/app/standins/Main.h"
+#include "client/app/main/Main.h"
 #include "client/app/testing/NewDeviceTest.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/ui/banner/TopBannerView.h"

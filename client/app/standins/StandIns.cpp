@@ -1,9 +1,8 @@
 #include "client/app/standins/StandIns.h"
 
+#include "client/app/main/Main.h"
 #include "client/app/standins/Alchemist.h"
 #include "client/app/standins/DailyQuest.h"
-#include "client/app/standins/LevelUpPopView.h"
-#include "client/app/standins/Main.h"
 #include "client/app/standins/RewardListView.h"
 #include "client/app/standins/Store.h"
 #include "client/app/standins/VIPLevelUpPopView.h"
@@ -13,9 +12,8 @@
 namespace StandIns {
 
 void Register(Platform::Engine& engine) {
-    engine.AddScene(Main::SceneName, &Main::BuildScene);
+    Main::Register(engine);
     Platform::Resources& resources = Platform::Resources::Instance();
-    StandInPopView::RegisterTemplate<LevelUpPopView>(resources, "LevelUpPopView", "升级了！");
     StandInPopView::RegisterTemplate<VIPLevelUpPopView>(resources, "VIPLevelUpPopView", "VIP等级提升！");
     StandInPopView::RegisterTemplate<RewardListView>(resources, "RewardListView", "获得奖励");
     StandInPopView::RegisterTemplate<Store>(resources, "STORE", "商店");

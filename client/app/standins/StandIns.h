@@ -1,6 +1,6 @@
 #pragma once
-// The shell's scenes and the stand-ins of the screens still to come: the town scene "Main", the
-// banner's VIP level-up pop-up, and the heroes', items' and modes' views that the town and the
+// The shell's town scene "Main" and the stand-ins of the screens still to come: the banner's VIP
+// level-up pop-up, and the heroes', items' and modes' views that the town and the
 // account views open.
 namespace Platform {
 class Engine;
@@ -8,7 +8,8 @@ class Engine;
 
 namespace StandIns {
 
-// Adds the scene "Main" and the pop-view templates: "LevelUpPopView", "VIPLevelUpPopView",
+// Adds the scene "Main" with its own templates (Main::Register) and the stand-ins' pop-view
+// templates: "VIPLevelUpPopView",
 // "RewardListView", "STORE", "BAGPopView", "MAIL", "ALTAR", "ALCHEMIST", "PUB", "TownHallPopView",
 // "ExpeditionPopView", "DailyQuest".
 void Register(Platform::Engine& engine);

@@ -1,17 +1,22 @@
-// The stand-ins: the launch reaches "Main" under the banner, and the banner's level-up pop-ups
-// open with their title and close by their button.
+// The stand-ins: each opens by its name with its title and closes by its button; the alchemist
+// shows the address it got, the store its shop, the reward list a row per reward; the shops'
+// function table.
 #include "client/app/standins/StandIns.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
-#include "client/app/standins/LevelUpPopView.h"
-#include "client/app/standins/VIPLevelUpPopView.h"
-#include "client/ui/banner/TopBannerView.h"
+#include "client/app/standins/Alchemist.h"
+#include "client/app/standins/RewardListView.h"
+#include "client/app/standins/Store.h"
+#include "client/app/standins/StoreUtility.h"
 #include "client/ui/testing/UiRootFixture.h"
+#include "dataengine/GenericItemInfo.h"
 
 using namespace Platform;
+namespace Model = Zentro::Glimmark::Model;
 
 namespace {
 
@@ -20,48 +25,78 @@ protected:
     void SetUp() override {
         UiRootTest::SetUp();
         StandIns::Register(t.GetEngine());
-        TopBannerView::Build(t.GetEngine(), *Root());
     }
+    std::string PathOf(PopView& view) const { return "UIRoot/PopLayer/" + view.GetNode().Name() + "/Content"; }
 };
 
-TEST_F(StandInsTest, MainShowsTheBannerAndTheLevelUpPopUpsCloseByTheirButton) {
-    t.Step(1);
-    ASSERT_NE(Root()->Banner(), nullptr);
-    EXPECT_FALSE(Root()->Banner()->IsShown());  // the launch hides it
-
-    Nav().Navigate("/Main");
-    for (int i = 0;
-         i < 300 && (Nav().GetLoadingView() || !Nav().ActiveScene() || Nav().ActiveScene()->NodeName() != "Main"); ++i)
-        t.Step(1);
-    t.Stepper().StepSeconds(1);
-    ASSERT_NE(Nav().ActiveScene(), nullptr);
-    EXPECT_EQ(Nav().ActiveScene()->NodeName(), "Main");
-    EXPECT_TRUE(Root()->Banner()->IsShown());
-    EXPECT_TRUE(t.IsVisible("Main/Title"));
-    t.Screenshot("standin_main.png");
-
+TEST_F(StandInsTest, EachOpensByItsNameWithItsTitleAndClosesByItsButton) {
     struct Case {
         const char* name;
         const char* title;
     };
-    for (const Case& c : {Case{"LevelUpPopView", "升级了！"}, Case{"VIPLevelUpPopView", "VIP等级提升！"}}) {
+    for (const Case& c : {Case{"VIPLevelUpPopView", "VIP等级提升！"}, Case{"BAGPopView", "背包"}, Case{"MAIL", "邮件"},
+                          Case{"ALTAR", "祭坛"}, Case{"PUB", "酒馆"}, Case{"TownHallPopView", "市政厅"},
+                          Case{"ExpeditionPopView", "远征"}, Case{"DailyQuest", "每日任务"}, Case{"STORE", "商店"},
+                          Case{"ALCHEMIST", "炼金"}, Case{"RewardListView", "获得奖励"}}) {
         SCOPED_TRACE(c.name);
         PopView* view = Root()->ShowView(c.name);
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->ViewName, c.name);
-        EXPECT_EQ(view->TypeName(), c.name);
         t.Stepper().StepSeconds(0.4);
         // Asked again while open: the same view.
         EXPECT_EQ(Root()->ShowView(c.name), view);
-        const std::string path = "UIRoot/PopLayer/" + view->GetNode().Name() + "/Content";
-        EXPECT_EQ(t.ReadText(path + "/Title"), c.title);
-        if (std::string(c.name) == "LevelUpPopView") t.Screenshot("standin_levelup.png");
+        EXPECT_EQ(t.ReadText(PathOf(*view) + "/Title"), c.title);
         const Ref<PopView> open(view);
-        EXPECT_TRUE(t.Tap(path + "/CloseButton"));
+        EXPECT_TRUE(t.Tap(PathOf(*view) + "/CloseButton"));
         t.Stepper().StepSeconds(0.3);
         EXPECT_FALSE(open);
     }
     EXPECT_TRUE(Root()->OpenViews().empty());
+}
+
+TEST_F(StandInsTest, TheAlchemistStoreAndRewardListShowWhatTheyWereGiven) {
+    auto* alchemist = dynamic_cast<Alchemist*>(Root()->ShowView("ALCHEMIST"));
+    ASSERT_NE(alchemist, nullptr);
+    alchemist->Navigate("/Enchant/3/4");
+    EXPECT_EQ(alchemist->Title->text(), "炼金 /Enchant/3/4");
+
+    auto* store = dynamic_cast<Store*>(Root()->ShowView("STORE"));
+    ASSERT_NE(store, nullptr);
+    store->SetupShop(Model::ShopType::stGnome);
+    EXPECT_EQ(store->Title->text(), "地精商店");
+    store->SetupShop(Model::ShopType::stVacant);
+    EXPECT_EQ(store->Title->text(), "神秘商店");
+
+    auto* rewards = dynamic_cast<RewardListView*>(Root()->ShowView("RewardListView"));
+    ASSERT_NE(rewards, nullptr);
+    auto hero = std::make_shared<Zentro::Glimmark::DataEngine::GenericItemInfo>(17001);
+    hero->isNewCard(true);
+    rewards->Load({std::make_shared<Zentro::Glimmark::DataEngine::GenericItemInfo>(10001), hero});
+    t.Stepper().StepSeconds(0.4);
+    const std::string rows = PathOf(*rewards) + "/Rows/";
+    EXPECT_EQ(t.ReadText(rows + "Row0"), "10001 x0");
+    EXPECT_EQ(t.ReadText(rows + "Row1"), "17001 x0 (新)");
+    // Loaded again: the rows of the new list only.
+    rewards->Load({hero});
+    t.Step(1);
+    EXPECT_EQ(t.Find(rows + "Row1"), nullptr);
+    // The caller's wait ends with the close.
+    Platform::RoutineHandle wait = rewards->WaitForClose();
+    rewards->Close();
+    t.Stepper().StepSeconds(0.5);
+    EXPECT_FALSE(wait.IsRunning());
+}
+
+TEST(StoreUtility, EachShopMapsToItsFunction) {
+    using Model::FunctionType;
+    using Model::ShopType;
+    const std::pair<ShopType, FunctionType> table[] = {
+        {ShopType::stNormal, FunctionType::ftNormalShop},         {ShopType::stGnome, FunctionType::ftGnomeShop},
+        {ShopType::stPvp, FunctionType::ftPvpShop},               {ShopType::stExpedition, FunctionType::ftExpeditionShop},
+        {ShopType::stVacant, FunctionType::ftVacantShop},         {ShopType::stNone, FunctionType::ftNone},
+        {static_cast<ShopType>(9), FunctionType::ftNone},
+    };
+    for (const auto& [shop, function] : table) EXPECT_EQ(StoreUtility::ParseFunctionType(shop), function);
 }
 
 }  // namespace

@@ -1,0 +1,359 @@
+// The town against the loopback servers, each case a new guest on a new device who logs in through
+// the launch and enters "Main": the fragment table, one building view at a time, the locks and
+// their message, the guide's return after a view closes, the countdown tooltips and the level-up
+// pop-up.
+#include "client/app/main/Main.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/app/guide/GuideManager.h"
+#include "client/app/guide/GuideMask.h"
+#include "client/app/launch/Launch.h"
+#include "client/app/main/BreadToolTip.h"
+#include "client/app/main/EnergyToolTip.h"
+#include "client/app/main/FunctionLocker.h"
+#include "client/app/main/LevelUpPopView.h"
+#include "client/app/standins/Alchemist.h"
+#include "client/app/standins/Store.h"
+#include "client/app/testing/NewDeviceTest.h"
+#include "client/ui/banner/TopBannerView.h"
+#include "client/ui/core/ViewSystem.h"
+#include "client/ui/list/LayoutExtentions.h"
+#include "client/ui/navigation/NavigationManager.h"
+#include "client/ui/views/MessageBox.h"
+#include "dataengine/DataManage.h"
+#include "dataengine/TimerManager.h"
+#include "model/account/UserDetail.h"
+
+namespace {
+
+namespace Model = Zentro::Glimmark::Model;
+namespace DataEngine = Zentro::Glimmark::DataEngine;
+using Model::FunctionType;
+
+std::string PathOf(const Platform::Node& node) {
+    std::string path = node.Name();
+    for (const Platform::Node* n = node.Parent(); n; n = n->Parent()) path = n->Name() + "/" + path;
+    return path;
+}
+
+// A function-path row of the design tables (its id is the function type).
+std::string Row(FunctionType function, int reqLv, const char* name, int isShow = 1) {
+    return Model::Format(R"({"reqLv":{0},"funcName":"{1}","funcPath":"/Main/{1}","vip":0,"isShow":{2},)"
+                         R"("imgUrl":"","isDelete":0,"modType":0,"tid":{3}})",
+                         reqLv, name, isShow, static_cast<int>(function));
+}
+
+class MainTest : public AppTesting::NewDeviceTest {
+protected:
+    void TearDown() override {
+        NewDeviceTest::TearDown();
+        DataManagerLoader::Reset();
+        GuideManager::DisposeInstance();
+        TopBannerView::IgnoreLevelup = false;
+    }
+
+    // A new guest logged in through the launch, the guide at `guideStep`, in the town. The design
+    // opens every building at level 1 but the arena (15) and the altar (10, the fixture's row);
+    // the vacant shop's row asks level 12, and the shops are open while the player has them.
+    void EnterTown(int guideStep = -1) {
+        std::string rows;
+        for (const auto& [function, name] :
+             {std::pair{FunctionType::ftEmail, "Mail"}, {FunctionType::ftBag, "Bag"}, {FunctionType::ftAlchemist, "Alchemist"},
+              {FunctionType::ftTreasure, "Treasure"}, {FunctionType::ftTownTask, "TownHall"},
+              {FunctionType::ftExpedition, "Expedition"}, {FunctionType::ftNormalShop, "Store"},
+              {FunctionType::ftPvpShop, "ArenaStore"}, {FunctionType::ftExpeditionShop, "ExpeditionStore"}})
+            rows += Row(function, 1, name) + ",";
+        rows += Row(FunctionType::ftVacantShop, 12, "VanityStore", 0);
+        Post("design", R"({"version":3,"tables":{"FunctionPaths":[)" + rows + "]}}");
+        DataManagerLoader::Reset();
+        StartEngine([](Platform::Engine& engine) { Launch::Register(engine); }, Launch::SceneName);
+        ASSERT_TRUE(PumpUntil([&] { return LaunchScene() && LaunchScene()->LoginInfo(); }));
+        Settle();
+        // Saved, for a launch that reads the step again, and set on the guide already made.
+        data->SetUserConfig(GuideManager::GUIDE_KEY, std::to_string(guideStep));
+        GuideManager::Guide().CurrentStep(guideStep);
+        LaunchScene()->StartGame();
+        ASSERT_TRUE(PumpUntil([&] { return Town() != nullptr; }));
+        // The scene-change curtain is gone.
+        t->Stepper().StepSeconds(1);
+        ASSERT_EQ(GuideManager::Guide().CurrentStep(), guideStep);
+    }
+    static Launch* LaunchScene() { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); }
+    static Main* Town() { return dynamic_cast<Main*>(NavigationManager::Instance().ActiveScene()); }
+    Model::UserDetail& Player() { return *data->AccInfo()->UserInfo(); }
+
+    static PopView* Held() {
+        PopView* view = Town()->functionView.Get();
+        return view && !view->IsClosing() ? view : nullptr;
+    }
+    static MessageBox* OpenBox() {
+        for (PopView* v : ViewSystem::Current()->OpenViews())
+            if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
+        return nullptr;
+    }
+    static std::string BoxText() {
+        MessageBox* box = OpenBox();
+        return box && box->MessageText ? box->MessageText->text() : "";
+    }
+    void CloseAll() {
+        ViewSystem::Current()->CloseAll(false);
+        for (PopView* v : ViewSystem::Current()->OpenViews()) v->Close();
+        t->Stepper().StepSeconds(0.5);
+    }
+    // A tap on a building, the town scrolled to it first.
+    bool TapBuilding(const std::string& name) {
+        Platform::Node* building = t->Find("Main/MainScrollView/Town/" + name);
+        if (!building) return false;
+        const Platform::Vec3 p = building->LocalPosition();
+        LayoutExtentions::ScrollToCenter(*Town()->MainScrollView->GetNode().GetComponent<Platform::ScrollRect>(),
+                                         {p.x, p.y}, false);
+        t->Step(1);
+        return t->Tap(PathOf(*building));
+    }
+};
+
+TEST_F(MainTest, EachFragmentOpensItsViewIgnoringCaseAndTheAlchemistGetsTheRest) {
+    EnterTown();
+    EXPECT_TRUE(t->IsVisible("Main/MainScrollView/Town/Boat"));
+    t->Screenshot("main_town.png");
+
+    struct Case {
+        const char* uri;
+        const char* view;
+        Model::ShopType shop;
+    };
+    constexpr auto none = Model::ShopType::stNone;
+    const Case cases[] = {
+        {"/Main/Bag", "BAGPopView", none},
+        {"/Main/mail", "MAIL", none},
+        {"/Main/TREASURE", "PUB", none},
+        {"/Main/TownHall", "TownHallPopView", none},
+        {"/Main/Expedition", "ExpeditionPopView", none},
+        {"/Main/Store", "STORE", Model::ShopType::stNormal},
+        {"/Main/arenastore", "STORE", Model::ShopType::stPvp},
+        {"/Main/ExpeditionStore", "STORE", Model::ShopType::stExpedition},
+        {"/Main/Alchemist/Enchant/3/4", "ALCHEMIST", none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uri);
+        NavigationManager::Instance().Navigate(c.uri);
+        t->Stepper().StepSeconds(0.5);
+        ASSERT_NE(Held(), nullptr);
+        EXPECT_EQ(Held()->ViewName, c.view);
+        // Only one building view at a time: the one before has closed.
+        EXPECT_EQ(ViewSystem::Current()->OpenViews().size(), 1u);
+        if (auto* store = dynamic_cast<Store*>(Held())) {
+            EXPECT_EQ(store->shopType(), c.shop);
+        }
+    }
+    auto* alchemist = dynamic_cast<Alchemist*>(Held());
+    ASSERT_NE(alchemist, nullptr);
+    EXPECT_EQ(alchemist->navigated(), "/Enchant/3/4");
+    // The alchemist is owned by the town, which hides while it shows.
+    EXPECT_FALSE(Town()->MainScrollView->GetNode().ActiveSelf());
+    alchemist->Close();
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_TRUE(Town()->MainScrollView->GetNode().ActiveSelf());
+
+    // A fragment of no building opens nothing.
+    NavigationManager::Instance().Navigate("/Main/Nowhere");
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_TRUE(ViewSystem::Current()->OpenViews().empty());
+}
+
+TEST_F(MainTest, ABuildingTappedClosesTheOpenViewAlsoWhenItIsLocked) {
+    EnterTown();
+    ASSERT_TRUE(TapBuilding("TownHall"));
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_NE(Held(), nullptr);
+    PopView* hall = Held();
+    EXPECT_EQ(hall->ViewName, "TownHallPopView");
+
+    // The building view hides the town: the pub is reached by its handler, as its button would.
+    Town()->ShowTreasure();
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_NE(Held(), nullptr);
+    EXPECT_EQ(Held()->ViewName, "PUB");
+    EXPECT_EQ(ViewSystem::Current()->OpenViews().size(), 1u);
+
+    // The arena opens at 15: the pub closes, and the message names the level.
+    Town()->ShowArena();
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(Held(), nullptr);
+    EXPECT_EQ(BoxText(), "15级才开放哦~");
+    EXPECT_TRUE(Town()->MainScrollView->GetNode().ActiveSelf());
+    t->Screenshot("main_lock_message.png");
+    CloseAll();
+
+    // Its lock badge shows on the building; the open ones show none.
+    EXPECT_TRUE(t->IsVisible("Main/MainScrollView/Town/Arena/Locker") ||
+                t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
+    EXPECT_FALSE(t->Find("Main/MainScrollView/Town/Pub/Locker")->ActiveSelf());
+    // A function without a row (the mail-less map has none here: the bag row is there) keeps the
+    // row's level of 0.
+    Town()->ShowAltar();
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(BoxText(), "10级才开放哦~");
+}
+
+TEST_F(MainTest, TheVanityStoreOpensOnlyWhileThePlayerHasIt) {
+    EnterTown();
+    struct Case {
+        int isVacantShop;
+        bool opens;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.isVacantShop);
+        Player().isVacantShop(c.isVacantShop);
+        t->Step(2);
+        NavigationManager::Instance().Navigate("/Main/VanityStore");
+        t->Stepper().StepSeconds(0.5);
+        if (c.opens) {
+            auto* store = dynamic_cast<Store*>(Held());
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(store->shopType(), Model::ShopType::stVacant);
+            EXPECT_EQ(OpenBox(), nullptr);
+        } else {
+            EXPECT_EQ(Held(), nullptr);
+            EXPECT_EQ(BoxText(), "12级才开放哦~");
+        }
+        CloseAll();
+        // The building itself shows only while the shop is there, once the town is active again.
+        Town()->OnActive(true);
+        t->Step(2);
+        EXPECT_EQ(Town()->VanityStore->GetNode().ActiveSelf(), c.opens);
+    }
+}
+
+TEST_F(MainTest, AViewClosedDuringTheGuideHighlightsTheStepsBuildingAgainAHundredthOfASecondLater) {
+    EnterTown(4);
+    // Activation at step 4 highlights the pub.
+    ASSERT_TRUE(PumpUntil([&] { return GuideMask::Current() != nullptr; }, 120));
+    EXPECT_EQ(GuideMask::Current()->SourceVisual(), &Town()->Pub->GetNode());
+    GuideMask::Current()->Close();
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_EQ(GuideMask::Current(), nullptr);
+
+    Town()->ShowTreasure();
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_NE(Held(), nullptr);
+    Held()->Close();
+    // The close animation, then the 0.01 s.
+    ASSERT_TRUE(PumpUntil([&] { return Town()->MainScrollView->GetNode().ActiveSelf(); }, 120));
+    EXPECT_EQ(GuideMask::Current(), nullptr);
+    t->Stepper().StepSeconds(0.02);
+    t->Step(1);
+    ASSERT_NE(GuideMask::Current(), nullptr);
+    EXPECT_EQ(GuideMask::Current()->SourceVisual(), &Town()->Pub->GetNode());
+}
+
+TEST_F(MainTest, TheCountdownTooltipsShowTheTimeToTheNextPoint) {
+    EnterTown();
+    Model::UserDetail& player = Player();
+    player.energy(0);
+    player.bread(0);
+    ASSERT_GT(player.maxEnergy(), 0);
+    ASSERT_GT(player.maxBread(), 0);
+    // A manager on the stepper's clock, each countdown started so that 75 min 3 s are left of
+    // periods of 80 min.
+    data->GameConfig()->EngrgyTime(80);
+    data->GameConfig()->BreadTime(80);
+    DataEngine::TimerManager timers(&t->Stepper().GetClock());
+    const int64_t now = t->Stepper().GetClock().WallMs();
+    timers.ResetLocalTick(now);
+    constexpr int64_t left = (75 * 60 + 3) * 1000;
+    for (auto [type, reset] : {std::pair{DataEngine::LastTimeType::lttEnergy, &DataEngine::TimerManager::resetEnergyTime},
+                               {DataEngine::LastTimeType::lttBread, &DataEngine::TimerManager::resetBreadTime}}) {
+        (timers.*reset)(now);
+        const int64_t interval = timers.GetLastTime(type, 0);
+        ASSERT_EQ(interval, 80 * 60 * 1000);
+        (timers.*reset)(now + left - interval);
+        ASSERT_EQ(timers.GetLastTime(type, 0), left);
+    }
+    auto* host = Town()->MainMenu.Get();
+    struct Case {
+        const char* tooltip;
+        const char* text;
+    };
+    for (const Case& c : {Case{EnergyToolTip::Name, "距离下一个体力恢复\r\n15:03"},
+                          Case{BreadToolTip::Name, "距离下一个面包恢复\r\n75:03"}}) {
+        SCOPED_TRACE(c.tooltip);
+        auto* tip = dynamic_cast<CountDownToolTip*>(
+            ViewSystem::Current()->ShowToolTip(c.tooltip, Platform::RectTransform::Of(host->GetNode()), ToolTipPosition::Top));
+        ASSERT_NE(tip, nullptr);
+        tip->Timers = &timers;
+        t->Step(1);
+        EXPECT_EQ(tip->CountDownText->text(), c.text);
+        tip->Close();
+        t->Step(1);
+    }
+    // Full: the full text.
+    player.energy(player.maxEnergy());
+    player.bread(player.maxBread());
+    for (const auto& [tooltip, text] : {std::pair{EnergyToolTip::Name, "体力已满"}, {BreadToolTip::Name, "面包已满"}}) {
+        auto* tip = dynamic_cast<CountDownToolTip*>(
+            ViewSystem::Current()->ShowToolTip(tooltip, Platform::RectTransform::Of(host->GetNode()), ToolTipPosition::Top));
+        ASSERT_NE(tip, nullptr);
+        tip->Timers = &timers;
+        t->Step(1);
+        EXPECT_EQ(tip->CountDownText->text(), text);
+        tip->Close();
+        t->Step(1);
+    }
+}
+
+TEST_F(MainTest, TheLevelUpPopUpComparesTheTwoLevelsAndGoesToTheFunctionItOpens) {
+    EnterTown();
+    TopBannerView::IgnoreLevelup = true;
+    Model::UserDetail& player = Player();
+    player.energy(30);
+    struct Case {
+        int level;
+        // Old and new energy, maximum energy; the function opened, or empty.
+        std::vector<std::string> values;
+        const char* function;
+    };
+    // The fixture's rows: level 1 (max 60), 2 (max 62, +2), 3 (max 64, +2); the altar opens at 10.
+    const Case cases[] = {
+        {2, {"1", "2", "28", "30", "60", "62", "1", "2"}, ""},
+        {5, {"4", "5", "30", "30", "0", "0", "4", "5"}, ""},
+        {10, {"9", "10", "30", "30", "0", "0", "9", "10"}, "Altar已经开启！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        player.userLevel(c.level);
+        auto* view = dynamic_cast<LevelUpPopView*>(ViewSystem::Current()->ShowView("LevelUpPopView"));
+        ASSERT_NE(view, nullptr);
+        const float designedHeight = view->Content->sizeDelta().y;
+        t->Stepper().StepSeconds(0.5);
+        EXPECT_EQ(view->LevelUpTitle->text(), "LV." + std::to_string(c.level) + "升级啦");
+        const std::vector<std::string> shown = {
+            view->OldLevelText->text(),         view->NewLevelText->text(),     view->OldEnergyText->text(),
+            view->NewEnergyText->text(),        view->OldMaxEnergyText->text(), view->NewMaxEnergyText->text(),
+            view->OldMaxHeroLevelText->text(), view->NewMaxHeroLevelText->text()};
+        EXPECT_EQ(shown, c.values);
+        const bool opens = *c.function != 0;
+        EXPECT_EQ(view->NewFunctionPanel->GetNode().ActiveSelf(), opens);
+        EXPECT_EQ(view->Content->sizeDelta().y, opens ? 640.0f : designedHeight);
+        if (!opens) {
+            // Nothing to go to: the tap does nothing and the pop-up stays.
+            view->NavigateToNew();
+            t->Step(1);
+            EXPECT_FALSE(view->IsClosing());
+            view->Close();
+            t->Stepper().StepSeconds(0.5);
+            continue;
+        }
+        EXPECT_EQ(view->NewFunctionText->text(), c.function);
+        t->Screenshot("main_levelup.png");
+        view->NavigateToNew();
+        t->Stepper().StepSeconds(0.5);
+        EXPECT_TRUE(view == nullptr || view->IsClosing() || !ViewSystem::Current()->FindPopView("LevelUpPopView"));
+    }
+}
+
+}  // namespace
