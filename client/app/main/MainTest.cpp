@@ -13,11 +13,13 @@
 #include "client/app/guide/GuideMask.h"
 #include "client/app/launch/Launch.h"
 #include "client/app/main/BreadToolTip.h"
+#include "client/app/main/DailyButton.h"
 #include "client/app/main/EnergyToolTip.h"
 #include "client/app/main/FunctionLocker.h"
 #include "client/app/main/LevelUpPopView.h"
 #include "client/app/standins/Alchemist.h"
 #include "client/app/standins/Store.h"
+#include "client/app/story/StoryManager.h"
 #include "client/app/testing/NewDeviceTest.h"
 #include "client/ui/banner/TopBannerView.h"
 #include "client/ui/core/ViewSystem.h"
@@ -53,13 +55,14 @@ protected:
         NewDeviceTest::TearDown();
         DataManagerLoader::Reset();
         GuideManager::DisposeInstance();
+        StoryManager::Reset();
         TopBannerView::IgnoreLevelup = false;
     }
 
     // A new guest logged in through the launch, the guide at `guideStep`, in the town. The design
     // opens every building at level 1 but the arena (15) and the altar (10, the fixture's row);
     // the vacant shop's row asks level 12, and the shops are open while the player has them.
-    void EnterTown(int guideStep = -1) {
+    void EnterTown(int guideStep = -1, const std::string& moreTables = "") {
         std::string rows;
         for (const auto& [function, name] :
              {std::pair{FunctionType::ftEmail, "Mail"}, {FunctionType::ftBag, "Bag"}, {FunctionType::ftAlchemist, "Alchemist"},
@@ -68,7 +71,7 @@ protected:
               {FunctionType::ftPvpShop, "ArenaStore"}, {FunctionType::ftExpeditionShop, "ExpeditionStore"}})
             rows += Row(function, 1, name) + ",";
         rows += Row(FunctionType::ftVacantShop, 12, "VanityStore", 0);
-        Post("design", R"({"version":3,"tables":{"FunctionPaths":[)" + rows + "]}}");
+        Post("design", R"({"version":3,"tables":{"FunctionPaths":[)" + rows + "]" + moreTables + "}}");
         DataManagerLoader::Reset();
         StartEngine([](Platform::Engine& engine) { Launch::Register(engine); }, Launch::SceneName);
         ASSERT_TRUE(PumpUntil([&] { return LaunchScene() && LaunchScene()->LoginInfo(); }));
@@ -80,7 +83,6 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Town() != nullptr; }));
         // The scene-change curtain is gone.
         t->Stepper().StepSeconds(1);
-        ASSERT_EQ(GuideManager::Guide().CurrentStep(), guideStep);
     }
     static Launch* LaunchScene() { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); }
     static Main* Town() { return dynamic_cast<Main*>(NavigationManager::Instance().ActiveScene()); }
@@ -190,14 +192,12 @@ TEST_F(MainTest, ABuildingTappedClosesTheOpenViewAlsoWhenItIsLocked) {
     CloseAll();
 
     // Its lock badge shows on the building; the open ones show none.
-    EXPECT_TRUE(t->IsVisible("Main/MainScrollView/Town/Arena/Locker") ||
-                t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
+    EXPECT_TRUE(t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
     EXPECT_FALSE(t->Find("Main/MainScrollView/Town/Pub/Locker")->ActiveSelf());
-    // A function without a row (the mail-less map has none here: the bag row is there) keeps the
-    // row's level of 0.
-    Town()->ShowAltar();
+    // A function without a row stays closed, its message naming level 0.
+    EXPECT_FALSE(Town()->IsFunctionOpen(FunctionType::ftGameActivity));
     t->Stepper().StepSeconds(0.5);
-    EXPECT_EQ(BoxText(), "10级才开放哦~");
+    EXPECT_EQ(BoxText(), "0级才开放哦~");
 }
 
 TEST_F(MainTest, TheVanityStoreOpensOnlyWhileThePlayerHasIt) {
@@ -227,6 +227,53 @@ TEST_F(MainTest, TheVanityStoreOpensOnlyWhileThePlayerHasIt) {
         t->Step(2);
         EXPECT_EQ(Town()->VanityStore->GetNode().ActiveSelf(), c.opens);
     }
+}
+
+// Activation at step 1, with a game-start story of the tables (trigger 2) or none: step 1 is
+// confirmed either way (the guide does not wait at it for ever), and the boat is highlighted once
+// the story, if any, has closed.
+class MainStepOneTest : public MainTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainStepOneTest, GoesOnToTheBoat) {
+    const bool withStory = GetParam();
+    EnterTown(1, withStory ? R"(,"TaskStorys":[{"storyId":60001,"storyType":2,"storyIndex":1,"cardId":0,)"
+                             R"("storyLines":"Welcome.","levelId":0,"subLevelId":0,"isDelete":0,"modType":0,"tid":60001}])"
+                           : "");
+    EXPECT_EQ(GuideManager::Guide().CurrentStep(), 2);
+    if (withStory) {
+        ASSERT_EQ(GuideMask::Current(), nullptr);
+        std::vector<PopView*> open = ViewSystem::Current()->OpenViews();
+        ASSERT_EQ(open.size(), 1u);
+        open.front()->Close();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return GuideMask::Current() != nullptr; }, 120));
+    EXPECT_EQ(GuideMask::Current()->SourceVisual(), &Town()->Boat->GetNode());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutStory, MainStepOneTest, ::testing::Bool());
+
+TEST_F(MainTest, StepEightSlidesTheMenuOutAndTheDailyQuestsConfirmIt) {
+    EnterTown(8);
+    ASSERT_TRUE(Town()->MainMenu->isOn());
+    ASSERT_TRUE(PumpUntil([&] { return GuideMask::Current() != nullptr; }, 120));
+    EXPECT_EQ(GuideMask::Current()->SourceVisual(), &Town()->DailyButton->GetNode());
+    t->Stepper().StepSeconds(0.5);
+    Platform::RectTransform& menu = *Town()->MainMenu->GetNode().Parent()->Find("Menu")->GetComponent<Platform::RectTransform>();
+    EXPECT_EQ(menu.anchoredPosition().x, 380);
+    CloseAll();
+
+    Town()->DailyButton->GetNode().GetComponent<DailyButton>()->Open();
+    t->Stepper().StepSeconds(0.5);
+    PopView* daily = ViewSystem::Current()->FindPopView("DailyQuest");
+    ASSERT_NE(daily, nullptr);
+    daily->Close();
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(GuideManager::Guide().CurrentStep(), -1);
+
+    // Switched off, the menu slides back.
+    Town()->MainMenu->isOn(false);
+    t->Stepper().StepSeconds(0.5);
+    EXPECT_EQ(menu.anchoredPosition().x, -260);
 }
 
 TEST_F(MainTest, AViewClosedDuringTheGuideHighlightsTheStepsBuildingAgainAHundredthOfASecondLater) {
