@@ -2,6 +2,7 @@
 // backdrop and title, the account buttons at the top, the server label, Start, and the loading
 // panel with its captioned bar.
 #include "client/app/launch/Launch.h"
+#include "client/app/account/AccountViews.h"
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/NoticePopView.h"
 #include "client/app/login/ServerListPopView.h"
@@ -146,4 +147,5 @@ void Launch::Register(Engine& engine, ChannelCode channel) {
     LoginPopView::RegisterTemplate(resources);
     ServerListPopView::RegisterTemplate(resources);
     NoticePopView::RegisterTemplate(resources);
+    AccountViews::RegisterTemplates(resources);
 }
