@@ -167,8 +167,9 @@ void BuildPVP(Engine& engine, Node& root) {
     pop.InScale = {2.2f, 2.2f, 1};
     pop.InAlpha = 0;
     pop.InDuration = 0.3f;
-    pop.OutScale = {0.6f, 0.6f, 1};
-    pop.OutAlpha = 0;
+    // Shrinks away; the next number resets the scale (the in animation comes back to the pose it
+    // starts from, so the exit leaves the alpha alone).
+    pop.OutScale = {0.2f, 0.2f, 1};
     pop.OutDuration = 0.15f;
     countDown.GetNode().SetActive(false);
     view.CountDownText = countDown;

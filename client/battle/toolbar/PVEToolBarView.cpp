@@ -177,8 +177,7 @@ void PVEToolBarView::Fly(const Ref<RectTransform>& drop) {
     const Vec3 from = node.Position();
     const Vec3 to = icon->GetNode().Position();
     const float dx = to.x - from.x, dy = to.y - from.y;
-    // Canvas units: 100 to a world unit.
-    const double seconds = std::sqrt(dx * dx + dy * dy) / 100.0 / DropSpeed;
+    const double seconds = std::sqrt(dx * dx + dy * dy) / DropSpeed;
     const Ref<PVEToolBarView> self(this);
     const Ref<Node> nodeRef(node);
     Tweens::To<float>([] { return 0.f; },

@@ -89,18 +89,19 @@ void PVPToolBarView::SetupStage(const G::Model::Ptr<G::Stage>& currentStage) {
     defChanged_.Reset();
     enemyTeam = currentStage ? currentStage->EnemyTeam() : nullptr;
     if (!enemyTeam) return;
-    SetBar(HP, enemyTeam->HP()->MaxHP(), enemyTeam->HP()->HPValue());
-    SetBar(DEF, enemyTeam->DEF()->MaxDEF(), enemyTeam->DEF()->DEFValue());
+    // A team without shared pools (not a union) leaves the bars as they are.
+    if (const auto& hp = enemyTeam->HP()) SetBar(HP, hp->MaxHP(), hp->HPValue());
+    if (const auto& def = enemyTeam->DEF()) SetBar(DEF, def->MaxDEF(), def->DEFValue());
     const auto& context = BattleContext::Current();
     if (context && context->BattleContextType() == BattleContextType::PVP)
         if (Button* pause = PauseButton.Get()) pause->GetNode().SetActive(false);
     const Ref<PVPToolBarView> self(this);
     hpChanged_ = {enemyTeam->HPChanged, [self](const G::Team& team) {
-                      if (PVPToolBarView* bar = self.Get(); bar && !bar->IsBeingDestroyed())
+                      if (PVPToolBarView* bar = self.Get(); self.Alive() && team.HP())
                           Follow(bar->HP, team.HP()->HPValue());
                   }};
     defChanged_ = {enemyTeam->DEFChanged, [self](const G::Team& team) {
-                       if (PVPToolBarView* bar = self.Get(); bar && !bar->IsBeingDestroyed())
+                       if (PVPToolBarView* bar = self.Get(); self.Alive() && team.DEF())
                            Follow(bar->DEF, team.DEF()->DEFValue());
                    }};
 }

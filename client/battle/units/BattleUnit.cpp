@@ -48,14 +48,14 @@ void BattleUnit::FollowBuffs() {
     // Handles, not the unit: an event raised after the unit's object went finds nothing to show.
     const Ref<BattleUnit> self(this);
     buffAttached_ = {member->BuffAttached, [self](G::Member&, const G::BuffEventArgs& e) {
-                         if (BattleUnit* unit = self.Get(); unit && unit->BuffList) unit->BuffList->AddBuff(e.Buff());
+                         if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList) unit->BuffList->AddBuff(e.Buff());
                      }};
     buffDetached_ = {member->BuffDetached, [self](G::Member&, const G::BuffEventArgs& e) {
-                         if (BattleUnit* unit = self.Get(); unit && unit->BuffList)
+                         if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList)
                              unit->BuffList->RemoveBuff(e.Buff());
                      }};
     buffClear_ = {member->BuffClear, [self](G::Member&) {
-                      if (BattleUnit* unit = self.Get(); unit && unit->BuffList) unit->BuffList->Clear();
+                      if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList) unit->BuffList->Clear();
                   }};
     if (BattleBuffList* list = BuffList.Get()) list->AddBuffs(member->Buffs());
 }
