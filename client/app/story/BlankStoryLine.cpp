@@ -1,0 +1,3 @@
+#include "client/app/story/BlankStoryLine.h"
+
+void BlankStoryLine::Setup(Story line, bool) { StoryLineItem::Setup(std::move(line), true); }
