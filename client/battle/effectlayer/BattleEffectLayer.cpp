@@ -135,9 +135,14 @@ void BattleEffectLayer::ShakeEnemyField(float duration) {
     shakeTween = {};
     RectTransform* field = EnemyField.Get();
     if (!field) return;
-    shakeTween = Tweens::Shake([field] { return Vec3{field->anchoredPosition().x, field->anchoredPosition().y, 0}; },
-                               [field](Vec3 v) { field->anchoredPosition({v.x, v.y}); }, duration, {15, 15, 0}, 20,
-                               90, false, true)
+    shakeTween = Tweens::Shake(
+                     [field] {
+                         return Vec3{field->anchoredPosition().x, field->anchoredPosition().y, 0};
+                     },
+                     [field](Vec3 v) {
+                         field->anchoredPosition({v.x, v.y});
+                     },
+                     duration, {15, 15, 0}, 20, 90, false, true)
                      .SetTarget(field->GetNode());
 }
 

@@ -35,26 +35,27 @@ void DamageText::PlayDamageAnimation(bool isCritical) {
 }
 
 Routine DamageText::Animate(bool isCritical) {
-    Ref<DamageText> self(this);
     Node& node = GetNode();
     node.SetLocalScale({0.5f, 0.5f, 1});
-    if (isCritical) {
-        co_await Tweens::Scale(node, {2.5f, 2.5f, 1}, 0.15);
-        if (!self.Alive()) co_return;
-        co_await Tweens::Scale(node, {1.5f, 1.5f, 1.5f}, 0.2).SetEase(Ease::OutBack);
-    } else {
-        co_await Tweens::Scale(node, {1.5f, 1.5f, 1}, 0.1);
-        if (!self.Alive()) co_return;
-        co_await Tweens::Scale(node, {1, 1, 1}, 0.15);
-    }
-    if (!self.Alive()) co_return;
     RectTransform* rt = &RectTransform::Of(node);
     const Vec2 to = rt->anchoredPosition() + Vec2{0, raise};
-    co_await Tweens::To<Vec2>([rt] { return rt->anchoredPosition(); }, [rt](Vec2 v) { rt->anchoredPosition(v); }, to,
-                              0.3)
-        .SetEase(Ease::Linear)
-        .SetTarget(node);
-    if (self.Alive()) PoolManager::Pool().Destroy(Ref<Node>(node));
+    // One sequence, handed back at its end: the number lives exactly its time.
+    Sequence stages = Tweens::NewSequence();
+    if (isCritical) {
+        stages.Append(Tweens::Scale(node, {2.5f, 2.5f, 1}, 0.15));
+        stages.Append(Tweens::Scale(node, {1.5f, 1.5f, 1.5f}, 0.2).SetEase(Ease::OutBack));
+    } else {
+        stages.Append(Tweens::Scale(node, {1.5f, 1.5f, 1}, 0.1));
+        stages.Append(Tweens::Scale(node, {1, 1, 1}, 0.15));
+    }
+    stages.Append(
+        Tweens::To<Vec2>([rt] { return rt->anchoredPosition(); }, [rt](Vec2 v) { rt->anchoredPosition(v); }, to, 0.3)
+            .SetEase(Ease::Linear));
+    Ref<Node> self(node);
+    stages.SetTarget(node).OnComplete([self] {
+        if (self.Alive()) PoolManager::Pool().Destroy(self);
+    });
+    co_await stages;
 }
 
 void DamageText::RegisterTemplate(Resources& resources) {

@@ -10,7 +10,8 @@ void ParticleAutoDestroy::OnFirstFrame() { partical = GetNode().GetComponent<Par
 
 void ParticleAutoDestroy::OnFrame() {
     ParticleSystem* system = partical.Get();
-    if (!system || isDestroy || system->IsAlive()) return;
+    // A parked object runs no frame, so a dead system is handed back once per use.
+    if (!system || system->IsAlive()) return;
     isDestroy = true;
     PoolManager::Pool().Destroy(Ref<Node>(GetNode()));
 }

@@ -42,9 +42,9 @@ void ActiveEffect::RaiseCompleted() {
     AnimateHideRune();
 }
 
-void ActiveEffect::PlayToAlly() { Start(EnemyRoutine()); }
+void ActiveEffect::PlayToAlly() { Start(EnemyRoutine(Self())); }
 
-Routine ActiveEffect::EnemyRoutine() {
+Routine ActiveEffect::EnemyRoutine(Keep) {
     DoDarkBackground();
     co_await DoLaunchAnimation();
     std::make_shared<EnemyEffect>(Controller())->Play();
@@ -63,9 +63,9 @@ void ActiveEffect::DoLightBackground() {
     if (Image* mask = battle ? battle->DarkMask.Get() : nullptr) EffectExtensions::DoLight(*mask, LightSeconds);
 }
 
-RoutineHandle ActiveEffect::DoRuneAnimation() { return Start(RuneRoutine()); }
+RoutineHandle ActiveEffect::DoRuneAnimation() { return Start(RuneRoutine(Self())); }
 
-Routine ActiveEffect::RuneRoutine() {
+Routine ActiveEffect::RuneRoutine(Keep) {
     const Member* actor = Attack()->Actor();
     BattleUnit* caster = GetUnit(actor);
     EffectUtility::PlaySound("SD_RUNE", 0);
@@ -81,9 +81,9 @@ Routine ActiveEffect::RuneRoutine() {
     co_await WaitSeconds{RuneHoldSeconds};
 }
 
-RoutineHandle ActiveEffect::DoLaunchAnimation() { return Start(LaunchRoutine()); }
+RoutineHandle ActiveEffect::DoLaunchAnimation() { return Start(LaunchRoutine(Self())); }
 
-Routine ActiveEffect::LaunchRoutine() {
+Routine ActiveEffect::LaunchRoutine(Keep) {
     co_await DoRuneAnimation();
     const Member* actor = Attack()->Actor();
     EffectUtility::PlaySound("SD_SPELL_LAUNCH", 0);
@@ -101,11 +101,11 @@ Routine ActiveEffect::LaunchRoutine() {
     co_await WaitSeconds{LaunchHoldSeconds};
 }
 
-RoutineHandle ActiveEffect::DoBulletDrop() { return Start(BulletRoutine()); }
+RoutineHandle ActiveEffect::DoBulletDrop() { return Start(BulletRoutine(Self())); }
 
-Routine ActiveEffect::BulletRoutine() {
+Routine ActiveEffect::BulletRoutine(Keep) {
     const Color tint = ColorHelper::GetActiveEffectColor(ElementOf(Attack()->Actor()));
-    Tween last;
+    bool started = false;
     if (const Model::Ptr<Targets>& targets = Attack()->Targets())
         for (const Model::Ptr<Target>& target : std::vector<Model::Ptr<Target>>(targets->TargetList())) {
             BattleUnit* unit = target ? GetUnit(target->Member()) : nullptr;
@@ -118,21 +118,23 @@ Routine ActiveEffect::BulletRoutine() {
             RectTransform* rt = &RectTransform::Of(node);
             rt->anchoredPosition({0, BulletHeight});
             Ref<Node> handle(node);
-            last = Tweens::To<Vec2>([rt] { return rt->anchoredPosition(); },
-                                    [rt](Vec2 v) { rt->anchoredPosition(v); }, Vec2{0, 0}, BulletSeconds)
-                       .SetEase(Ease::InQuad)
-                       .SetTarget(node)
-                       .OnComplete([handle] { PoolManager::Pool().Destroy(handle); });
+            started = true;
+            Tweens::To<Vec2>([rt] { return rt->anchoredPosition(); }, [rt](Vec2 v) { rt->anchoredPosition(v); },
+                             Vec2{0, 0}, BulletSeconds)
+                .SetEase(Ease::InQuad)
+                .SetTarget(node)
+                .OnComplete([handle] { PoolManager::Pool().Destroy(handle); });
         }
-    // No bullet, no wait: the caller goes on at once.
-    if (last.IsActive()) co_await last;
+    // The last bullet's time rather than its tween, which dies with a unit that goes meanwhile:
+    // the hits keep their moment. No bullet, no wait.
+    if (started) co_await WaitSeconds{BulletSeconds};
 }
 
 RoutineHandle ActiveEffect::PlayGenericEnemyAttack(const std::string& animationKey) {
-    return Start(GenericEnemyRoutine(animationKey));
+    return Start(GenericEnemyRoutine(Self(), animationKey));
 }
 
-Routine ActiveEffect::GenericEnemyRoutine(std::string animationKey) {
+Routine ActiveEffect::GenericEnemyRoutine(Keep, std::string animationKey) {
     DoDarkBackground();
     co_await DoLaunchAnimation();
     EffectUtility::ShakeBattleField();

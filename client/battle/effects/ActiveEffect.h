@@ -46,11 +46,11 @@ protected:
     Platform::Ref<TweenAnimation> runeAnimation;
 
 private:
-    Platform::Routine RuneRoutine();
-    Platform::Routine LaunchRoutine();
-    Platform::Routine BulletRoutine();
-    Platform::Routine EnemyRoutine();
-    Platform::Routine GenericEnemyRoutine(std::string animationKey);
+    Platform::Routine RuneRoutine(Keep keep);
+    Platform::Routine LaunchRoutine(Keep keep);
+    Platform::Routine BulletRoutine(Keep keep);
+    Platform::Routine EnemyRoutine(Keep keep);
+    Platform::Routine GenericEnemyRoutine(Keep keep, std::string animationKey);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -82,9 +82,9 @@ void BeatenEffect::ShowDamage() {
     DelayAndRaiseCompleted();
 }
 
-Platform::RoutineHandle BeatenEffect::DelayAndRaiseCompleted() { return Start(DelayRoutine()); }
+Platform::RoutineHandle BeatenEffect::DelayAndRaiseCompleted() { return Start(DelayRoutine(Self())); }
 
-Platform::Routine BeatenEffect::DelayRoutine() {
+Platform::Routine BeatenEffect::DelayRoutine(Keep) {
     co_await Platform::WaitSeconds{CompleteAfter};
     controller_->RaiseCompleted();
 }
@@ -92,10 +92,10 @@ Platform::Routine BeatenEffect::DelayRoutine() {
 Platform::RoutineHandle BeatenEffect::PlayGenericBeatenAnimation(const std::string& animKey,
                                                                  Platform::Vec2 anchoredPosition,
                                                                  float delayShowDamage) {
-    return Start(GenericBeatenRoutine(animKey, anchoredPosition, delayShowDamage));
+    return Start(GenericBeatenRoutine(Self(), animKey, anchoredPosition, delayShowDamage));
 }
 
-Platform::Routine BeatenEffect::GenericBeatenRoutine(std::string animKey, Platform::Vec2 anchoredPosition,
+Platform::Routine BeatenEffect::GenericBeatenRoutine(Keep, std::string animKey, Platform::Vec2 anchoredPosition,
                                                      float delay) {
     DoShowEnemyBeatenMask();
     DoShakeEnemyField(0);

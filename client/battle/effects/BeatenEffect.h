@@ -50,8 +50,9 @@ public:
     static DamageDisplay DisplayOf(const AttackDamage& damage);
 
 private:
-    Platform::Routine GenericBeatenRoutine(std::string animKey, Platform::Vec2 anchoredPosition, float delay);
-    Platform::Routine DelayRoutine();
+    Platform::Routine GenericBeatenRoutine(Keep keep, std::string animKey, Platform::Vec2 anchoredPosition,
+                                           float delay);
+    Platform::Routine DelayRoutine(Keep keep);
 
     Model::Ptr<AttackDamage> damage_;
     Model::Ptr<AnimationController> controller_;

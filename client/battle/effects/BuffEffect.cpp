@@ -47,9 +47,9 @@ void BuffEffect::ShowTriggerDamage() {
         unit->ShowDamage(n.text, n.healing ? SpellType::Healing : SpellType::Damage, false);
 }
 
-Platform::RoutineHandle BuffEffect::DelayAndRaiseCompleted(double delay) { return Start(DelayRoutine(delay)); }
+Platform::RoutineHandle BuffEffect::DelayAndRaiseCompleted(double delay) { return Start(DelayRoutine(Self(), delay)); }
 
-Platform::Routine BuffEffect::DelayRoutine(double delay) {
+Platform::Routine BuffEffect::DelayRoutine(Keep, double delay) {
     co_await Platform::WaitSeconds{delay};
     controller_->RaiseCompleted();
 }

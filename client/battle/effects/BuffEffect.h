@@ -44,7 +44,7 @@ public:
     static std::vector<Number> TriggerNumbers(const Damage& damage);
 
 private:
-    Platform::Routine DelayRoutine(double delay);
+    Platform::Routine DelayRoutine(Keep keep, double delay);
 
     Model::Ptr<BuffAction> action_;
     Model::Ptr<AnimationController> controller_;

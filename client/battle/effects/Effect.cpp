@@ -15,12 +15,6 @@ namespace {
 
 constexpr float DefaultShake = 0.4f;
 
-// Runs `inner` on the same host while holding its effect.
-Platform::Routine Hold(std::shared_ptr<Effect> self, Platform::Routine inner) {
-    co_await std::move(inner);
-    (void)self;
-}
-
 }  // namespace
 
 BattleUnit* Effect::GetUnit(const Member* member) { return EffectUtility::GetUnit(member); }
@@ -31,14 +25,18 @@ void Effect::DoShakeEnemyField(float duration) {
 }
 
 Platform::RoutineHandle Effect::Start(Platform::Routine routine) {
-    return EffectUtility::StartCoroutine(Hold(shared_from_this(), std::move(routine)));
+    return EffectUtility::StartCoroutine(std::move(routine));
 }
 
-Platform::Routine Effect::WaitFor(Platform::Tween tween) {
-    if (tween.IsActive())
-        co_await tween;
-    else
-        co_await Platform::NextFrame{};
+Platform::WaitUntil Effect::WaitFor(Platform::Tween tween) {
+    // Asked once at the wait itself, then each frame from the next one on.
+    return Platform::WaitUntil{[tween, asked = false]() mutable {
+        if (!asked) {
+            asked = true;
+            return false;
+        }
+        return !tween.IsActive();
+    }};
 }
 
 TweenAnimation* Effect::TakeOnLayer(const std::string& key) {

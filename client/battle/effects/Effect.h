@@ -1,7 +1,7 @@
 #pragma once
 // The base of every battle effect: something the scene plays once for one of the core's
 // completion handles. An effect is held by the routines (or the queued action) that play it and
-// goes when they end, so its routines start through Start, which keeps it alive meanwhile.
+// goes when they end: each routine of an effect takes a Keep of it as its first parameter.
 #include <memory>
 
 #include <string>
@@ -36,12 +36,14 @@ public:
     static void DoShakeEnemyField(float duration);
 
 protected:
-    // Starts a routine on the current battle that holds this effect until it ends; an empty
-    // handle when no battle runs.
-    Platform::RoutineHandle Start(Platform::Routine routine);
+    using Keep = std::shared_ptr<Effect>;
+    Keep Self() { return shared_from_this(); }
+    // Starts a routine on the current battle; an empty handle (the routine dropped) when no
+    // battle runs.
+    static Platform::RoutineHandle Start(Platform::Routine routine);
     // Waits for the tween to end, or one frame when there is none (a missing template), so no
     // raise ever happens in the frame of the wait's caller.
-    static Platform::Routine WaitFor(Platform::Tween tween);
+    static Platform::WaitUntil WaitFor(Platform::Tween tween);
     // The template's pooled instance parented to the effect layer (keeping its world place);
     // null when the template or the layer is missing.
     static TweenAnimation* TakeOnLayer(const std::string& key);

@@ -47,10 +47,11 @@ EffectFactory::EffectFactory() {
     attack.operator()<GenericActiveEffect>("GenericActiveEffect");
     attack.operator()<GenericAttackEffect>("GenericAttackEffect");
     auto beaten = [this]<class T>(const char* name) {
-        RegisterBeatenEffect(FullName(name), [](Model::Ptr<AttackDamage> d, Model::Ptr<AnimationController> c)
-                                                 -> Model::Ptr<BeatenEffect> {
-            return std::make_shared<T>(std::move(d), std::move(c));
-        });
+        RegisterBeatenEffect(
+            FullName(name),
+            [](Model::Ptr<AttackDamage> d, Model::Ptr<AnimationController> c) -> Model::Ptr<BeatenEffect> {
+                return std::make_shared<T>(std::move(d), std::move(c));
+            });
     };
     beaten.operator()<BeatenEffect>("BeatenEffect");
     beaten.operator()<EnemyDefaultBeatenEffect>("EnemyDefaultBeatenEffect");

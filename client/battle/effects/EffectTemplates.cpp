@@ -41,8 +41,8 @@ std::vector<Look> Looks() {
         {"Flashburst1", "Effect/Flashburst", false, {128, 128}, 18, false},
     };
     for (int e = 1; e <= 5; ++e)
-        looks.push_back({EnemyDefaultBeatenEffect::TemplateName(e),
-                         "Frames/Hit" + std::to_string(e), true, {180, 180}});
+        looks.push_back(
+            {EnemyDefaultBeatenEffect::TemplateName(e), "Frames/Hit" + std::to_string(e), true, {180, 180}});
     return looks;
 }
 

@@ -12,14 +12,13 @@ std::string EnemyDefaultBeatenEffect::TemplateName(int32_t element) {
     return "Hit" + std::to_string(element) + "Effect";
 }
 
-void EnemyDefaultBeatenEffect::PlayEnemyBeaten() { Start(Run()); }
+void EnemyDefaultBeatenEffect::PlayEnemyBeaten() { Start(Run(Self())); }
 
-Platform::Routine EnemyDefaultBeatenEffect::Run() {
+Platform::Routine EnemyDefaultBeatenEffect::Run(Keep) {
     BeforePlay();
     AttackAction& attack = *Damage()->Attack();
     const Member* attacker = attack.Actor();
-    const int32_t element =
-        attacker && attacker->Monster() ? static_cast<int32_t>(attacker->Monster()->Element()) : 1;
+    const int32_t element = attacker && attacker->Monster() ? static_cast<int32_t>(attacker->Monster()->Element()) : 1;
     Platform::Tween tween;
     if (TweenAnimation* animation = TakeBeside(TemplateName(element), GetUnit(Damage()->Target())))
         tween = animation->Play();

@@ -19,7 +19,7 @@ public:
     virtual void AfterPlay() {}
 
 private:
-    Platform::Routine Run();
+    Platform::Routine Run(Keep keep);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -23,10 +23,10 @@ DamageType DamageTypeOf(AttackAction& attack) {
 
 void EnemyEffect::Play() {
     if (CompleteIfNoTargets()) return;
-    Start(Run());
+    Start(Run(Self()));
 }
 
-Platform::Routine EnemyEffect::Run() {
+Platform::Routine EnemyEffect::Run(Keep) {
     const char* key = DamageTypeOf(*Attack()) == DamageType::Physics ? PhysicsTemplate : MagicTemplate;
     Platform::Tween tween;
     if (TweenAnimation* animation = TakeOnLayer(key)) {

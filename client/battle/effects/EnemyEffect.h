@@ -15,7 +15,7 @@ public:
     void Play() override;
 
 private:
-    Platform::Routine Run();
+    Platform::Routine Run(Keep keep);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -2,9 +2,9 @@
 
 namespace Zentro::Glimmark::Effects {
 
-void GenericActiveEffect::PlayToEnemy() { Start(Run()); }
+void GenericActiveEffect::PlayToEnemy() { Start(Run(Self())); }
 
-Platform::Routine GenericActiveEffect::Run() {
+Platform::Routine GenericActiveEffect::Run(Keep) {
     DoDarkBackground();
     co_await DoLaunchAnimation();
     co_await DoBulletDrop();

@@ -11,7 +11,7 @@ public:
     void PlayToEnemy() override;
 
 private:
-    Platform::Routine Run();
+    Platform::Routine Run(Keep keep);
 };
 
 }  // namespace Zentro::Glimmark::Effects
