@@ -137,6 +137,15 @@ Battle* Battle::Current() { return dynamic_cast<Battle*>(NavigationManager::Inst
 
 void Battle::NextSeed(std::optional<uint64_t> seed) { PendingSeed() = seed; }
 
+namespace {
+Battle::TeamLoader& PendingTeams() {
+    static Battle::TeamLoader load;
+    return load;
+}
+}  // namespace
+
+void Battle::NextTestTeams(TeamLoader load) { PendingTeams() = std::move(load); }
+
 BattleAlly* Battle::GetPlayer(const Member* member) const {
     if (!member) return nullptr;
     for (const Ref<BattleAlly>& unit : allies_)
@@ -231,8 +240,10 @@ void Battle::OnStart() {
         if (const auto& info = level->BattleInfo())
             if (auto stages = G::Stage::FromLevel(info->subLevelId()))
                 for (auto& stage : *stages) director_->Stages().push_back(stage);
-        const int32_t subLevel = level->SubLevel() ? level->SubLevel()->tid() : 0;
-        story = StoryManager::Instance().CheckAndShowStory(Model::TaskStoryType::tstStartBattle, -1, subLevel);
+        // Without its sub-level no story can belong to the battle (0 would match any).
+        if (const auto& subLevel = level->SubLevel())
+            story = StoryManager::Instance().CheckAndShowStory(Model::TaskStoryType::tstStartBattle, -1,
+                                                               subLevel->tid());
     }
 
     if (story) {
@@ -517,25 +528,34 @@ void Battle::PlaceEnimies() {
     }
 }
 
+Battle::EnemyPlace Battle::PlaceOf(const G::Formation* formation, int32_t index, float containerHeight) {
+    static const auto five = G::Formation::ForCount(5);
+    const G::Formation* layout = formation && formation->Count() > 0 ? formation : five.get();
+    const int32_t slot = static_cast<size_t>(index) < layout->Count() ? index : index % 5;
+    G::Formation::Vector2 p = layout->GetPosition(slot);
+    if (containerHeight < FormationHeight) p.Y = p.Y * containerHeight / FormationHeight;
+    return {index < 2, p.X, -p.Y};
+}
+
 void Battle::PlaceEnemy(BattleEnemy& unit, int32_t index) {
-    Platform::RectTransform* parent = index < 2 ? ForeEnemyContainer.Get() : BackEnemyContainer.Get();
+    const auto stage = director_->CurrentStage();
+    const auto formation = stage->Formation();
+    // No layout for this count: the units past five stand where five would.
+    if (!formation && index == 0)
+        Platform::EngineLog::Warning("no formation for " + std::to_string(stage->EnemyTeam()->Members().size()) +
+                                     " enemies");
+    Platform::RectTransform* front = ForeEnemyContainer.Get();
+    Platform::RectTransform* back = BackEnemyContainer.Get();
+    Platform::RectTransform* parent = index < 2 ? front : back;
+    const EnemyPlace place = PlaceOf(formation.get(), index, parent ? parent->rect().height : FormationHeight);
     Platform::Node& node = unit.GetNode();
     if (parent) node.SetParent(&parent->GetNode());
     node.SetLocalScale({1, 1, 1});
-    const auto formation = director_->CurrentStage()->Formation();
-    int32_t slot = index;
-    if (!formation) {
-        // No layout for this count: the units past five stand where five would.
-        Platform::EngineLog::Warning("no formation for " +
-                                     std::to_string(director_->CurrentStage()->EnemyTeam()->Members().size()) +
-                                     " enemies");
-    }
-    const auto layout = formation ? formation : G::Formation::ForCount(5);
-    if (static_cast<size_t>(slot) >= layout->Count()) slot = index % 5;
-    G::Formation::Vector2 p = layout->GetPosition(slot);
-    const float h = parent ? parent->rect().height : FormationHeight;
-    if (h < FormationHeight) p.Y = p.Y * h / FormationHeight;
-    Platform::RectTransform::Of(node).anchoredPosition({p.X, -p.Y});
+    // Formation places count from the container's top-left corner.
+    Platform::RectTransform& rect = Platform::RectTransform::Of(node);
+    rect.anchorMin({0, 1});
+    rect.anchorMax({0, 1});
+    rect.anchoredPosition({place.x, place.y});
 }
 
 Battle::Ptr<G::AnimationController> Battle::DoStepNextStageAnimation() {
@@ -1124,6 +1144,10 @@ void Battle::StartTest() {
     ShowToolBar(true);
     LoadBackground(BattleContext::DefaultSceneId);
     director_ = G::Director::CreatePVEDirector(adapter_, nullptr);
+    if (PendingTeams()) {
+        PendingTeams()(*director_);
+        return;
+    }
 
     struct Hero {
         const char* name;

@@ -4,6 +4,7 @@
 // the BattleViewAdapter, which reaches the scene through handles and goes quiet once it is gone.
 // The board, units, tool bars and effects reach the scene's parts through Current().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace Zentro::Glimmark {
 class Director;
+class Formation;
 class MonsterInfo;
 class SeededRandomSource;
 class SpellInfo;
@@ -79,6 +81,10 @@ public:
     // Seed of the next battle's random source; none: seeded from the clock. Tests and benchmarks
     // set it before the scene starts.
     static void NextSeed(std::optional<uint64_t> seed);
+    // Teams of the next test battle in place of its fixed heroes and enemies (benchmarks); null:
+    // the fixed ones.
+    using TeamLoader = std::function<void(Zentro::Glimmark::Director&)>;
+    static void NextTestTeams(TeamLoader load);
 
     // --- scene parts (the "Battle" scene builder wires them)
     Platform::Ref<Platform::Image> Background;
@@ -108,6 +114,15 @@ public:
     Platform::Ref<Platform::Toggle> SpeedToggle;
     // False: OnStart only becomes the active scene and starts no battle (tests of the parts).
     bool AutoStart = true;
+
+    // Where enemy `index` of a stage of `count` stands: in the front row (indices 0 and 1) or the
+    // back row, at the formation's (X, -Y), Y squeezed into a row container lower than the
+    // formation's height. Counts without a formation (0, above 5) use the 5-enemy places (i mod 5).
+    struct EnemyPlace {
+        bool front = true;
+        float x = 0, y = 0;
+    };
+    static EnemyPlace PlaceOf(const Zentro::Glimmark::Formation* formation, int32_t index, float containerHeight);
 
     // --- queries
     // The hero heads in team order and the current stage's enemy units in placing order. Effect

@@ -56,7 +56,7 @@ Node& Band(Engine& engine, const char* name, Node& parent, float bottom, float h
 }
 
 ProgressBar& Bar(Engine& engine, const char* name, Node& parent, Color fill, float top) {
-    Node& node = Area(engine, name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {-160, 20}, {0, -top});
+    Node& node = Area(engine, name, parent, {0, 1}, {1, 1}, {0.5f, 1}, {-20, 20}, {0, -top});
     node.AddComponent<Image>().color = {0.05f, 0.05f, 0.1f, 0.85f};
     Node& track = engine.CreateNode("Track", &node);
     Image& image = track.AddComponent<Image>();
@@ -77,7 +77,8 @@ ProgressBar& Bar(Engine& engine, const char* name, Node& parent, Color fill, flo
 
 // A block of bars that the gem phase swaps in and out, faded through its canvas group.
 Node& Block(Engine& engine, const char* name, Node& parent, float alpha, float x) {
-    Node& node = Area(engine, name, parent, {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {x, 0});
+    // At x 80 it spans from 80 to 20 short of the right edge; at -20 it has slid out to the left.
+    Node& node = Area(engine, name, parent, {0, 0}, {1, 1}, {0, 0.5f}, {-100, 0}, {x, 0});
     node.AddComponent<CanvasGroup>().alpha = alpha;
     return node;
 }
