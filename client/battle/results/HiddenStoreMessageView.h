@@ -24,10 +24,7 @@ public:
         m.Remap(Message);
     }
 
-    // `sprite`: 0 the airship's shop, 1 the void crystal's.
+    // `sprite`: 0 the airship's shop, 1 the void crystal's (no pictures yet).
     void Setup(int sprite, const std::string& message);
     void OnShowed() override;
-
-private:
-    int sprite_ = 0;
 };

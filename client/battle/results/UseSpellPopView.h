@@ -52,6 +52,7 @@ protected:
 
 private:
     std::shared_ptr<Zentro::Glimmark::Member> member_;
-    std::unique_ptr<Platform::Event<UseSpellPopView&>> useClick_ = std::make_unique<Platform::Event<UseSpellPopView&>>();
+    std::unique_ptr<Platform::Event<UseSpellPopView&>> useClick_ =
+        std::make_unique<Platform::Event<UseSpellPopView&>>();
     bool used_ = false;
 };
