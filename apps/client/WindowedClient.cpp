@@ -130,6 +130,7 @@ int WindowedClient::Run() {
     device.bundleIdentifier = ClientIdentity::Package;
     Platform::AudioBackend::SetCurrent(std::make_unique<Platform::MixerAudioBackend>());
     gServices = std::make_unique<DesktopServices>(options_.dataDir);
+    gServices->share.nextCode = options_.shareOk ? "200" : "0";
     gServices->Install();
     Platform::ServicePump::Install(*engine_);
     DataManagerLoader::InstallHooks();

@@ -35,6 +35,9 @@ struct WindowedClientOptions {
     std::string channel = "AGPF";
     // The folder of the smoke run's screenshots; empty runs the game for a player.
     std::string smokeDir;
+    // The share stand-in reports each share done ("200"); without it, not done ("0"), so no
+    // reward is granted for a share that never happened.
+    bool shareOk = false;
 };
 
 class WindowedClient {

@@ -36,6 +36,7 @@ void PrintHelp() {
               << ")\n"
                  "  --smoke DIR     play the start unattended: DIR/launch.png once logged in, press Start,\n"
                  "                  DIR/main.png on the main screen; exit 1 when a step passes 30 s\n"
+                 "  --share-ok      report every share as done (the share stand-in answers \"200\")\n"
                  "  --verbose       also print the debug and info lines on standard error\n"
                  "  --help, -h      print this help\n"
                  "\n"
@@ -62,6 +63,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--verbose") {
             verbose = true;
+            continue;
+        }
+        if (a == "--share-ok") {
+            options.shareOk = true;
             continue;
         }
         const bool takesValue = a == "--data" || a == "--center" || a == "--scale" || a == "--channel" || a == "--smoke";

@@ -1,13 +1,17 @@
 #include "client/app/launch/Launch.h"
 
+#include "client/app/guide/GuideManager.h"
 #include "client/app/login/LoginPopView.h"
 #include "client/app/login/NoticePopView.h"
 #include "client/app/login/ServerListPopView.h"
 #include "client/app/main/Main.h"
+#include "client/app/purchase/Purchaser.h"
+#include "client/app/push/PushSystem.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/app/startup/RetryOutcome.h"
 #include "client/ui/banner/TopBannerView.h"
 #include "client/ui/bars/ProgressBar.h"
+#include "client/ui/core/ChannelHelper.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/language/Language.h"
 #include "client/ui/navigation/NavigationManager.h"
@@ -231,11 +235,19 @@ void Launch::StartGame() {
                 });
                 return;
             }
-            // The main screen adds the push token, the guide reset and the store's purchases here.
             UIDispatcher::Queue([] {
+                if (PushSystem* push = PushSystem::Current()) push->RegisterPushToken();
                 ConnectingPopView::HideContent = false;
+                // The previous account's guide goes; the next read is this account's step.
+                GuideManager::DisposeInstance();
                 NavigationManager::Instance().Navigate(std::string("/") + Main::SceneName);
                 TopBannerView::IgnoreLevelup = false;
+            });
+            UIDispatcher::Queue([] {
+                const ViewSystem* root = ViewSystem::Current();
+                if (Purchaser* purchaser = Purchaser::Current();
+                    purchaser && root && ChannelHelper::IsStandardStore(root->Channel))
+                    purchaser->Initialize();
             });
         },
         [self](const void*, const DataEngine::ProcessChangedEventArgs& e) {

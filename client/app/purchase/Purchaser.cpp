@@ -1,5 +1,6 @@
 #include "client/app/purchase/Purchaser.h"
 
+#include "client/app/push/ProcessInstance.h"
 #include "client/app/startup/RetryOutcome.h"
 #include "client/ui/bridge/ClientServices.h"
 #include "client/ui/core/ChannelHelper.h"
@@ -22,8 +23,8 @@ using OrderReply = DataEngine::HttpUserPay::OrderReply;
 
 namespace {
 
-Platform::Ref<Purchaser>& Live() {
-    static Platform::Ref<Purchaser> live;
+ProcessInstance& Live() {
+    static ProcessInstance live;
     return live;
 }
 
@@ -54,20 +55,12 @@ void Pay(double cash, const std::string& item, int32_t source) {
 
 }  // namespace
 
-Purchaser* Purchaser::Current() { return Live().Get(); }
+Purchaser* Purchaser::Current() { return static_cast<Purchaser*>(Live().Get()); }
 
-void Purchaser::OnCreate() {
-    if (Purchaser* other = Current(); other && other != this) {
-        GetEngine().Destroy(GetNode());
-        return;
-    }
-    Live() = *this;
-    isCurrent_ = true;
-    GetEngine().KeepAcrossLoads(GetNode());
-}
+void Purchaser::OnCreate() { isCurrent_ = Live().Claim(*this); }
 
 void Purchaser::OnDestroyed() {
-    if (isCurrent_ && Current() == this) Live() = {};
+    if (isCurrent_) Live().Release(*this);
 }
 
 void Purchaser::Message(const std::string& text) const {

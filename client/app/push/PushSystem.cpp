@@ -1,5 +1,6 @@
 #include "client/app/push/PushSystem.h"
 
+#include "client/app/push/ProcessInstance.h"
 #include "client/ui/bridge/ClientServices.h"
 #include "client/ui/core/ChannelHelper.h"
 #include "client/ui/core/ViewSystem.h"
@@ -23,8 +24,8 @@ constexpr int64_t SecondMs = 1000;
 constexpr int64_t HourMs = 3600 * SecondMs;
 constexpr int64_t DayMs = 24 * HourMs;
 
-Platform::Ref<PushSystem>& Live() {
-    static Platform::Ref<PushSystem> live;
+ProcessInstance& Live() {
+    static ProcessInstance live;
     return live;
 }
 
@@ -37,25 +38,17 @@ int64_t DayStart(int64_t stamp) {
 
 }  // namespace
 
-PushSystem* PushSystem::Current() { return Live().Get(); }
+PushSystem* PushSystem::Current() { return static_cast<PushSystem*>(Live().Get()); }
 
 DataEngine::TimerManager& PushSystem::Timers() {
     if (auto* timers = dynamic_cast<DataEngine::TimerManager*>(DataEngine::ITimerManage::Current())) return *timers;
     return DataEngine::TimerManager::SharedInstance();
 }
 
-void PushSystem::OnCreate() {
-    if (PushSystem* other = Current(); other && other != this) {
-        GetEngine().Destroy(GetNode());
-        return;
-    }
-    Live() = *this;
-    isCurrent_ = true;
-    GetEngine().KeepAcrossLoads(GetNode());
-}
+void PushSystem::OnCreate() { isCurrent_ = Live().Claim(*this); }
 
 void PushSystem::OnDestroyed() {
-    if (isCurrent_ && Current() == this) Live() = {};
+    if (isCurrent_) Live().Release(*this);
 }
 
 void PushSystem::OnFirstFrame() {

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "client/app/launch/Launch.h"
+#include "client/app/main/Main.h"
 #include "client/app/push/LoggedInDeviceTest.h"
 #include "client/app/push/ShareSystem.h"
+#include "client/ui/navigation/NavigationManager.h"
 #include "client/ui/views/ToastView.h"
 #include "model/account/ProviderManage.h"
 #include "model/account/UserTown.h"
@@ -244,3 +247,35 @@ TEST_F(PushSystemTest, OnlyASuccessfulShareReportCompletes) {
 }
 
 }  // namespace
+
+// The launch's completion: the token goes on push channels, the store starts on standard stores.
+class LaunchCompletionTest : public AppTesting::LoggedInDeviceTest {};
+
+TEST_F(LaunchCompletionTest, TheTokenGoesOnPushChannelsAndTheStoreStartsOnStandardStores) {
+    struct Case {
+        ChannelCode channel;
+        bool token, store;
+    };
+    for (const Case c : {Case{ChannelCode::AOF, true, false}, Case{ChannelCode::AGPF, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.channel));
+        DataManagerLoader::Reset();
+        StartEngine([c](Platform::Engine& engine) { Launch::Register(engine, c.channel); }, Launch::SceneName);
+        auto launch = [] { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); };
+        ASSERT_TRUE(PumpUntil([&] { return launch() && launch()->LoginInfo() && launch()->SelectedServer(); }));
+        Settle();
+        const size_t tokens = Seen("Account/register_push_token");
+        ServiceLog::Clear();
+        launch()->StartGame();
+        ASSERT_TRUE(PumpUntil([&] {
+            GameScene* s = NavigationManager::Instance().ActiveScene();
+            return s && s->GetNode().Name() == Main::SceneName;
+        }));
+        Settle();
+        EXPECT_EQ(Seen("Account/register_push_token"), tokens + (c.token ? 1 : 0));
+        int initialized = 0;
+        for (const Platform::ServiceCall& call : ServiceLog::Calls())
+            initialized += call.service == "store" && call.call == "initialize";
+        EXPECT_EQ(initialized, c.store ? 1 : 0);
+        data->SetCustomValue(ILaunchScene::CachedGcidKey, {}, true);
+    }
+}
