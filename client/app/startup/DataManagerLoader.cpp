@@ -11,6 +11,7 @@
 #include "client/app/startup/ChannelName.h"
 #include "client/app/startup/RetryOutcome.h"
 #include "client/app/startup/RunWhenDestroyed.h"
+#include "client/app/story/StoryManager.h"
 #include "client/app/store/DataPersistence.h"
 #include "client/app/store/FileHeader.h"
 #include "client/app/store/StoreKeys.h"
@@ -71,6 +72,7 @@ void DataManagerLoader::InstallHooks() {
     };
     hooks.RefreshUserDetail = [] { Instance().RefreshUserDetail(); };
     AppBridges::InstallHooks();
+    StoryManager::InstallHooks();
 }
 
 DataManagerLoader::DataManagerLoader() : log_(std::make_shared<LogShared>()) { log_->loader = this; }
