@@ -22,6 +22,7 @@
 #include "client/battle/effectlayer/DamageText.h"
 #include "client/battle/context/BattleContext.h"
 #include "client/battle/gems/BattleGem.h"
+#include "client/battle/gems/BattleGemBullet.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PausePopView.h"
 #include "client/battle/scene/BattleScenes.h"
@@ -338,7 +339,7 @@ TEST_F(BattleSceneTest, TheTestBattleIsWonByDragsWithNoRequestSent) {
     Battle* battle = Open();
     ASSERT_NE(battle, nullptr);
     const auto director = battle->GetDirector();
-    bool shotStart = false, shotGems = false, shotAttack = false;
+    bool shotStart = false, shotGems = false, shotBullets = false, shotAttack = false;
     int drags = 0;
     // About ten rounds of drags; bounded in frames so a stuck battle fails here.
     for (int frame = 0; frame < 60 * 60 * 6 && director->Winner() == G::Side::None; ++frame) {
@@ -350,11 +351,17 @@ TEST_F(BattleSceneTest, TheTestBattleIsWonByDragsWithNoRequestSent) {
         if (DragHint(t, *battle)) {
             ++drags;
             if (!shotGems) {
+                // The time block has slid in.
+                t.Step(36);
                 t.Screenshot("battle_gem_phase.png");
                 shotGems = true;
             }
             t.Step(12);
             continue;
+        }
+        if (!shotBullets && !t.FindAll<BattleGemBullet>().empty()) {
+            t.Screenshot("battle_destroy.png");
+            shotBullets = true;
         }
         if (!shotAttack && !director->IsPlayingPuzzle() && director->IsRunning() && shotGems &&
             !t.FindAll<DamageText>().empty()) {
@@ -363,6 +370,7 @@ TEST_F(BattleSceneTest, TheTestBattleIsWonByDragsWithNoRequestSent) {
         }
         t.Step(1);
     }
+    EXPECT_TRUE(shotStart && shotGems && shotBullets && shotAttack);
     EXPECT_EQ(director->Winner(), G::Side::Ally) << "round " << director->Round() << " drags " << drags
         << " enabled " << battle->Puzzle->get_IsEnabled() << " idle " << director->IsIdle() << " tip "
         << (director->Puzzle() && director->Puzzle()->Tip()) << " playing " << director->IsPlayingPuzzle();
