@@ -62,7 +62,7 @@ void DamageText::RegisterTemplate(Resources& resources) {
     resources.AddTemplate(Path, [](Engine& engine, Node& root) {
         RectTransform::Of(root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 60}, {0, 0});
         auto& number = root.AddComponent<DamageText>();
-        Node& label = engine.CreateNode("Text", &root);
+        Node& label = engine.CreateTemplate("Text", &root);
         RectTransform::Of(label).Stretch();
         auto& text = label.AddComponent<Platform::Text>();
         text.alignment(TextAnchor::MiddleCenter);

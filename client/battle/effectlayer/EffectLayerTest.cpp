@@ -129,6 +129,8 @@ TEST_F(EffectLayerTest, DamageNumbersLiveTheirTimeAndGoBackToThePool) {
         Platform::RectTransform::Of(node).anchoredPosition({0, 0});
         number->Setup("1234", 40, DamageText::DamageTop, DamageText::DamageBottom, 50);
         ASSERT_NE(number->Text(), nullptr);
+        // Its own text, not the template's or another number's.
+        EXPECT_EQ(number->Text()->GetNode().Parent(), &node);
         EXPECT_EQ(number->Text()->text(), "1234");
         EXPECT_EQ(number->Text()->fontSize(), 40);
         auto* gradient = number->Text()->GetNode().GetComponent<Gradient>();

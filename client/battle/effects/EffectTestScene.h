@@ -88,6 +88,8 @@ protected:
 
     Battle& Scene() { return *Battle::Current(); }
     Platform::Node& SceneRoot() { return Scene().GetNode(); }
+    // Where the units stand: under the dark mask and the effect layer, as in the real scene.
+    Platform::Node& Field() { return *SceneRoot().Find("Field"); }
     double Now() { return t.GetEngine().Time().UnscaledTime(); }
 
     static Ptr<G::MonsterInfo> Monster(G::Element element) {
@@ -101,7 +103,7 @@ protected:
     G::Member& AddUnit(G::Team& team, G::Element element, Platform::Vec2 at, const char* name) {
         using namespace Platform;
         Ptr<G::Member> member = team.AddMember(Monster(element));
-        Node& node = t.GetEngine().CreateNode(name, &SceneRoot());
+        Node& node = t.GetEngine().CreateNode(name, &Field());
         RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120}, at);
         Image& figure = node.AddComponent<Image>();
         figure.color = element == G::Element::Fire ? Color{0.8f, 0.35f, 0.25f, 1} : Color{0.35f, 0.55f, 0.8f, 1};

@@ -22,12 +22,17 @@
 #include "client/battle/effects/EnemyEffect.h"
 #include "client/battle/effects/GenericActiveEffect.h"
 #include "client/battle/effects/GenericAttackEffect.h"
+#include "client/battle/scene/BattleScenes.h"
+#include "client/battle/units/BattleUnitTemplates.h"
+#include "client/ui/animation/TweenAnimation.h"
 #include "platform/engine/Node.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
 using namespace EffectTesting;
 using G::Effects::EffectFactory;
+using Platform::Vec2;
 
 constexpr double Frame = 1.0 / 60;
 // A stage of an effect may end up to a frame late; a few stages in a row add up.
@@ -311,6 +316,85 @@ TEST_F(EffectsTest, ABuffTriggerShowsEachGainAsItsOwnNumber) {
         for (const auto& n : G::Effects::BuffEffect::TriggerNumbers(damage)) got.emplace_back(n.text, n.healing);
         EXPECT_EQ(got, row.numbers);
     }
+}
+
+// Every template the effects, the effect layer and the scene's enemy deaths load is registered
+// by the battle's one registration, and each effect template loads as an animation with its
+// pictures (a name without art would play nothing and wait a frame).
+TEST_F(EffectsTest, EveryEffectTemplateIsRegisteredWithItsPictures) {
+    BattleScenes::Register(t.GetEngine());
+    std::vector<std::string> names = EffectTemplates::Names();
+    for (const char* name :
+         {"Rune", "SpellLaunchEffect", "SpellBullet", "EnemyEffect", "EnemyEffect1", "Hit1Effect", "Hit2Effect",
+          "Hit3Effect", "Hit4Effect", "Hit5Effect", "EnemyDead1", "EnemyDead2", "Flashburst1"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    for (int i = 1; i <= 12; ++i) names.push_back(i < 10 ? "E00" + std::to_string(i) : "E0" + std::to_string(i));
+    names.push_back(DamageText::Path);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Platform::Resources::Instance().Contains(name));
+    }
+    for (const std::string& name : EffectTemplates::Names()) {
+        SCOPED_TRACE(name);
+        TweenAnimation* animation = EffectFactory::CreateAnimation(name);
+        ASSERT_NE(animation, nullptr);
+        auto* image = animation->GetNode().GetComponent<Platform::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->sprite(), nullptr);
+    }
+    EXPECT_EQ(EffectFactory::CreateAnimation("NoSuchEffect"), nullptr);
+}
+
+// A hero's active spell on two enemies as the core plays it: the attack effect raises the hits,
+// each hit gets its own hit effect and number. The shot is taken while the numbers rise.
+TEST_F(EffectsTest, AnAttackShowsItsNumbersOverTheEnemies) {
+    BattleUnitTemplates::Register(Platform::Resources::Instance());
+    auto place = [&](const char* path, G::Team& team, int32_t imageId, G::Element element, Vec2 at) -> G::Member& {
+        Ptr<G::Member> member = team.AddMember(Monster(element));
+        member->Monster()->ImageId(imageId);
+        member->Monster()->Quality(3);
+        auto* prefab = ResourceLoader::Load<BattleUnit>(path);
+        EXPECT_NE(prefab, nullptr);
+        Platform::Node& node = t.GetEngine().Instantiate(prefab->GetNode(), &Field());
+        Platform::RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                              Platform::RectTransform::Of(node).sizeDelta(), at);
+        BattleUnit& unit = *node.GetComponent<BattleUnit>();
+        unit.SetupMember(member);
+        if (auto* ally = dynamic_cast<BattleAlly*>(&unit))
+            Scene().Allies().push_back(ally);
+        else
+            Scene().Enemies().push_back(static_cast<BattleEnemy*>(&unit));
+        return *member;
+    };
+    G::Member& hero = place(BattleAlly::Path, allies, 1, G::Element::Fire, {0, -380});
+    G::Member& left = place(BattleEnemy::Path, enemies, 2, G::Element::Water, {-150, 160});
+    G::Member& right = place(BattleEnemy::Path, enemies, 3, G::Element::Nature, {150, 160});
+    t.Step(2);
+
+    auto attack = Attack(hero, Spell("NoSuchBolt", G::TriggerType::Active), {&left, &right});
+    attack->Targets()->GetTarget(&right)->IsCritical(true);
+    auto controller = std::make_shared<G::AttackAnimationController>(attack);
+    std::vector<Ptr<G::AnimationController>> hits;
+    controller->Hit.Subscribe([&](const G::AttackAnimationController&, const G::AnimationHitEventArgs& e) {
+        auto damage = DamageOf(attack, *e.Target());
+        damage->RealDamage().BaseValue(e.Target().get() == &left ? 1234.5f : 2468);
+        hits.push_back(std::make_shared<G::AnimationController>());
+        Factory().CreateBeatenEffect(damage, hits.back())->Play();
+    });
+    Factory().CreateAttackEffect(controller)->Play();
+    for (int i = 0; i < 300 && hits.size() < 2; ++i) t.Step(1);
+    ASSERT_EQ(hits.size(), 2u);
+    t.Stepper().StepSeconds(0.2);
+
+    std::vector<std::string> shown;
+    for (DamageText* number : t.FindAll<DamageText>())
+        if (PoolManager::Pool().IsInUse(number->GetNode())) shown.push_back(number->Text()->text());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1234", "2468"}));
+    t.Screenshot("battle_effect_attack_numbers.png");
+    t.Stepper().StepSeconds(1);
+    EXPECT_TRUE(controller->IsCompleted());
+    for (const auto& hit : hits) EXPECT_TRUE(hit->IsCompleted());
 }
 
 }  // namespace
