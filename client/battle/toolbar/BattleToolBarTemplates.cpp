@@ -84,10 +84,10 @@ void BuildPVE(Engine& engine, Node& root) {
     PVEToolBarView& view = root.AddComponent<PVEToolBarView>();
     view.PauseButton = PauseButton(engine, strip);
 
-    Node& stage = Piece(engine, strip, "Stage", {0, 0.5f}, {120, 52}, {72, 0});
+    Node& stage = Piece(engine, strip, "Stage", {0, 0.5f}, {110, 62}, {70, 0});
     Fill(stage, {0.2f, 0.22f, 0.38f, 0.9f});
-    Caption(engine, stage, "Label", "波次", 18, {0.5f, 1}, {120, 20}, {0, -12});
-    view.StageText = Caption(engine, stage, "StageText", "1/1", 26, {0.5f, 0}, {120, 30}, {0, 16});
+    Caption(engine, stage, "Label", "波次", 18, {0.5f, 1}, {110, 24}, {0, -13});
+    view.StageText = Caption(engine, stage, "StageText", "1/1", 26, {0.5f, 0}, {110, 34}, {0, 17});
 
     Node& coin = Piece(engine, strip, "CoinIcon", {0, 0.5f}, {30, 30}, {156, 0});
     Fill(coin, Gold);
@@ -118,7 +118,7 @@ void BuildPVE(Engine& engine, Node& root) {
 
     // The super-mode bar under the strip.
     Node& super = Piece(engine, root, "Super", {0.5f, 1}, {360, 22}, {0, -BarHeight - 16});
-    Caption(engine, super, "Label", "超级", 18, {0, 0.5f}, {50, 22}, {-28, 0});
+    Caption(engine, super, "Label", "超级", 18, {0, 0.5f}, {50, 26}, {-28, 0});
     ProgressBar& progress =
         Bar(engine, super, "DoubleProgress", {0.5f, 0.5f}, {300, 16}, {20, 0}, {0.95f, 0.55f, 0.15f, 1}, false);
     progress.Max(1);
@@ -147,21 +147,25 @@ void BuildPVP(Engine& engine, Node& root) {
     PVPToolBarView& view = root.AddComponent<PVPToolBarView>();
     view.PauseButton = PauseButton(engine, strip);
 
-    Caption(engine, strip, "HPLabel", "HP", 18, {0, 0.5f}, {40, 22}, {28, 14});
+    Caption(engine, strip, "HPLabel", "HP", 18, {0, 0.5f}, {44, 26}, {28, 14});
     view.HP = Bar(engine, strip, "HP", {0, 0.5f}, {260, 18}, {184, 14}, {0.86f, 0.2f, 0.18f, 1}, true);
-    Caption(engine, strip, "DEFLabel", "DEF", 18, {0, 0.5f}, {40, 22}, {28, -14});
+    Caption(engine, strip, "DEFLabel", "DEF", 18, {0, 0.5f}, {44, 26}, {28, -14});
     view.DEF = Bar(engine, strip, "DEF", {0, 0.5f}, {260, 18}, {184, -14}, {0.3f, 0.55f, 0.95f, 1}, true);
 
     Node& clock = Piece(engine, strip, "Clock", {0.5f, 0.5f}, {120, 52}, {110, 0});
     Fill(clock, {0.2f, 0.22f, 0.38f, 0.9f});
-    view.TimerM = Caption(engine, clock, "TimerM", "0", 30, {0.5f, 0.5f}, {50, 52}, {-26, 0});
-    Caption(engine, clock, "Colon", ":", 30, {0.5f, 0.5f}, {12, 52}, {0, 0});
-    view.TimerS = Caption(engine, clock, "TimerS", "00", 30, {0.5f, 0.5f}, {50, 52}, {26, 0});
+    Text& minutes = Caption(engine, clock, "TimerM", "0", 30, {0.5f, 0.5f}, {50, 52}, {-31, 0});
+    minutes.alignment(TextAnchor::MiddleRight);
+    view.TimerM = minutes;
+    Caption(engine, clock, "Colon", ":", 30, {0.5f, 0.5f}, {12, 52}, {0, 2});
+    Text& seconds = Caption(engine, clock, "TimerS", "00", 30, {0.5f, 0.5f}, {50, 52}, {31, 0});
+    seconds.alignment(TextAnchor::MiddleLeft);
+    view.TimerS = seconds;
 
     Node& comboHolder = Piece(engine, root, "Combo", {0, 1}, {160, 60}, {100, -BarHeight - 40});
     view.COMBO = BattleCombo::Build(engine, comboHolder);
 
-    Text& countDown = Caption(engine, root, "CountDownText", "3", 160, {0.5f, 0.5f}, {240, 220}, {0, 120});
+    Text& countDown = Caption(engine, root, "CountDownText", "3", 160, {0.5f, 0.5f}, {240, 220}, {0, 60});
     countDown.color = Gold;
     GenericAnimation& pop = countDown.GetNode().AddComponent<GenericAnimation>();
     pop.InScale = {2.2f, 2.2f, 1};

@@ -78,7 +78,9 @@ PVPToolBarView& PVPToolBarView::Build(Engine& engine, Node& parent) {
     Resources& resources = Resources::Instance();
     if (!resources.Contains(Path)) RegisterTemplate(resources);
     Node* prototype = resources.LoadTemplate(engine, Path);
-    Node& node = engine.Instantiate(*prototype, &parent);
+    Node& node = engine.Instantiate(*prototype);
+    // Through the rectangle, so that the parts keep their anchored places in the parent's size.
+    RectTransform::Of(node).SetParent(&parent, false);
     node.SetName("PVPToolBar");
     RectTransform::Of(node).Stretch();
     return *node.GetComponent<PVPToolBarView>();

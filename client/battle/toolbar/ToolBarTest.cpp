@@ -13,6 +13,7 @@
 #include "battle/buffs/BuffTesting.h"
 #include "battle/director/PVPDirector.h"
 #include "battle/director/TestBattle.h"
+#include "battle/spells/SpellInfo.h"
 #include "client/battle/context/ArenaBattleContext.h"
 #include "client/battle/context/ExpeditionBattleContext.h"
 #include "client/battle/context/PVEBattleContext.h"
@@ -22,6 +23,7 @@
 #include "client/battle/toolbar/PVPToolBarView.h"
 #include "client/battle/toolbar/SenceBackground.h"
 #include "client/battle/toolbar/WalkAnimation.h"
+#include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
 #include "client/battle/units/BattleUnitTemplates.h"
 #include "client/ui/animation/GenericAnimation.h"
@@ -440,6 +442,104 @@ TEST_F(ToolBarTest, ASceneBackgroundShowsItsSceneWhenFirstActiveAndOnEachChange)
     background.SenceId(40001);
     EXPECT_EQ(image.sprite(), ResourceLoader::LoadSenceBackground(40001));
     EXPECT_NE(image.sprite(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle field as the player sees it: the background, the tool bar, three enemies and a row of
+// five hero heads, two of them ready and one showing its charged attack.
+class ToolBarScreenTest : public ToolBarTest {
+protected:
+    Node& Screen(int32_t sceneId) {
+        Node& back = t.GetEngine().CreateNode("Background", field_);
+        Platform::RectTransform::Of(back).Stretch();
+        back.AddComponent<Platform::Image>().sprite(ResourceLoader::LoadSenceBackground(sceneId));
+        return back;
+    }
+    void Enemies(G::Testing::UnitBattle& battle, int count) {
+        const Platform::Vec2 places[] = {{-110, 40}, {110, 40}, {0, 300}};
+        for (int i = 0; i < count; ++i) {
+            auto monster = BuffBattle::Unit("enemy " + std::to_string(i), 1000, 300);
+            monster->ImageId(1 + i % 3);
+            monster->Quality(2 + i);
+            monster->Element(static_cast<G::Element>(1 + i));
+            G::Member& member = battle.Enemy(monster);
+            member.Movement()->RoundRemain(i + 1);
+            BattleEnemy& enemy = Make<BattleEnemy>(i == 2 ? BattleEnemy::BossPath : BattleEnemy::Path);
+            enemy.SetupMember(member.SharedFromThis());
+            Platform::RectTransform::Of(enemy.GetNode()).anchoredPosition(places[i]);
+        }
+    }
+};
+
+TEST_F(ToolBarScreenTest, TheLevelBarWithTheHeroHeads) {
+    G::Testing::UnitBattle battle;
+    Screen(40001);
+    PVEToolBarView& bar = PVEToolBarView::Build(t.GetEngine(), *field_);
+    Enemies(battle, 3);
+    Node& row = t.GetEngine().CreateNode("Heads", field_);
+    Platform::RectTransform::Of(row).Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {600, 170}, {0, 40});
+    std::vector<BattleAlly*> heads;
+    for (int i = 0; i < 5; ++i) {
+        auto monster = BuffBattle::Unit("hero " + std::to_string(i));
+        monster->ImageId(1 + i % 3);
+        monster->Quality(3 + i);
+        monster->Element(static_cast<G::Element>(1 + i));
+        monster->IsStriker(i == 4);
+        auto spell = std::make_shared<G::SpellInfo>();
+        spell->TriggerType(G::TriggerType::Active);
+        spell->EnergyNeeded(20);
+        monster->Spells().push_back(spell);
+        G::Member& member = battle.Ally(monster);
+        member.Energy().BaseValue(i < 2 ? 20.f : 4.5f * static_cast<float>(i));
+        BattleAlly& ally = Make<BattleAlly>(BattleAlly::Path, &row);
+        ally.SetupMember(member.SharedFromThis());
+        Platform::RectTransform::Of(ally.GetNode()).anchoredPosition({-240.f + 120.f * static_cast<float>(i), -85});
+        heads.push_back(&ally);
+    }
+    t.Step(2);
+    bar.SetupStage(battle.director->Stages()[0]);
+    bar.DoubleProgress->Progress(0.4f);
+    bar.CoinText->text("1,250");
+    bar.TreasureText->text("2");
+    for (BattleAlly* ally : heads) ally->CheckAndShowLight();
+    heads[2]->Expand();
+    heads[2]->UpdateAttack(1385);
+    t.Stepper().StepSeconds(0.7);
+    EXPECT_EQ(heads[2]->Attack->text(), "1385");
+    EXPECT_TRUE(heads[0]->Light->GetNode().ActiveSelf());
+    EXPECT_FALSE(heads[3]->Light->GetNode().ActiveSelf());
+    EXPECT_EQ(bar.StageText->text(), "1/1");
+    t.Screenshot("battle_pve_toolbar.png");
+}
+
+TEST_F(ToolBarScreenTest, TheArenaCountdown) {
+    G::Testing::UnitBattle battle(G::BattleType::PVP);
+    BattleContext::Current(std::make_shared<ArenaBattleContext>(0.f, false));
+    Screen(40016);
+    Enemies(battle, 3);
+    PVPToolBarView& bar = PVPToolBarView::Build(t.GetEngine(), *field_);
+    auto clock = std::dynamic_pointer_cast<G::PVPDirector>(G::Director::CreatePVPDirector(
+        std::make_shared<G::Testing::TestBattleHandler>(), std::make_shared<G::DestroyRecord>()));
+    clock->BattleRemainTime(90000);
+    G::Team& team = *battle.director->Stages()[0]->EnemyTeam();
+    team.Union(true);
+    t.Step();
+    bar.SetupStage(battle.director->Stages()[0]);
+    team.HP()->HPValue(team.HP()->MaxHP() * 0.7f);
+    team.HPChanged.Raise(team);
+    bar.IncreaseCombo();
+    bar.IncreaseCombo();
+    bar.PlayCountDownAnimation(3, 1.8f, std::make_shared<G::AnimationController>());
+    t.Stepper().StepSeconds(0.45);
+    EXPECT_EQ(bar.CountDownText->text(), "3");
+    EXPECT_FALSE(bar.PauseButton->GetNode().ActiveSelf());
+    EXPECT_EQ(bar.TimerM->text(), "1");
+    EXPECT_EQ(bar.TimerS->text(), "30");
+    t.Screenshot("battle_pvp_countdown.png");
+    clock->Dispose();
 }
 
 }  // namespace

@@ -11,9 +11,11 @@ using namespace Platform;
 namespace {
 
 Node& FillBehind(Engine& engine, const Node& prototype, Node& field) {
-    Node& copy = engine.Instantiate(prototype, &field);
+    Node& copy = engine.Instantiate(prototype);
     copy.SetActive(true);
-    RectTransform::Of(copy).Stretch();
+    RectTransform& rect = RectTransform::Of(copy);
+    rect.SetParent(&field, false);
+    rect.Stretch();
     copy.SetAsFirstSibling();
     return copy;
 }

@@ -138,12 +138,12 @@ void BattleAlly::RegisterTemplate(Resources& resources) {
         ally.Career = Picture(Piece(engine, root, "Career", {0.5f, 0}, {32, 32}, {-38, 110}));
 
         Node& friendIcon = Piece(engine, root, "FriendIcon", {0.5f, 0}, {30, 30}, {38, 110});
-        Picture(friendIcon, {0.2f, 0.65f, 0.95f, 1});
+        ally.FriendIcon = Picture(friendIcon, {0.2f, 0.65f, 0.95f, 1});
         Caption(engine, friendIcon, "Label", 18, {0.5f, 0.5f}, {30, 30}, {0, 0}).text("友");
         friendIcon.SetActive(false);
 
         ally.BuffList = BuffRow(engine, root, {0.5f, 0}, {0, 40}, 96);
-        ally.UniqueNeed = Caption(engine, root, "UniqueNeed", 22, {0.5f, 0}, {112, 24}, {0, 12});
+        ally.UniqueNeed = Caption(engine, root, "UniqueNeed", 22, {0.5f, 0}, {112, 30}, {0, 13});
 
         Node& panel = engine.CreateTemplate("AttackPanel", &root);
         RectTransform::Of(panel).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 34}, {0, 0});
@@ -168,7 +168,7 @@ void BuffItem::RegisterTemplate(Resources& resources) {
         RectTransform::Of(root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {26, 26}, {0, 0});
         BuffItem& item = root.AddComponent<BuffItem>();
         item.BuffImage = Picture(root);
-        Text& rounds = Caption(engine, root, "RoundText", 16, {1, 0}, {20, 18}, {-6, 6});
+        Text& rounds = Caption(engine, root, "RoundText", 16, {1, 0}, {22, 22}, {-6, 6});
         item.RoundText = rounds;
     });
 }
