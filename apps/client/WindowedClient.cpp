@@ -13,6 +13,8 @@
 #include "client/app/startup/ChannelName.h"
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/app/store/DataFolderLock.h"
+#include "client/battle/scene/Battle.h"
+#include "client/battle/scene/BattleScenes.h"
 #include "client/ui/bridge/ClientServices.h"
 #include "client/ui/navigation/NavigationManager.h"
 #include "dataengine/HttpBase.h"
@@ -108,7 +110,7 @@ int WindowedClient::Run() {
         case LocalHost::Folder::InUse: return 2;
         case LocalHost::Folder::Failed: return 1;
     }
-    if (options_.centerUrl.empty()) {
+    if (options_.centerUrl.empty() && !options_.testBattle) {
         try {
             servers_ = LocalHost::StartServers(LocalHost::Beside("devserver", GLIM_DEVSERVER));
         } catch (const std::exception& e) {
@@ -118,7 +120,7 @@ int WindowedClient::Run() {
         options_.centerUrl = servers_->Address("center");
         out_ << "loopback servers: account centre " << options_.centerUrl << '\n' << std::flush;
     }
-    if (!DataEngine::HttpBase::CenterBaseUrl(options_.centerUrl)) {
+    if (!options_.testBattle && !DataEngine::HttpBase::CenterBaseUrl(options_.centerUrl)) {
         err_ << "client: the account-centre address is not an http or https address: " << options_.centerUrl << '\n';
         return 2;
     }
@@ -135,7 +137,12 @@ int WindowedClient::Run() {
     Platform::ServicePump::Install(*engine_);
     DataManagerLoader::InstallHooks();
 
+    if (options_.testBattle) {
+        DataManagerLoader::RequestAddress = false;
+        Launch::SkipLoginUri = std::string("/") + Battle::SceneName;
+    }
     Launch::Register(*engine_, *channel);
+    BattleScenes::Register(*engine_);
     engine_->LoadScene(Launch::SceneName);
 
     if (!options_.smokeDir.empty()) return Smoke() ? 0 : 1;
@@ -169,6 +176,7 @@ bool WindowedClient::RunUntil(const char* step, const std::function<bool()>& don
 bool WindowedClient::Smoke() {
     std::error_code ec;
     std::filesystem::create_directories(options_.smokeDir, ec);
+    if (options_.testBattle) return SmokeTestBattle();
     auto launch = [] { return dynamic_cast<Launch*>(NavigationManager::Instance().ActiveScene()); };
     if (!RunUntil("the launch screen's login", [&] { return launch() && launch()->LoginInfo(); })) return false;
     // The screen settles: the reply's labels and the closing curtain.
@@ -199,6 +207,16 @@ bool WindowedClient::Smoke() {
     const std::string mainShot = (std::filesystem::path(options_.smokeDir) / "main.png").string();
     if (!ui_->Screenshot(mainShot)) return false;
     out_ << "wrote " << mainShot << '\n';
+    return true;
+}
+
+bool WindowedClient::SmokeTestBattle() {
+    if (!RunUntil("the test battle", [] { return Battle::Current() && Battle::Current()->GetDirector(); })) return false;
+    // The stage has begun: enemies in, the board lit.
+    for (int i = 0; i < 240; ++i) Frame();
+    const std::string shot = (std::filesystem::path(options_.smokeDir) / "battle.png").string();
+    if (!ui_->Screenshot(shot)) return false;
+    out_ << "wrote " << shot << '\n';
     return true;
 }
 

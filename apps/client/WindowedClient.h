@@ -38,6 +38,8 @@ struct WindowedClientOptions {
     // The share stand-in reports each share done ("200"); without it, not done ("0"), so no
     // reward is granted for a share that never happened.
     bool shareOk = false;
+    // No servers and no login: the start-up opens the built-in test battle.
+    bool testBattle = false;
 };
 
 class WindowedClient {
@@ -56,6 +58,8 @@ public:
 
 private:
     bool Smoke();
+    // The test battle's start: DIR/battle.png once its stage has begun.
+    bool SmokeTestBattle();
     // Frames at the target rate until `done` holds or the step's time is over.
     bool RunUntil(const char* step, const std::function<bool()>& done);
     // One frame, then the rest of the frame's time asleep.

@@ -14,7 +14,8 @@ namespace {
 using Zentro::Glimmark::Apps::WindowedClientOptions;
 
 constexpr const char* Usage =
-    "usage: client [--data DIR] [--center URL] [--scale F] [--channel NAME] [--smoke DIR] [--verbose] [--help]\n";
+    "usage: client [--data DIR] [--center URL] [--scale F] [--channel NAME] [--smoke DIR] [--test-battle] [--verbose]\n"
+    "              [--help]\n";
 
 void PrintHelp() {
     const WindowedClientOptions defaults;
@@ -36,6 +37,8 @@ void PrintHelp() {
               << ")\n"
                  "  --smoke DIR     play the start unattended: DIR/launch.png once logged in, press Start,\n"
                  "                  DIR/main.png on the main screen; exit 1 when a step passes 30 s\n"
+                 "  --test-battle   no server and no login: the start-up opens the built-in test battle\n"
+                 "                  (with --smoke: DIR/battle.png once its stage has begun)\n"
                  "  --share-ok      report every share as done (the share stand-in answers \"200\")\n"
                  "  --verbose       also print the debug and info lines on standard error\n"
                  "  --help, -h      print this help\n"
@@ -67,6 +70,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--share-ok") {
             options.shareOk = true;
+            continue;
+        }
+        if (a == "--test-battle") {
+            options.testBattle = true;
             continue;
         }
         const bool takesValue = a == "--data" || a == "--center" || a == "--scale" || a == "--channel" || a == "--smoke";

@@ -54,6 +54,10 @@ void Launch::OnStart() { StartRoutine(DoStartProcess()); }
 
 Platform::Routine Launch::DoStartProcess() {
     while (!DataManagerLoader::Instance().UrlLoaded()) co_await Platform::NextFrame{};
+    if (!SkipLoginUri.empty()) {
+        NavigateTo(SkipLoginUri);
+        co_return;
+    }
     TopBannerView::IgnoreLevelup = true;
     DataManage& data = DataManage::Current();
     const std::string gcid = data.GetCusomValue<std::string>(CachedGcidKey, true);

@@ -34,6 +34,10 @@ public:
     // The bar's animation to each reported share, in seconds.
     static constexpr float ProgressSeconds = 0.4f;
 
+    // Set before the scene starts: once the start-up is done it logs no one in and opens this
+    // address instead (the offline test battle).
+    static inline std::string SkipLoginUri;
+
     Launch() { bgmName = Music; }
 
     Platform::Ref<Platform::Text> DefaultServerName;

@@ -114,7 +114,10 @@ void DataManagerLoader::Setup(ChannelCode channel) {
                       device.platform == Platform::RuntimePlatform::Android ? 1 : 2, std::nullopt,
                       std::string(ChannelName(channel)), device.bundleIdentifier);
     // 7
-    LoadUrl();
+    if (RequestAddress)
+        LoadUrl();
+    else
+        urlLoaded_ = true;
 }
 
 void DataManagerLoader::LoadUrl() {

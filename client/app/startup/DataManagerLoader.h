@@ -49,6 +49,9 @@ public:
     DataManagerLoader(const DataManagerLoader&) = delete;
     DataManagerLoader& operator=(const DataManagerLoader&) = delete;
 
+    // Off: Setup asks for no address and counts it as loaded (the offline test battle).
+    static inline bool RequestAddress = true;
+
     // Set once the account-centre address request has ended, whichever way; never cleared.
     bool UrlLoaded() const { return urlLoaded_; }
 
