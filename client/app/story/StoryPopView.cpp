@@ -15,6 +15,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Mask.h"
 
 using namespace Platform;
 
@@ -310,6 +311,8 @@ void StoryPopView::RegisterTemplate(Resources& resources) {
         stack.spacing = 12;
         stack.childAlignment = TextAnchor::LowerCenter;
         view.LineContainer = RectTransform::Of(lines);
+        // A long dialogue drops its oldest bubbles off the bottom instead of over the portraits.
+        lines.AddComponent<Mask>();
         GenericAnimation& linesIn = lines.AddComponent<GenericAnimation>();
         linesIn.InAlpha = 0;
         linesIn.InDuration = 0.3f;
@@ -342,9 +345,9 @@ void StoryPopView::RegisterTemplate(Resources& resources) {
             Node& node = engine.CreateTemplate(name, &templates);
             RectTransform::Of(node).Set({0, 1}, {0, 1}, {0.5f, 1}, {580, 100}, {0, 0});
             Image& picture = node.AddComponent<Image>();
-            picture.sprite(Resources::Instance().Load<Sprite>("Resource/Panel"));
-            if (!picture.sprite()) picture.color = {0.15f, 0.17f, 0.24f, 0.95f};
-            if (!spoken) picture.color = {0.1f, 0.1f, 0.12f, 0.85f};
+            // Taps go through to the full-screen button.
+            picture.raycastTarget = false;
+            picture.color = spoken ? Color{0.15f, 0.17f, 0.26f, 0.95f} : Color{0.08f, 0.08f, 0.1f, 0.85f};
             node.AddComponent<Platform::CanvasGroup>();
             VerticalLayoutGroup& column = node.AddComponent<VerticalLayoutGroup>();
             column.padding = {24, 24, 14, 14};
@@ -354,6 +357,7 @@ void StoryPopView::RegisterTemplate(Resources& resources) {
                 Text& speaker = ViewTemplates::Label(engine, node, "SpeekerText", "", 24);
                 speaker.alignment(TextAnchor::UpperLeft);
                 speaker.color = {1, 0.85f, 0.4f, 1};
+                RectTransform::Of(speaker.GetNode()).Set({0, 1}, {0, 1}, {0, 1}, {532, 30}, {24, -14});
                 speaker.GetNode().AddComponent<LayoutElement>().preferredHeight = 30;
                 item.SpeekerText = speaker;
             }
@@ -361,6 +365,8 @@ void StoryPopView::RegisterTemplate(Resources& resources) {
             text.alignment(TextAnchor::UpperLeft);
             text.lineSpacing(1.15f);
             text.supportRichText(true);
+            // At the bubble's inner width from the start: the line is measured before the column lays it out.
+            RectTransform::Of(text.GetNode()).Set({0, 1}, {0, 1}, {0, 1}, {532, 30}, {24, -48});
             text.GetNode().AddComponent<LayoutElement>();
             item.LineText = text;
             return item;
