@@ -221,6 +221,10 @@ TEST_F(ParticleTest, WaitForCompletionLastsUntilThisUsesParticlesDie) {
         EXPECT_TRUE(sparks.IsDestroyed());
         EXPECT_FALSE(PoolManager::Pool().IsInUse(sparks.GetNode()));
     }
+    // Used again without a wait: it still goes back by itself once its particles die.
+    ParticleAutoDestroy& sparks = Take();
+    t.Stepper().StepSeconds(0.6);
+    EXPECT_FALSE(PoolManager::Pool().IsInUse(sparks.GetNode()));
 }
 
 TEST_F(ParticleTest, CollisionsAreReportedInOrderUpToTheFirstWithoutACollider) {
