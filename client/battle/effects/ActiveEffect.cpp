@@ -143,7 +143,8 @@ Routine ActiveEffect::GenericEnemyRoutine(Keep, std::string animationKey) {
         LayoutExtentions::FillInParent(RectTransform::Of(animation->GetNode()));
         tween = animation->Play();
     }
-    co_await WaitFor(tween);
+    Platform::WaitUntil ended = WaitFor(tween);
+    co_await ended;
     RaiseHitAll();
     RaiseCompleted();
     if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();

@@ -105,7 +105,8 @@ Platform::Routine BeatenEffect::GenericBeatenRoutine(Keep, std::string animKey, 
         tween = animation->Play();
     if (delay > 0) co_await Platform::WaitSeconds{delay};
     ShowDamage();
-    co_await WaitFor(tween);
+    Platform::WaitUntil ended = WaitFor(tween);
+    co_await ended;
     DoHideEnemyBeatenMask();
 }
 

@@ -42,7 +42,8 @@ protected:
     // battle runs.
     static Platform::RoutineHandle Start(Platform::Routine routine);
     // Waits for the tween to end, or one frame when there is none (a missing template), so no
-    // raise ever happens in the frame of the wait's caller.
+    // raise ever happens in the frame of the wait's caller. Name the result before awaiting it:
+    // g++ 12 frees a temporary awaiter that holds a capturing lambda twice.
     static Platform::WaitUntil WaitFor(Platform::Tween tween);
     // The template's pooled instance parented to the effect layer (keeping its world place);
     // null when the template or the layer is missing.

@@ -42,7 +42,6 @@ public:
     void RegisterAttackEffect(const std::string& fullName, AttackConstructor make);
     void RegisterBeatenEffect(const std::string& fullName, BeatenConstructor make);
     void RegisterBuffEffect(const std::string& fullName, BuffConstructor make);
-    bool IsRegistered(const std::string& fullName) const { return registry_.contains(fullName); }
 
     Model::Ptr<AttackEffect> CreateAttackEffect(const Model::Ptr<AttackAnimationController>& controller) const;
     Model::Ptr<BeatenEffect> CreateBeatenEffect(const Model::Ptr<AttackDamage>& damage,

@@ -16,15 +16,16 @@ void EnemyDefaultBeatenEffect::PlayEnemyBeaten() { Start(Run(Self())); }
 
 Platform::Routine EnemyDefaultBeatenEffect::Run(Keep) {
     BeforePlay();
-    AttackAction& attack = *Damage()->Attack();
-    const Member* attacker = attack.Actor();
+    AttackAction* attack = Damage()->Attack().get();
+    const Member* attacker = attack ? attack->Actor() : nullptr;
     const int32_t element = attacker && attacker->Monster() ? static_cast<int32_t>(attacker->Monster()->Element()) : 1;
     Platform::Tween tween;
     if (TweenAnimation* animation = TakeBeside(TemplateName(element), GetUnit(Damage()->Target())))
         tween = animation->Play();
     ShowDamage();
-    if (Damage()->IsCritical() || attack.TotalHit() > 1) DoShakeEnemyField(0);
-    co_await WaitFor(tween);
+    if (Damage()->IsCritical() || (attack && attack->TotalHit() > 1)) DoShakeEnemyField(0);
+    Platform::WaitUntil ended = WaitFor(tween);
+    co_await ended;
     AfterPlay();
 }
 

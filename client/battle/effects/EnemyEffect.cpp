@@ -37,7 +37,8 @@ Platform::Routine EnemyEffect::Run(Keep) {
     }
     if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->ShowDamageLayer();
     EffectUtility::ShakeBattleField();
-    co_await WaitFor(tween);
+    Platform::WaitUntil ended = WaitFor(tween);
+    co_await ended;
     if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
     RaiseHitAll();
     RaiseCompleted();
