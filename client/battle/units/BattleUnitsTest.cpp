@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/DestroyRecordItem.h"
 #include "battle/buffs/BuffTesting.h"
 #include "battle/spells/SpellInfo.h"
 #include "client/battle/units/BattleAlly.h"
@@ -258,6 +259,36 @@ TEST_F(BattleUnitsTest, TheHPBarFollowsTheMemberAndTheArenaHidesBarAndBadge) {
     t.Step();
     EXPECT_FALSE(card.HPBar->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(card.Round->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(BattleUnitsTest, AReplayedRecordItemPopsUpRisesFadesAndGoes) {
+    G::Member& member = buffs.battle.Enemy(BuffBattle::Unit("rival"));
+    BattleEnemy& enemy = Make<BattleEnemy>(BattleEnemy::Path);
+    enemy.SetupMember(member.SharedFromThis());
+    t.Step();
+    const size_t children = enemy.GetNode().ChildCount();
+    enemy.ShowDestroyRecord(std::make_shared<G::DestroyRecordItem>(1200, 3, 4));
+    ASSERT_EQ(enemy.GetNode().ChildCount(), children + 1);
+    Node& item = enemy.GetNode().Child(children);
+    EXPECT_TRUE(item.ActiveSelf());
+    Platform::RectTransform& rect = Platform::RectTransform::Of(item);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 20);
+    EXPECT_FLOAT_EQ(item.LocalScale().x, 0);
+    const Platform::Ref<Node> itemRef(item);
+
+    t.Stepper().StepSeconds(0.15);
+    EXPECT_GT(enemy.GetNode().LocalScale().x, 1.001f) << "the unit's punch";
+    t.Stepper().StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(item.LocalScale().x, 1);
+    // A second item meanwhile completes the first punch at once and starts its own.
+    enemy.ShowDestroyRecord(std::make_shared<G::DestroyRecordItem>(1300, 3, 5));
+    t.Stepper().StepSeconds(0.35);
+    EXPECT_NEAR(enemy.GetNode().LocalScale().x, 1, 1e-4) << "back at rest";
+    t.Stepper().StepSeconds(0.45);
+    EXPECT_NEAR(rect.anchoredPosition().y, 50, 0.5);
+    EXPECT_FALSE(itemRef) << "gone once faded, about 1 s after it showed";
+    t.Stepper().StepSeconds(0.3);
+    EXPECT_EQ(enemy.GetNode().ChildCount(), children);
 }
 
 TEST_F(BattleUnitsTest, AGoneUnitOrIconFollowsNothingOfItsMemberOrBuff) {
