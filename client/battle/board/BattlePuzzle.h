@@ -50,6 +50,10 @@ public:
     static constexpr float DragThreshold = 0.4f;
     static constexpr int PrecreatedGems = 35;
     static constexpr const char* ComboTextName = "ComboText";
+    static constexpr const char* ComboTextPath = "Battle/ComboText";
+    // The cell grid's insets from the board's left and top edges.
+    static constexpr float LeftInset = 2;
+    static constexpr float TopInset = 5;
 
     static constexpr double ExchangeSeconds = 0.15;  // divided by the core's destroy time scale
     static constexpr float FallSpeed = 800;          // layout units per second
@@ -126,7 +130,8 @@ public:
     BattleGem* GetGemAtPosition(int32_t column, int32_t row) const;
     // The gem of the lowest row of that column that has one.
     BattleGem* GetTopGem(int32_t column) const;
-    BattleGem& CreateCellObject(const Ptr<Cell>& cell);
+    // Null when the pool cannot make a gem (no template).
+    BattleGem* CreateCellObject(const Ptr<Cell>& cell);
     void BuildPuzzle(bool dispose);
 
     // Asks the core for the swap; false when refused (a gem without a cell, one burning or moving,
@@ -134,7 +139,7 @@ public:
     bool Exchange(BattleGem* gem1, BattleGem* gem2);
 
     // --- state, read by the scene and tests
-    const std::vector<BattleGem*>& Gems() const { return gemList; }
+    const std::vector<Platform::Ref<BattleGem>>& Gems() const { return gemList; }
     BattleGem* SelectedGem() const;
     bool IsDragging() const { return isDragging; }
     int32_t BurningBeforeStatic() const { return burningBeforeStatic; }
@@ -186,9 +191,11 @@ private:
     Platform::Routine BackLightRoutine();
     Platform::Routine LabelRoutine(std::string text, Platform::Vec3 at);
     Platform::Routine EnableRoutine(Platform::Tween last, std::function<void()> callback);
+    Platform::Routine CompleteLater(Ptr<Zentro::Glimmark::AnimationController> controller);
     void ShowLabel(const Cell& cell, std::string text);
+    float DestroyTimeScale() const;
 
-    std::vector<BattleGem*> gemList;
+    std::vector<Platform::Ref<BattleGem>> gemList;
     Platform::Ref<BattleGem> selectedGem;
     Platform::Ref<Battle> battle;
     std::weak_ptr<Zentro::Glimmark::Puzzle> puzzle_;
@@ -200,6 +207,7 @@ private:
     int32_t burningBeforeStatic = 0;
     bool isBackLightEnabled = false;
     bool isLightPassed = false;
+    Platform::Tween selectPulse_;
     Platform::SubscriptionId staticSub_ = 0;
     std::weak_ptr<Zentro::Glimmark::Puzzle> staticPuzzle_;
 };

@@ -85,6 +85,9 @@ public:
     void OnInstantiate() override;
     void OnDestroy() override;
 
+protected:
+    void OnDestroyed() override;
+
 private:
     void OnChainChanged(const Zentro::Glimmark::Cell& cell);
     void OnBurningChanged(const Zentro::Glimmark::Cell& cell, const Zentro::Glimmark::BurningEventArgs& e);
