@@ -18,6 +18,7 @@
 #include "battle/units/MonsterInfo.h"
 #include "battle/units/Stage.h"
 #include "battle/units/Team.h"
+#include "client/app/guide/GuideManager.h"
 #include "client/battle/board/BattlePuzzle.h"
 #include "client/battle/effectlayer/DamageText.h"
 #include "client/battle/context/BattleContext.h"
@@ -25,12 +26,14 @@
 #include "client/battle/gems/BattleGemBullet.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PausePopView.h"
+#include "client/battle/results/UseSpellPopView.h"
 #include "client/battle/scene/BattleScenes.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
 #include "client/battle/toolbar/PVPToolBarView.h"
 #include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
 #include "client/ui/testing/UiRootFixture.h"
+#include "dataengine/DataManage.h"
 #include "client/ui/views/MessageBox.h"
 #include "model/account/RespCommonObject.h"
 #include "model/session/BattleResult.h"
@@ -92,6 +95,10 @@ protected:
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) t.Step(1);
         return done();
+    }
+    // The round's opening: board lit, heads live, no gem phase yet.
+    bool WaitForTurn(Battle& battle) {
+        return StepUntil([&] { return battle.Puzzle->get_IsEnabled() && battle.GetDirector()->IsIdle(); }, 8);
     }
     template <class V>
     V* OpenView() const {
@@ -189,6 +196,9 @@ TEST_F(BattleSceneTest, PauseHoldsTheBattleAndEscapeOrTheBlankAreaResumesIt) {
 }
 
 TEST_F(BattleSceneTest, LeavingATestBattleWithoutAnAccountStartsAFreshOneAndTheUnloadEndsTestMode) {
+    // A data manager of this test's own: no account is logged in, whatever ran before.
+    G::DataEngine::DataManage data;
+    ASSERT_FALSE(G::DataEngine::DataManage::Current().IsAccountValid().value_or(false));
     Battle* battle = Open();
     ASSERT_NE(battle, nullptr);
     t.Step(10);
@@ -402,3 +412,67 @@ TEST_F(BattleSceneTest, AGemPhaseOfTenSecondsLastsAboutTenPointFourSeconds) {
 }
 
 }  // namespace
+
+TEST_F(BattleSceneTest, PauseIsRefusedAtTheGuidesSecondAndThirdStep) {
+    Battle* battle = Open();
+    ASSERT_NE(battle, nullptr);
+    struct Case {
+        int32_t step;
+        bool pauses;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, false}, Case{1, true}, Case{4, true}, Case{-1, true}}) {
+        SCOPED_TRACE(c.step);
+        GuideManager::Guide().CurrentStep(c.step);
+        battle->Pause(true);
+        t.Step(1);
+        EXPECT_EQ(battle->IsPause(), c.pauses);
+        EXPECT_EQ(OpenView<PausePopView>() != nullptr, c.pauses);
+        EXPECT_EQ(t.GetEngine().TimeScale(), c.pauses ? 0 : 1);
+        if (PausePopView* view = OpenView<PausePopView>()) view->Close();
+        ASSERT_TRUE(StepUntil([&] { return !battle->IsPause() && !OpenView<PausePopView>(); }, 1));
+    }
+    GuideManager::Guide().CurrentStep(-1);
+}
+
+TEST_F(BattleSceneTest, AutoBattleStartsAtOnceOnALitBoardElseAtTheNextUnfreeze) {
+    Battle* battle = Open();
+    ASSERT_NE(battle, nullptr);
+    const auto director = battle->GetDirector();
+    Platform::Toggle* toggle = battle->PVEToolBar->AutoBattleToggle.Get();
+    ASSERT_NE(toggle, nullptr);
+    // Before the stage has begun the board is dark: the switch waits for the player's turn.
+    ASSERT_FALSE(battle->Puzzle->get_IsEnabled());
+    toggle->isOn(true);
+    EXPECT_FALSE(director->IsAutoBattle());
+    ASSERT_TRUE(StepUntil([&] { return director->IsAutoBattle(); }, 8));
+    // Off at once; on again at once while the board is lit.
+    toggle->isOn(false);
+    EXPECT_FALSE(director->IsAutoBattle());
+    ASSERT_TRUE(WaitForTurn(*battle));
+    toggle->isOn(true);
+    EXPECT_TRUE(director->IsAutoBattle());
+}
+
+TEST_F(BattleSceneTest, TheCheatChargesTheHeadsWhoseSpellsATapThenCastsWithoutThePopUp) {
+    Battle* battle = Open();
+    ASSERT_NE(battle, nullptr);
+    const auto director = battle->GetDirector();
+    ASSERT_TRUE(WaitForTurn(*battle));
+    BattleAlly* head = battle->Allies().front().Get();
+    ASSERT_GT(head->EnergyNeed(), 0);
+    // A head that still needs energy casts nothing.
+    head->Click.Invoke(*head);
+    EXPECT_FALSE(director->IsCastingUniqueSpell());
+
+    const int32_t round = director->Round();
+    battle->Cheat(3);
+    EXPECT_EQ(head->EnergyNeed(), 0);
+    // The team action runs; at the next turn the charged head casts on a tap, with no pop-up.
+    ASSERT_TRUE(StepUntil([&] { return director->Round() > round; }, 20));
+    ASSERT_TRUE(WaitForTurn(*battle));
+    ASSERT_EQ(head->EnergyNeed(), 0);
+    head->Click.Invoke(*head);
+    EXPECT_TRUE(director->IsCastingUniqueSpell());
+    t.Step(1);
+    EXPECT_EQ(OpenView<UseSpellPopView>(), nullptr);
+}
