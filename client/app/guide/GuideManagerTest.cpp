@@ -93,9 +93,10 @@ TEST_F(GuideManagerTest, ConfirmationMovesARunningGuideOneStepAndSavesIt) {
 }
 
 TEST_F(GuideManagerTest, ASavedStepComesBackWithTheAccount) {
+    const size_t before = Seen(SaveOp);
     GuideManager::Guide().CurrentStep(4);
     GuideManager::Guide().ConfirmCurrentStep();
-    ASSERT_TRUE(PumpUntil([&] { return Seen(SaveOp) >= 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Seen(SaveOp) >= before + 1; }));
     // The account read again from the server, as after the next login.
     UiTesting::Model::Ptr<HttpAccountData::AccReply> acc;
     HttpAccountData().GetAccData([&](const auto& r) { acc = r; }, nullptr);

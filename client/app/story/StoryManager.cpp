@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "client/app/standins/RewardListView.h"
+#include "client/app/startup/RunWhenDestroyed.h"
 #include "client/app/story/StoryPopView.h"
 #include "client/ui/core/UIHooks.h"
 #include "client/ui/core/ViewSystem.h"
 #include "dataengine/HttpUserBase.h"
 #include "dataengine/HttpUserTask.h"
+#include "platform/engine/Engine.h"
 #include "platform/media/Resources.h"
 
 namespace Model = Zentro::Glimmark::Model;
@@ -17,26 +19,39 @@ using namespace Platform;
 
 namespace {
 
-std::unique_ptr<StoryManager>& Slot() {
-    static std::unique_ptr<StoryManager> instance;
+// Never destroyed at exit: the data engine's event and the routine scheduler it holds on to may be
+// gone by then. An engine's end or Reset drops it.
+StoryManager*& Slot() {
+    static StoryManager* instance = nullptr;
     return instance;
 }
 
 }  // namespace
 
 StoryManager& StoryManager::Instance() {
-    std::unique_ptr<StoryManager>& slot = Slot();
-    if (!slot) slot = std::make_unique<StoryManager>();
+    StoryManager*& slot = Slot();
+    if (!slot) slot = new StoryManager();
     return *slot;
 }
 
-StoryManager& StoryManager::CreateInstance() { return Instance(); }
+StoryManager& StoryManager::CreateInstance() {
+    StoryManager& manager = Instance();
+    // Its routine and views belong to this engine: it goes when the engine ends.
+    Engine* engine = Engine::Current();
+    if (engine && !manager.lifetime_.Alive()) {
+        Node& lifetime = engine->CreateNode("StoryManager");
+        engine->KeepAcrossLoads(lifetime);
+        RunWhenDestroyed::Add(lifetime, [] { Reset(); });
+        manager.lifetime_ = lifetime;
+    }
+    return manager;
+}
 
 void StoryManager::InstallHooks() {
     UIHooks::Instance().CreateStoryManager = [] { CreateInstance(); };
 }
 
-void StoryManager::Reset() { Slot().reset(); }
+void StoryManager::Reset() { delete std::exchange(Slot(), nullptr); }
 
 StoryManager::StoryManager() {
     taskCompletedId_ = DataEngine::HttpUserBase::TaskCompleted().Subscribe(
@@ -45,7 +60,7 @@ StoryManager::StoryManager() {
 
 StoryManager::~StoryManager() {
     DataEngine::HttpUserBase::TaskCompleted().Unsubscribe(taskCompletedId_);
-    presentationRoutine_.Stop();
+    if (presentationRoutine_.IsRunning()) presentationRoutine_.Stop();
 }
 
 StoryPopView* StoryManager::currentStoryView() const { return currentStoryView_.Get(); }
@@ -104,22 +119,30 @@ void StoryManager::OnTaskCompleted(Model::IDataManage*, const Model::Ptr<QuestLi
 }
 
 Routine StoryManager::Present() {
-    if (StoryPopView* shown = currentStoryView_.Get(); shown && !shown->IsBeingDestroyed())
-        co_await shown->WaitForClose();
+    // The waits and the quest live at the routine's own scope, each wait named before it is
+    // awaited: g++ 12 mishandles temporaries and block-scoped locals held across a suspension.
+    RoutineHandle wait;
+    Model::Ptr<Model::TaskInfo> quest;
+    if (StoryPopView* shown = currentStoryView_.Get(); shown && !shown->IsBeingDestroyed()) wait = shown->WaitForClose();
+    co_await wait;
     while (preventStory_) co_await NextFrame{};
     while (!completedQuests_.empty()) {
-        const Model::Ptr<Model::TaskInfo> quest = completedQuests_.front();
+        quest = completedQuests_.front();
         completedQuests_.erase(completedQuests_.begin());
-        if (StoryPopView* story = ShowRewardQuestStory(quest.get())) co_await story->WaitForClose();
-        if (quest->RewardItems && !quest->RewardItems->empty()) {
-            ViewSystem* root = ViewSystem::Current();
-            auto* list = root ? dynamic_cast<RewardListView*>(root->ShowView("RewardListView")) : nullptr;
-            if (list) {
-                RewardListView::Rewards rewards(quest->RewardItems->begin(), quest->RewardItems->end());
-                list->Load(rewards);
-                co_await list->WaitForClose();
-            }
-        }
+        wait = {};
+        if (StoryPopView* story = ShowRewardQuestStory(quest.get())) wait = story->WaitForClose();
+        co_await wait;
+        wait = {};
+        if (quest->RewardItems && !quest->RewardItems->empty()) wait = ShowRewards(*quest);
+        co_await wait;
     }
     presentationRoutine_ = {};
+}
+
+RoutineHandle StoryManager::ShowRewards(const Model::TaskInfo& quest) {
+    ViewSystem* root = ViewSystem::Current();
+    auto* list = root ? dynamic_cast<RewardListView*>(root->ShowView("RewardListView")) : nullptr;
+    if (!list) return {};
+    list->Load(RewardListView::Rewards(quest.RewardItems->begin(), quest.RewardItems->end()));
+    return list->WaitForClose();
 }

@@ -12,6 +12,7 @@
 #include "model/data/Enumerations.h"
 #include "model/game/DailyRecords.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Node.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
 
@@ -27,7 +28,7 @@ public:
     static StoryManager& CreateInstance();
     // Fills the framework's start-up hook with CreateInstance.
     static void InstallHooks();
-    // Drops the manager (tests start each run with a fresh one).
+    // Drops the manager; an engine's end does so for the one CreateInstance made on it.
     static void Reset();
 
     StoryManager();
@@ -64,6 +65,8 @@ public:
 
 private:
     Platform::Routine Present();
+    // The quest's reward list, and the wait for its close; null without the view.
+    static Platform::RoutineHandle ShowRewards(const Zentro::Glimmark::Model::TaskInfo& quest);
     StoryPopView* Open(const Zentro::Glimmark::Model::List<Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::TaskStory>>& lines);
 
     std::vector<Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::TaskInfo>> completedQuests_;
@@ -71,4 +74,6 @@ private:
     Platform::Ref<StoryPopView> currentStoryView_;
     bool preventStory_ = false;
     Platform::SubscriptionId taskCompletedId_ = 0;
+    // The kept node whose end (the engine's) drops the manager.
+    Platform::Ref<Platform::Node> lifetime_;
 };
