@@ -4,6 +4,7 @@
 // begins that sub-level again.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/ui/navigation/GameScene.h"
 #include "model/session/BattleLevel.h"
@@ -45,6 +46,9 @@ private:
     // A sub-level asked for by address before the levels arrived waits for them.
     void BeginPending();
 
+    Zentro::Glimmark::Model::Ptr<
+        Zentro::Glimmark::Model::List<Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::BattleLevel>>>
+        levels_;
     bool loaded_ = false;
     bool loading_ = false;
     bool beginning_ = false;
