@@ -33,7 +33,7 @@
 #include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
 #include "client/ui/testing/UiRootFixture.h"
-#include "dataengine/DataManage.h"
+#include "model/account/ProviderManage.h"
 #include "client/ui/views/MessageBox.h"
 #include "model/account/RespCommonObject.h"
 #include "model/session/BattleResult.h"
@@ -196,9 +196,10 @@ TEST_F(BattleSceneTest, PauseHoldsTheBattleAndEscapeOrTheBlankAreaResumesIt) {
 }
 
 TEST_F(BattleSceneTest, LeavingATestBattleWithoutAnAccountStartsAFreshOneAndTheUnloadEndsTestMode) {
-    // A data manager of this test's own: no account is logged in, whatever ran before.
-    G::DataEngine::DataManage data;
-    ASSERT_FALSE(G::DataEngine::DataManage::Current().IsAccountValid().value_or(false));
+    // No account logged in, whatever ran before.
+    M::ProviderManage& provider = *M::ProviderManage::SharedInstance();
+    const std::optional<bool> wasValid = provider.IsAccountValid();
+    provider.IsAccountValid(std::nullopt);
     Battle* battle = Open();
     ASSERT_NE(battle, nullptr);
     t.Step(10);
@@ -231,6 +232,7 @@ TEST_F(BattleSceneTest, LeavingATestBattleWithoutAnAccountStartsAFreshOneAndTheU
     EXPECT_EQ(t.GetEngine().TimeScale(), 1);
     EXPECT_EQ(Platform::Screen::sleepTimeout(), Platform::Screen::SystemSetting);
     EXPECT_EQ(OpenView<PausePopView>(), nullptr);
+    provider.IsAccountValid(wasValid);
 }
 
 TEST_F(BattleSceneTest, TheApplicationsPauseHoldsTheBattleAndItsResumeRestoresThePlayersSpeed) {
