@@ -37,6 +37,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Mask.h"
 
 using namespace Platform;
 namespace Glimmark = Zentro::Glimmark;
@@ -142,6 +143,8 @@ BattlePuzzle& BattlePuzzle::Build(Engine& engine, Node& parent) {
     const float height = TopInset * 2 + static_cast<float>(board.Rows) * board.Pitch();
     RectTransform::Of(node).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {width, height}, {0, 0});
     node.AddComponent<CanvasGroup>();
+    // New gems wait above the board: clipped, they do not show over the heroes' row.
+    node.AddComponent<Mask>();
     Image& back = node.AddComponent<Image>();
     back.color = {0.05f, 0.06f, 0.1f, 0.55f};
     back.raycastTarget = false;

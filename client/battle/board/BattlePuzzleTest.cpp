@@ -544,16 +544,20 @@ TEST_F(BattlePuzzleTest, ADestroyedBoardFollowsNothingOfTheCoreBoard) {
 }
 
 TEST_F(BattlePuzzleTest, ACascadeMidwayOnScreen) {
-    // The swap of (3, 1) and (3, 2) makes three 3s in row 2 and a fall of three columns.
-    Show({"1234512", "3453234", "1232512", "3451234", "1234512"});
-    ASSERT_TRUE(board->Exchange(At(3, 1), At(3, 2)));
+    // The swap of (4, 1) and (4, 2) makes three 3s in row 2 and a fall of three columns.
+    Show({"1234512", "3452334", "1233512", "3451234", "1234512"}, false);
+    board->PlayEnableAnimation(nullptr);
+    Frames(60);
+    ASSERT_TRUE(board->get_IsEnabled());
+    ASSERT_TRUE(board->Exchange(At(4, 1), At(4, 2)));
     bool shot = false;
     for (int i = 0; i < 600 && !shot; ++i) {
         Frames(1);
-        const bool falling = std::any_of(board->Gems().begin(), board->Gems().end(), [](const auto& g) {
-            return g && g->Cell() && g->Cell()->IsMoving() && !g->Cell()->IsBurning();
+        // New gems entering from above while the swapped row's neighbours still fall.
+        const bool entering = std::any_of(board->Gems().begin(), board->Gems().end(), [&](const auto& g) {
+            return g && Anchored(*g.Get()).y > -45 && Anchored(*g.Get()).y < 30;
         });
-        if (falling && board->Gems().size() >= 35) {
+        if (entering) {
             t.Screenshot("board_cascade.png");
             shot = true;
         }
