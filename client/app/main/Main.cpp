@@ -295,9 +295,9 @@ Routine Main::DoWebTest() {
         outcome->done.store(true, std::memory_order_release);
     }
     const Ref<Main> self(this);
-    co_await WaitUntil{[self, outcome] {
-        return outcome->done.load(std::memory_order_acquire) || !self || self->timeout;
-    }};
+    // Named: g++ 12 destroys a capturing temporary of a co_await expression twice.
+    WaitUntil finished{[self, outcome] { return outcome->done.load(std::memory_order_acquire) || !self || self->timeout; }};
+    co_await finished;
     if (outcome->done.load(std::memory_order_acquire)) {
         Model::Log("connect success");
         if (!outcome->error.empty()) Model::Log("{0}", outcome->error);

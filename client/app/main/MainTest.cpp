@@ -4,9 +4,16 @@
 // pop-up.
 #include "client/app/main/Main.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/app/guide/GuideManager.h"
@@ -28,6 +35,7 @@
 #include "client/ui/views/MessageBox.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/TimerManager.h"
+#include "model/core/Log.h"
 #include "model/account/UserDetail.h"
 
 namespace {
@@ -73,12 +81,19 @@ protected:
         rows += Row(FunctionType::ftVacantShop, 12, "VanityStore", 0);
         Post("design", R"({"version":3,"tables":{"FunctionPaths":[)" + rows + "]" + moreTables + "}}");
         DataManagerLoader::Reset();
-        StartEngine([](Platform::Engine& engine) { Launch::Register(engine); }, Launch::SceneName);
+        // The town is built after the launch has let the previous account's guide go: the step
+        // is set on the guide read for this account, as its stored setting would give it.
+        StartEngine(
+            [guideStep](Platform::Engine& engine) {
+                Launch::Register(engine);
+                engine.AddScene(Main::SceneName, [guideStep](Platform::Engine& e) {
+                    GuideManager::Guide().CurrentStep(guideStep);
+                    Main::BuildScene(e);
+                });
+            },
+            Launch::SceneName);
         ASSERT_TRUE(PumpUntil([&] { return LaunchScene() && LaunchScene()->LoginInfo(); }));
         Settle();
-        // Saved, for a launch that reads the step again, and set on the guide already made.
-        data->SetUserConfig(GuideManager::GUIDE_KEY, std::to_string(guideStep));
-        GuideManager::Guide().CurrentStep(guideStep);
         LaunchScene()->StartGame();
         ASSERT_TRUE(PumpUntil([&] { return Town() != nullptr; }));
         // The scene-change curtain is gone.
@@ -397,10 +412,76 @@ TEST_F(MainTest, TheLevelUpPopUpComparesTheTwoLevelsAndGoesToTheFunctionItOpens)
         }
         EXPECT_EQ(view->NewFunctionText->text(), c.function);
         t->Screenshot("main_levelup.png");
+        const Platform::Ref<PopView> open(view);
         view->NavigateToNew();
         t->Stepper().StepSeconds(0.5);
-        EXPECT_TRUE(view == nullptr || view->IsClosing() || !ViewSystem::Current()->FindPopView("LevelUpPopView"));
+        EXPECT_FALSE(open);
     }
+}
+
+// The debug connectivity test: a fetch of the setting's address within 500 ms logs success, an
+// address that does not answer in time logs the time-out.
+// Every log line, from any thread.
+std::mutex logMutex;
+std::vector<std::string> logLines;
+void RecordLine(std::string_view line) {
+    std::lock_guard lock(logMutex);
+    logLines.emplace_back(line);
+}
+// The test's own lines: its result and the error text after it.
+std::vector<std::string> TestLines() {
+    std::lock_guard lock(logMutex);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < logLines.size(); ++i) {
+        if (logLines[i].rfind("connect ", 0) != 0) continue;
+        out.assign(logLines.begin() + static_cast<std::ptrdiff_t>(i), logLines.end());
+        break;
+    }
+    return out;
+}
+
+TEST_F(MainTest, TheDebugTestLogsSuccessOrTimeout) {
+    EnterTown();
+    Model::SetLogSink(&RecordLine);
+    struct Case {
+        std::string url;
+        const char* line;
+    };
+    // A port that takes the connection and never answers: listening, never accepted from.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(at);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&at), size), 0);
+    ASSERT_EQ(::listen(silent, 4), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&at), &size), 0);
+    const std::string silentUrl = "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/";
+    // A fetch that fails still connects the test: its error text follows the line.
+    const Case cases[] = {{server_->Address("center"), "connect success"},
+                          {"not an address", "connect success"},
+                          {silentUrl, "connect timeout"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        {
+            std::lock_guard lock(logMutex);
+            logLines.clear();
+        }
+        setenv("GLIM_WEB_TEST_URL", c.url.c_str(), 1);
+        Town()->Test();
+        EXPECT_FALSE(Town()->timeout);
+        ASSERT_TRUE(PumpUntil([] { return !TestLines().empty(); }));
+        Settle();
+        const std::vector<std::string> lines = TestLines();
+        EXPECT_EQ(lines.front(), c.line);
+        if (c.url == "not an address") {
+            EXPECT_EQ(lines.size(), 2u);
+        }
+    }
+    unsetenv("GLIM_WEB_TEST_URL");
+    Model::SetLogSink(nullptr);
+    ::close(silent);
 }
 
 }  // namespace
