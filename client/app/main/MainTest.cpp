@@ -209,10 +209,26 @@ TEST_F(MainTest, ABuildingTappedClosesTheOpenViewAlsoWhenItIsLocked) {
     // Its lock badge shows on the building; the open ones show none.
     EXPECT_TRUE(t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
     EXPECT_FALSE(t->Find("Main/MainScrollView/Town/Pub/Locker")->ActiveSelf());
+    // Reaching the level opens it: the lock follows the player's level, a frame later.
+    TopBannerView::IgnoreLevelup = true;
+    Player().userLevel(15);
+    EXPECT_TRUE(t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
+    t->Step(2);
+    EXPECT_FALSE(t->Find("Main/MainScrollView/Town/Arena/Locker")->ActiveSelf());
     // A function without a row stays closed, its message naming level 0.
     EXPECT_FALSE(Town()->IsFunctionOpen(FunctionType::ftGameActivity));
     t->Stepper().StepSeconds(0.5);
     EXPECT_EQ(BoxText(), "0级才开放哦~");
+    CloseAll();
+
+    // The town's other end: the altar, open at the level reached.
+    ASSERT_TRUE(TapBuilding("Altar"));
+    t->Stepper().StepSeconds(0.5);
+    ASSERT_NE(Held(), nullptr);
+    EXPECT_EQ(Held()->ViewName, "ALTAR");
+    Held()->Close();
+    t->Stepper().StepSeconds(0.5);
+    t->Screenshot("main_town_altar.png");
 }
 
 TEST_F(MainTest, TheVanityStoreOpensOnlyWhileThePlayerHasIt) {
