@@ -35,8 +35,8 @@ Image& Fill(Node& node, Color color) {
     return image;
 }
 
-Text& Caption(Engine& engine, Node& parent, const std::string& name, const std::string& text, int fontSize,
-              Vec2 anchor, Vec2 size, Vec2 position) {
+Text& Caption(Engine& engine, Node& parent, const std::string& name, const std::string& text, int fontSize, Vec2 anchor,
+              Vec2 size, Vec2 position) {
     Text& label = ViewTemplates::Label(engine, parent, name, text, fontSize);
     RectTransform::Of(label.GetNode()).Set(anchor, anchor, {0.5f, 0.5f}, size, position);
     return label;

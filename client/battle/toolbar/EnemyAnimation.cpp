@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "client/battle/units/CanvasGroupFade.h"
 #include "client/ui/core/ISoundSeam.h"
 #include "client/ui/core/ViewSystem.h"
 #include "platform/engine/Node.h"
@@ -27,16 +28,11 @@ Tween EnemyAnimation::Flash(double in, double hold) {
             if (ISoundSeam* sound = root->Sound()) sound->PlaySound(Sound, 1);
     CanvasGroup& group = Group();
     group.alpha = 0;
-    const Ref<CanvasGroup> ref(group);
-    auto fade = [ref](float alpha, double duration) {
-        return Tweens::To<float>([ref] { return ref ? ref->alpha : 0.f; },
-                                 [ref](float a) {
-                                     if (CanvasGroup* g = ref.Get()) g->alpha = a;
-                                 },
-                                 alpha, duration);
-    };
     // The fade out starts `hold` after the start, whether or not the fade in is over by then.
-    tween = Tweens::NewSequence().Insert(0, fade(1, in)).Insert(hold, fade(0, 0.5)).SetTarget(group);
+    tween = Tweens::NewSequence()
+                .Insert(0, CanvasGroupFade::To(group, 1, in))
+                .Insert(hold, CanvasGroupFade::To(group, 0, 0.5))
+                .SetTarget(group);
     return tween;
 }
 

@@ -158,8 +158,8 @@ void PVEToolBarView::NoticeEnemyDead(BattleUnit& enemy) {
         Node& node = drop->GetNode();
         node.SetParent(parent, false);
         node.SetLocalScale({1, 1, 1});
-        node.SetLocalPosition(
-            {at.x + static_cast<float>(offsets[i].first) - 70, at.y - static_cast<float>(offsets[i].second) - 25, at.z});
+        node.SetLocalPosition({at.x + static_cast<float>(offsets[i].first) - 70,
+                               at.y - static_cast<float>(offsets[i].second) - 25, at.z});
         const Ref<RectTransform> dropRef(drop);
         Tween wait = Tweens::To<float>([] { return 0.f; }, [](float) {}, 1.f, 2.0 + 0.1 * static_cast<double>(i))
                          .SetEase(Ease::Linear)

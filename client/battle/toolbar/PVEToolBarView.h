@@ -4,8 +4,8 @@
 // The pause button and the toggle are bound by the scene. Template "Battle/PVEToolBar".
 #include <vector>
 
-#include "client/ui/bars/ProgressBar.h"
 #include "client/battle/toolbar/StageTitleAnimation.h"
+#include "client/ui/bars/ProgressBar.h"
 #include "model/core/Reflection.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"

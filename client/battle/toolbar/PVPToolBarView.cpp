@@ -131,8 +131,7 @@ void PVPToolBarView::UpdateClock() {
     if (Text* seconds = TimerS.Get()) shineS_ = Shine(*seconds);
 }
 
-void PVPToolBarView::PlayCountDownAnimation(int max, float duration,
-                                            G::Model::Ptr<G::AnimationController> controller) {
+void PVPToolBarView::PlayCountDownAnimation(int max, float duration, G::Model::Ptr<G::AnimationController> controller) {
     StartRoutine(CountDown(max, duration, std::move(controller)));
 }
 

@@ -1,5 +1,6 @@
 #include "client/battle/toolbar/StageTitleAnimation.h"
 
+#include "client/battle/units/CanvasGroupFade.h"
 #include "model/core/Format.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/Tweens.h"
@@ -8,21 +9,6 @@
 
 using namespace Platform;
 namespace Model = Zentro::Glimmark::Model;
-
-namespace {
-
-Tween FadeTo(CanvasGroup& group, float alpha, double duration) {
-    const Ref<CanvasGroup> ref(group);
-    return Tweens::To<float>([ref] { return ref ? ref->alpha : 0.f; },
-                             [ref](float a) {
-                                 if (CanvasGroup* g = ref.Get()) g->alpha = a;
-                             },
-                             alpha, duration)
-        .SetEase(Ease::Linear)
-        .SetTarget(group);
-}
-
-}  // namespace
 
 void StageTitleAnimation::Setup(int stageIndex, int maxStage) {
     if (Text* text = StageIndexText.Get()) text->text(Model::Format("{0}/{1}", stageIndex + 1, maxStage));
@@ -35,7 +21,8 @@ Tween StageTitleAnimation::Play() {
     auto moveX = [ref](float x, double duration, Ease ease) {
         return Tweens::To<float>([ref] { return ref ? ref->anchoredPosition().x : 0.f; },
                                  [ref](float v) {
-                                     if (RectTransform* r = ref.Get()) r->anchoredPosition({v, r->anchoredPosition().y});
+                                     if (RectTransform* r = ref.Get())
+                                         r->anchoredPosition({v, r->anchoredPosition().y});
                                  },
                                  x, duration)
             .SetEase(ease);
@@ -46,6 +33,6 @@ Tween StageTitleAnimation::Play() {
         .SetTarget(rect);
     CanvasGroup* group = GetNode().GetComponent<CanvasGroup>();
     if (!group) group = &GetNode().AddComponent<CanvasGroup>();
-    FadeTo(*group, 1, 0.2);
-    return FadeTo(*group, 0, 0.3).SetDelay(1.4);
+    CanvasGroupFade::To(*group, 1, 0.2).SetEase(Ease::Linear);
+    return CanvasGroupFade::To(*group, 0, 0.3).SetEase(Ease::Linear).SetDelay(1.4);
 }

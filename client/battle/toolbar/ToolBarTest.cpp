@@ -295,9 +295,11 @@ protected:
         std::vector<Node*> drops;
         const Node& parent = *enemy->GetNode().Parent();
         for (size_t i = 0; i < parent.ChildCount(); ++i)
-            if (parent.Child(i).Name() == "DropTreasure" && parent.Child(i).ActiveSelf()) drops.push_back(&parent.Child(i));
+            if (parent.Child(i).Name() == "DropTreasure" && parent.Child(i).ActiveSelf())
+                drops.push_back(&parent.Child(i));
         // Highest first.
-        std::sort(drops.begin(), drops.end(), [](Node* a, Node* b) { return a->LocalPosition().y > b->LocalPosition().y; });
+        std::sort(drops.begin(), drops.end(),
+                  [](Node* a, Node* b) { return a->LocalPosition().y > b->LocalPosition().y; });
         return drops;
     }
 

@@ -8,6 +8,7 @@
 #include "battle/spells/SpellInfo.h"
 #include "battle/units/Member.h"
 #include "battle/units/MonsterInfo.h"
+#include "client/battle/units/CanvasGroupFade.h"
 #include "client/ui/core/ISoundSeam.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/sound/Sounds.h"
@@ -78,9 +79,9 @@ void BattleAlly::SetEnergyText(int energyNeed, bool animate) {
     const Ref<Text> text = UniqueNeed;
     if (animate) {
         const int from = preEnergyNeed;
-        energyTween = Tweens::To<int32_t>([from] { return from; }, [text](int32_t v) { Write(text, v); }, energyNeed,
-                                          0.5)
-                          .SetTarget(*this);
+        energyTween =
+            Tweens::To<int32_t>([from] { return from; }, [text](int32_t v) { Write(text, v); }, energyNeed, 0.5)
+                .SetTarget(*this);
     } else {
         Write(text, energyNeed);
     }
@@ -94,12 +95,12 @@ Tween BattleAlly::UpdateAttack(float attack) {
     updateAttackTween.Kill(false);
     const float from = preAttack;
     const Ref<Text> text = Attack;
-    updateAttackTween = Tweens::To<float>(
-                            [from] { return from; },
-                            [text](float v) {
-                                if (Text* t = text.Get()) t->text(std::to_string(static_cast<int64_t>(std::trunc(v))));
-                            },
-                            attack, 0.5)
+    updateAttackTween = Tweens::To<float>([from] { return from; },
+                                          [text](float v) {
+                                              if (Text* t = text.Get())
+                                                  t->text(std::to_string(static_cast<int64_t>(std::trunc(v))));
+                                          },
+                                          attack, 0.5)
                             .SetTarget(*this);
     preAttack = attack;
     return updateAttackTween;
@@ -120,13 +121,7 @@ void BattleAlly::CheckAndShowLight() {
     // A hide still fading would switch the light off after this show.
     lightTween.Kill(false);
     light->GetNode().SetActive(true);
-    const Ref<CanvasGroup> group(light);
-    lightTween = Tweens::To<float>([group] { return group ? group->alpha : 1.f; },
-                                   [group](float a) {
-                                       if (CanvasGroup* g = group.Get()) g->alpha = a;
-                                   },
-                                   1.f, 0.3)
-                     .SetTarget(*light);
+    lightTween = CanvasGroupFade::To(*light, 1, 0.3);
 }
 
 void BattleAlly::HideLight() {
@@ -134,15 +129,9 @@ void BattleAlly::HideLight() {
     if (!light) return;
     lightTween.Kill(false);
     const Ref<CanvasGroup> group(light);
-    lightTween = Tweens::To<float>([group] { return group ? group->alpha : 0.f; },
-                                   [group](float a) {
-                                       if (CanvasGroup* g = group.Get()) g->alpha = a;
-                                   },
-                                   0.f, 0.3)
-                     .SetTarget(*light)
-                     .OnComplete([group] {
-                         if (CanvasGroup* g = group.Get()) g->GetNode().SetActive(false);
-                     });
+    lightTween = CanvasGroupFade::To(*light, 0, 0.3).OnComplete([group] {
+        if (CanvasGroup* g = group.Get()) g->GetNode().SetActive(false);
+    });
 }
 
 void BattleAlly::OnDestroyed() {

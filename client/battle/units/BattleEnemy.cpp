@@ -10,6 +10,7 @@
 #include "client/battle/gems/DestroyRecordItemVisual.h"
 #include "client/battle/scene/Battle.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
+#include "client/battle/units/CanvasGroupFade.h"
 #include "client/ui/resources/ResourceLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tweens.h"
@@ -48,7 +49,8 @@ void BattleEnemy::OnMemberChanged() {
     const G::MonsterInfo& monster = *member->Monster();
     if (Image* career = Career.Get())
         career->sprite(ResourceLoader::LoadSprite("Career" + std::to_string(static_cast<int32_t>(monster.Element()))));
-    if (Image* head = HeadImage.Get()) head->sprite(ResourceLoader::LoadCharacter(monster.ImageId(), SpriteSize::Small));
+    if (Image* head = HeadImage.Get())
+        head->sprite(ResourceLoader::LoadCharacter(monster.ImageId(), SpriteSize::Small));
     if (Image* back = CardBack.Get()) back->sprite(ResourceLoader::LoadCardBack(monster.Quality()));
     if (Image* border = BorderImage.Get()) border->sprite(ResourceLoader::LoadCardBorder(monster.Quality()));
     if (ProgressBar* bar = HPBar.Get()) {
@@ -121,18 +123,10 @@ void BattleEnemy::ShowDestroyRecord(const G::Model::Ptr<G::DestroyRecordItem>& r
                       },
                       50.f, 1.0)
         .SetTarget(rect);
-    const Ref<CanvasGroup> fade(group);
     const Ref<Node> node(copy);
-    Tweens::To<float>([fade] { return fade ? fade->alpha : 0.f; },
-                      [fade](float a) {
-                          if (CanvasGroup* g = fade.Get()) g->alpha = a;
-                      },
-                      0.f, 0.3)
-        .SetDelay(0.7)
-        .SetTarget(*group)
-        .OnComplete([node] {
-            if (Node* n = node.Get()) n->GetEngine().Destroy(*n);
-        });
+    CanvasGroupFade::To(*group, 0, 0.3).SetDelay(0.7).OnComplete([node] {
+        if (Node* n = node.Get()) n->GetEngine().Destroy(*n);
+    });
 }
 
 void BattleEnemy::OnDestroyed() {

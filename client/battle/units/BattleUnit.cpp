@@ -48,7 +48,8 @@ void BattleUnit::FollowBuffs() {
     // Handles, not the unit: an event raised after the unit's object went finds nothing to show.
     const Ref<BattleUnit> self(this);
     buffAttached_ = {member->BuffAttached, [self](G::Member&, const G::BuffEventArgs& e) {
-                         if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList) unit->BuffList->AddBuff(e.Buff());
+                         if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList)
+                             unit->BuffList->AddBuff(e.Buff());
                      }};
     buffDetached_ = {member->BuffDetached, [self](G::Member&, const G::BuffEventArgs& e) {
                          if (BattleUnit* unit = self.Get(); self.Alive() && unit->BuffList)
@@ -63,7 +64,8 @@ void BattleUnit::FollowBuffs() {
 void BattleUnit::OnMemberChanged() {
     if (!member || !member->Monster()) return;
     const G::MonsterInfo& monster = *member->Monster();
-    if (Image* career = Career.Get()) career->sprite(ResourceLoader::LoadElement(static_cast<int32_t>(monster.Element())));
+    if (Image* career = Career.Get())
+        career->sprite(ResourceLoader::LoadElement(static_cast<int32_t>(monster.Element())));
     if (Image* head = HeadImage.Get())
         if (SpritePtr picture = ResourceLoader::LoadHead(monster.ImageId())) head->sprite(std::move(picture));
     if (Image* border = BorderImage.Get())

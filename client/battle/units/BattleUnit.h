@@ -67,6 +67,7 @@ private:
     void FollowBuffs();
 
     Zentro::Glimmark::Model::Event<Zentro::Glimmark::Member&, const Zentro::Glimmark::BuffEventArgs&>::Scoped
-        buffAttached_, buffDetached_;
+        buffAttached_,
+        buffDetached_;
     Zentro::Glimmark::Model::Event<Zentro::Glimmark::Member&>::Scoped buffClear_;
 };

@@ -78,10 +78,8 @@ TEST_F(BattleUnitsTest, TheEnergyNeedIsTheSpellsNeedBeyondTheEnergysWholePart) {
         const char* text;
     };
     const Case cases[] = {
-        {"no unique spell", 0, 5, 0, ""},
-        {"12.9 of 20 counts as 12", 20, 12.9f, 8, "8"},
-        {"exactly enough", 20, 20, 0, ""},
-        {"more than enough", 20, 31, 0, ""},
+        {"no unique spell", 0, 5, 0, ""},  {"12.9 of 20 counts as 12", 20, 12.9f, 8, "8"},
+        {"exactly enough", 20, 20, 0, ""}, {"more than enough", 20, 31, 0, ""},
         {"none yet", 20, 0, 20, "20"},
     };
     for (const Case& c : cases) {
