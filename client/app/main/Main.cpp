@@ -33,11 +33,13 @@ namespace Model = Zentro::Glimmark::Model;
 namespace DataEngine = Zentro::Glimmark::DataEngine;
 using Model::FunctionType;
 
-// A building: its function gate, its view, and whether the view is owned by the town and hides it.
+// A building: its function gate, its view, whether the view is owned by the town and hides it,
+// and whether the tap plays the building sound.
 struct Main::Building {
     FunctionType gate;
     const char* view;
     bool ownedByTown;
+    bool sound = true;
 };
 
 namespace {
@@ -74,6 +76,7 @@ void Main::PlayBuildingSound() {
 
 PopView* Main::Open(const Building& building) {
     CloseFunctionView();
+    if (building.sound) PlayBuildingSound();
     if (!IsFunctionOpen(building.gate)) return nullptr;
     ViewSystem* root = ViewSystem::Current();
     if (!root) return nullptr;
@@ -94,49 +97,25 @@ PopView* Main::Open(const Building& building) {
     return view;
 }
 
-void Main::ShowBag() { Open({FunctionType::ftBag, "BAGPopView", false}); }
-
-void Main::ShowMail() {
-    PlayBuildingSound();
-    Open({FunctionType::ftEmail, "MAIL", false});
-}
-
-void Main::ShowAltar() {
-    PlayBuildingSound();
-    Open({FunctionType::ftAltar, "ALTAR", true});
-}
+void Main::ShowBag() { Open({FunctionType::ftBag, "BAGPopView", false, false}); }
+void Main::ShowMail() { Open({FunctionType::ftEmail, "MAIL", false}); }
+void Main::ShowAltar() { Open({FunctionType::ftAltar, "ALTAR", true}); }
+void Main::ShowTreasure() { Open({FunctionType::ftTreasure, "PUB", true}); }
+void Main::ShowTownHall() { Open({FunctionType::ftTownTask, "TownHallPopView", true}); }
+void Main::ShowArena() { Open({FunctionType::ftPvp, "ArenaPopView", true}); }
+void Main::ShowExpedition() { Open({FunctionType::ftExpedition, "ExpeditionPopView", true}); }
 
 void Main::ShowAlchemist() {
     PlayBuildingSound();
     ShowAlchemistInternel();
 }
 
+// Without the sound: its callers play it.
 Alchemist* Main::ShowAlchemistInternel() {
-    return dynamic_cast<Alchemist*>(Open({FunctionType::ftAlchemist, "ALCHEMIST", true}));
-}
-
-void Main::ShowTreasure() {
-    PlayBuildingSound();
-    Open({FunctionType::ftTreasure, "PUB", true});
-}
-
-void Main::ShowTownHall() {
-    PlayBuildingSound();
-    Open({FunctionType::ftTownTask, "TownHallPopView", true});
-}
-
-void Main::ShowArena() {
-    PlayBuildingSound();
-    Open({FunctionType::ftPvp, "ArenaPopView", true});
-}
-
-void Main::ShowExpedition() {
-    PlayBuildingSound();
-    Open({FunctionType::ftExpedition, "ExpeditionPopView", true});
+    return dynamic_cast<Alchemist*>(Open({FunctionType::ftAlchemist, "ALCHEMIST", true, false}));
 }
 
 void Main::ShowStore(int32_t shopType) {
-    PlayBuildingSound();
     const auto type = static_cast<Model::ShopType>(shopType);
     if (auto* store = dynamic_cast<::Store*>(Open({StoreUtility::ParseFunctionType(type), "STORE", true})))
         store->SetupShop(type);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "client/app/story/StoryManager.h"
 #include "client/app/testing/NewDeviceTest.h"
 #include "client/ui/banner/TopBannerView.h"
+#include "client/ui/core/ISoundSeam.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/list/LayoutExtentions.h"
 #include "client/ui/navigation/NavigationManager.h"
@@ -144,6 +146,15 @@ TEST_F(MainTest, EachFragmentOpensItsViewIgnoringCaseAndTheAlchemistGetsTheRest)
         Model::ShopType shop;
     };
     constexpr auto none = Model::ShopType::stNone;
+    // Every building but the bag plays the building sound.
+    struct Sounds : ISoundSeam {
+        std::vector<std::string> played;
+        void ChangeBGM(const std::string&, float) override {}
+        void PlaySound(const std::string& name) override { played.push_back(name); }
+        void PlaySound(const std::shared_ptr<Platform::AudioClip>&, float) override {}
+    } sounds;
+    ISoundSeam* const sound = ViewSystem::Current()->Sound();
+    ViewSystem::Current()->Sound(&sounds);
     const Case cases[] = {
         {"/Main/Bag", "BAGPopView", none},
         {"/Main/mail", "MAIL", none},
@@ -163,10 +174,13 @@ TEST_F(MainTest, EachFragmentOpensItsViewIgnoringCaseAndTheAlchemistGetsTheRest)
         EXPECT_EQ(Held()->ViewName, c.view);
         // Only one building view at a time: the one before has closed.
         EXPECT_EQ(ViewSystem::Current()->OpenViews().size(), 1u);
+        EXPECT_EQ(sounds.played, std::vector<std::string>(std::string(c.view) == "BAGPopView" ? 0 : 1, "SD_BUTTON"));
+        sounds.played.clear();
         if (auto* store = dynamic_cast<Store*>(Held())) {
             EXPECT_EQ(store->shopType(), c.shop);
         }
     }
+    ViewSystem::Current()->Sound(sound);
     auto* alchemist = dynamic_cast<Alchemist*>(Held());
     ASSERT_NE(alchemist, nullptr);
     EXPECT_EQ(alchemist->navigated(), "/Enchant/3/4");
