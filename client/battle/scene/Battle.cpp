@@ -336,7 +336,7 @@ void Battle::Setup() {
     }
     if (BattlePuzzle* board = Puzzle.Get()) board->Setup(this, director_->Puzzle());
     Freeze();
-    if (!isTest_) StoryManager::Instance().PreventStory(true);
+    StoryManager::Instance().PreventStory(true);
 }
 
 void Battle::DisablePlayerHead() {
@@ -1052,6 +1052,7 @@ void Battle::TearDown() {
     timeoutTween_.Kill();
     subscriptions_.reset();
     if (adapter_) adapter_->Detach();
+    adapter_.reset();
     if (director_) director_->Dispose();
     director_.reset();
     if (random_ && G::RandomHelper::Source() == random_.get()) G::RandomHelper::Source(nullptr);
