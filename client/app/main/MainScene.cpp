@@ -101,13 +101,14 @@ void BuildMenu(Engine& engine, Node& root, Main& scene) {
     toggle.onValueChanged.AddPersistentListener<MainToggle>(slide, &MainToggle::OnValueChanged);
     scene.MainMenu = toggle;
 
+    // The bag and the mail in a column at the right edge, above the bar the menu slides along.
     Button& bag = ViewTemplates::MakeButton(engine, bar, "BagButton", Language::Get("Main.Bag", "背包"), {100, 80},
-                                            {0, 20});
-    RectTransform::Of(bag.GetNode()).Set({1, 0}, {1, 0}, {1, 0}, {100, 80}, {-130, 20});
+                                            {0, 0});
+    RectTransform::Of(bag.GetNode()).Set({1, 1}, {1, 1}, {1, 0}, {100, 80}, {-16, 10});
     bag.onClick.AddPersistentListener<Main>(scene, &Main::ShowBag);
     Button& mail = ViewTemplates::MakeButton(engine, bar, "MailButton", Language::Get("Main.Mail", "邮件"), {100, 80},
-                                             {0, 20});
-    RectTransform::Of(mail.GetNode()).Set({1, 0}, {1, 0}, {1, 0}, {100, 80}, {-16, 20});
+                                             {0, 0});
+    RectTransform::Of(mail.GetNode()).Set({1, 1}, {1, 1}, {1, 0}, {100, 80}, {-16, 100});
     mail.onClick.AddPersistentListener<Main>(scene, &Main::ShowMail);
 }
 

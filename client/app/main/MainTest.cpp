@@ -321,6 +321,25 @@ TEST_F(MainTest, StepEightSlidesTheMenuOutAndTheDailyQuestsConfirmIt) {
     EXPECT_EQ(menu.anchoredPosition().x, -260);
 }
 
+TEST_F(MainTest, TheSlideOutMenuOpensTheDailyQuestsAndTheAccount) {
+    EnterTown();
+    Town()->MainMenu->isOn(true);
+    t->Stepper().StepSeconds(0.5);
+    t->Screenshot("main_menu.png");
+    for (const auto& [button, view] : {std::pair{"DailyButton", "DailyQuest"}, {"AccountButton", "MyAccountView"}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(t->Tap(std::string("Main/BottomBar/Menu/") + button));
+        t->Stepper().StepSeconds(0.5);
+        PopView* open = ViewSystem::Current()->FindPopView(view);
+        ASSERT_NE(open, nullptr);
+        open->Close();
+        t->Stepper().StepSeconds(0.5);
+    }
+    // A disabled toggle switches off.
+    Town()->MainMenu->GetNode().SetActive(false);
+    EXPECT_FALSE(Town()->MainMenu->isOn());
+}
+
 TEST_F(MainTest, AViewClosedDuringTheGuideHighlightsTheStepsBuildingAgainAHundredthOfASecondLater) {
     EnterTown(4);
     // Activation at step 4 highlights the pub.
