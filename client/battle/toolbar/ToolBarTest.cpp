@@ -379,6 +379,16 @@ TEST_F(LevelBarTest, DropsFlyFromBelowTheEnemyHighestFirstAfterTwoSecondsOrAtOnc
     EXPECT_GT(SecondsUntil([&] { return bar->TreasureDisplayCount() == 6; }), 0.2);
 }
 
+TEST_F(LevelBarTest, TheNextBattlesBarLaunchesDropsToo) {
+    t.GetEngine().Destroy(bar->GetNode());
+    t.Step();
+    bar = &PVEToolBarView::Build(t.GetEngine(), *field_);
+    t.Step();
+    bar->NoticeEnemyDead(*enemy);
+    EXPECT_EQ(Drops().size(), 3u);
+    EXPECT_GT(SecondsUntil([&] { return bar->TreasureDisplayCount() == 3; }), 2);
+}
+
 TEST_F(LevelBarTest, WithoutAContextDeathsChangeNothingAndAnEnemyWithoutDropsLaunchesNone) {
     BattleContext::Current(nullptr);
     bar->NoticeEnemyDead(*enemy);
