@@ -24,14 +24,20 @@
 #include "client/battle/context/BattleContext.h"
 #include "client/battle/gems/BattleGem.h"
 #include "client/battle/gems/BattleGemBullet.h"
+#include "client/battle/results/HiddenStoreMessageView.h"
 #include "client/battle/results/LostPopView.h"
+#include "client/battle/results/PVPWinPopView.h"
 #include "client/battle/results/PausePopView.h"
 #include "client/battle/results/UseSpellPopView.h"
+#include "client/battle/results/WinPopView.h"
 #include "client/battle/scene/BattleScenes.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
 #include "client/battle/toolbar/PVPToolBarView.h"
 #include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
+#include "client/battle/units/BuffItem.h"
+#include "client/ui/animation/TweenAnimation.h"
+#include "client/ui/resources/ResourceLoader.h"
 #include "client/ui/testing/UiRootFixture.h"
 #include "model/account/ProviderManage.h"
 #include "client/ui/views/MessageBox.h"
@@ -477,4 +483,22 @@ TEST_F(BattleSceneTest, TheCheatChargesTheHeadsWhoseSpellsATapThenCastsWithoutTh
     EXPECT_TRUE(director->IsCastingUniqueSpell());
     t.Step(1);
     EXPECT_EQ(OpenView<UseSpellPopView>(), nullptr);
+}
+
+TEST_F(BattleSceneTest, EveryTemplateTheSceneLoadsIsRegistered) {
+    for (const char* path : {BattleAlly::Path, BattleEnemy::Path, BattleEnemy::BossPath}) {
+        SCOPED_TRACE(path);
+        EXPECT_NE(ResourceLoader::Load<BattleUnit>(path), nullptr);
+    }
+    EXPECT_NE(ResourceLoader::Load<BuffItem>(BuffItem::Path), nullptr);
+    EXPECT_NE(ResourceLoader::Load<DamageText>(DamageText::Path), nullptr);
+    for (const char* name : {"EnemyDead1", "EnemyDead2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(ResourceLoader::Load<TweenAnimation>(name), nullptr);
+    }
+    for (const char* view : {PausePopView::Name, UseSpellPopView::Name, WinPopView::Name, PVPWinPopView::Name,
+                             LostPopView::Name, HiddenStoreMessageView::Name}) {
+        SCOPED_TRACE(view);
+        EXPECT_NE(ResourceLoader::Load<PopView>(std::string("PopView/") + view), nullptr);
+    }
 }
