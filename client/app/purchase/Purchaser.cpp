@@ -147,6 +147,8 @@ std::optional<Platform::StoreProduct> Purchaser::GetStoreProduct(const Ptr<Model
 }
 
 std::optional<Platform::StoreProduct> Purchaser::GetStoreProduct(const std::string& storeProductId) const {
+    // A product the store stopped listing since its start is not for sale either.
+    if (m_Controller && !m_Controller->GetProduct(storeProductId)) return std::nullopt;
     for (const Platform::StoreProduct& p : m_products)
         if (p.id == storeProductId) return p;
     return std::nullopt;

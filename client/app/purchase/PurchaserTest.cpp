@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "client/app/push/LoggedInDeviceTest.h"
 #include "dataengine/DataManage.h"
@@ -105,6 +106,15 @@ TEST_F(PurchaserTest, RefusalsSendNothing) {
     Settle();
     EXPECT_EQ(Seen("Pay/req_ios_buy_item"), orders);
     EXPECT_TRUE(Idle());
+    const std::vector<Platform::StoreProduct> listed = store->catalogue;
+    store->catalogue.clear();
+    P().PurchaseProduct(Product(Listed), [&] { ++second; });
+    t->Step(1);
+    EXPECT_NE(BoxText().find("对不起，支付失败，请重试"), std::string::npos);
+    CloseBoxes();
+    Settle();
+    EXPECT_EQ(Seen("Pay/req_ios_buy_item"), orders);
+    store->catalogue = listed;
 
     // An order the server refuses clears the busy flag and runs nothing.
     Fault("Pay/req_ios_buy_item=error:0@1");
