@@ -31,21 +31,21 @@ StoryManager*& Slot() {
 StoryManager& StoryManager::Instance() {
     StoryManager*& slot = Slot();
     if (!slot) slot = new StoryManager();
+    // Its routine and views belong to the running engine: it goes when that engine ends.
+    Engine* engine = Engine::Current();
+    if (engine && !slot->lifetime_.Alive()) {
+        Node& lifetime = engine->CreateNode("StoryManager");
+        engine->KeepAcrossLoads(lifetime);
+        // Only this manager: one made since (after a Reset) belongs to another engine.
+        RunWhenDestroyed::Add(lifetime, [manager = slot] {
+            if (Slot() == manager) Reset();
+        });
+        slot->lifetime_ = lifetime;
+    }
     return *slot;
 }
 
-StoryManager& StoryManager::CreateInstance() {
-    StoryManager& manager = Instance();
-    // Its routine and views belong to this engine: it goes when the engine ends.
-    Engine* engine = Engine::Current();
-    if (engine && !manager.lifetime_.Alive()) {
-        Node& lifetime = engine->CreateNode("StoryManager");
-        engine->KeepAcrossLoads(lifetime);
-        RunWhenDestroyed::Add(lifetime, [] { Reset(); });
-        manager.lifetime_ = lifetime;
-    }
-    return manager;
-}
+StoryManager& StoryManager::CreateInstance() { return Instance(); }
 
 void StoryManager::InstallHooks() {
     UIHooks::Instance().CreateStoryManager = [] { CreateInstance(); };

@@ -23,12 +23,13 @@ public:
     using QuestList = Zentro::Glimmark::Model::List<Zentro::Glimmark::Model::Ptr<Zentro::Glimmark::Model::TaskInfo>>;
     using StoryGroup = Zentro::Glimmark::DataEngine::DataEngineExtentions::StoryGroup;
 
-    // The manager, made on first use; CreateInstance is the UI root's start-up call.
+    // The manager, made on first use and dropped when the engine running then ends; CreateInstance
+    // is the UI root's start-up call.
     static StoryManager& Instance();
     static StoryManager& CreateInstance();
     // Fills the framework's start-up hook with CreateInstance.
     static void InstallHooks();
-    // Drops the manager; an engine's end does so for the one CreateInstance made on it.
+    // Drops the manager at once.
     static void Reset();
 
     StoryManager();
