@@ -104,6 +104,9 @@ Battle& BattleScenes::BuildScene(Engine& engine) {
     // Below the UI root's canvas, which carries the pop-up layers.
     canvas.sortingOrder = -10;
     Battle& scene = root.AddComponent<Battle>();
+    // Leaving navigates to the entry; the framework then unloads the battle, so a battle begun
+    // again (a restart through the map) is a new scene, not the ended one re-activated.
+    scene.AutoUnload = true;
 
     Node& cameraNode = engine.CreateNode("Main Camera", &root);
     Camera& camera = cameraNode.AddComponent<Camera>();
