@@ -13,6 +13,7 @@
 #include "client/app/main/Main.h"
 #include "client/app/push/LoggedInDeviceTest.h"
 #include "client/app/push/ShareSystem.h"
+#include "client/ui/core/UIHooks.h"
 #include "client/ui/navigation/NavigationManager.h"
 #include "client/ui/views/ToastView.h"
 #include "model/account/ProviderManage.h"
@@ -117,6 +118,12 @@ TEST_F(PushSystemTest, FreeEnergyHoursAreMeantOnTheServersClock) {
     EXPECT_EQ(Count("push", "cancelAll"), 1);
     EXPECT_EQ(Count("push", "schedule"), 0);
     EXPECT_TRUE(push.scheduled.empty());
+
+    // Quitting schedules them as a pause does.
+    ASSERT_TRUE(UIHooks::Instance().BeforeQuit);
+    UIHooks::Instance().BeforeQuit();
+    EXPECT_EQ(push.scheduled.size(), 8u);
+    EXPECT_EQ(push.scheduled.back().first, PushSystem::ComeBackKey);
 }
 
 TEST_F(PushSystemTest, EnergyFullOnlyWhileEnergyIsMissing) {
