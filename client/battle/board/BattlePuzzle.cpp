@@ -475,7 +475,8 @@ Routine BattlePuzzle::DestroyRoutine(Ptr<Cell> cell, std::shared_ptr<DestroyAnim
         co_return;
     }
     Ref<BattleGem> shown = gem;
-    co_await gem->PlayDestroyAnimation();
+    const Tween shrink = gem->PlayDestroyAnimation();
+    co_await shrink;
     gem = shown.Get();
     const Vec3 from = gem ? gem->GetNode().Position() : GetNode().Position();
 
@@ -514,7 +515,8 @@ Routine BattlePuzzle::BulletRoutine(Ptr<Cell> cell, Vec3 from, Ref<BattleAlly> a
             Image* career = unit->Career.Get();
             to = career ? career->GetNode().Position() : unit->GetNode().Position();
         }
-        co_await Tweens::Move(node, to, BattleGemBullet::Speed).SetSpeedBased().SetEase(Ease::InQuad);
+        const Tween flight = Tweens::Move(node, to, BattleGemBullet::Speed).SetSpeedBased().SetEase(Ease::InQuad);
+        co_await flight;
         if (flying.Alive()) PoolManager::Pool().Destroy(flying);
     } else {
         co_await NextFrame{};
@@ -581,10 +583,13 @@ Routine BattlePuzzle::RebuildRoutine(Ptr<AnimationController> controller) {
         if (BattleGem* g = gem.Get())
             turns.push_back(
                 Tweens::LocalRotate(g->GetNode(), {0, 0, 360}, RebuildSeconds, RotateMode::Add).SetEase(Ease::InQuad));
-    if (turns.empty())
+    if (turns.empty()) {
         co_await NextFrame{};
-    else
-        co_await AllEnded(std::move(turns));
+    } else {
+        // Named, not a temporary: g++ 12 frees a temporary awaiter's captures twice.
+        WaitUntil ended = AllEnded(std::move(turns));
+        co_await ended;
+    }
     for (const Ref<BattleGem>& gem : gemList)
         if (BattleGem* g = gem.Get()) ReturnGem(*g);
     selectedGem = {};
@@ -594,10 +599,13 @@ Routine BattlePuzzle::RebuildRoutine(Ptr<AnimationController> controller) {
         if (BattleGem* g = gem.Get())
             turns.push_back(
                 Tweens::LocalRotate(g->GetNode(), {0, 0, 360}, RebuildSeconds, RotateMode::Add).SetEase(Ease::OutQuad));
-    if (turns.empty())
+    if (turns.empty()) {
         co_await NextFrame{};
-    else
-        co_await AllEnded(std::move(turns));
+    } else {
+        // Named, not a temporary: g++ 12 frees a temporary awaiter's captures twice.
+        WaitUntil ended = AllEnded(std::move(turns));
+        co_await ended;
+    }
     controller->RaiseCompleted();
 }
 
@@ -655,11 +663,15 @@ Routine BattlePuzzle::LabelRoutine(std::string text, Vec3 at) {
     if (group) group->alpha = 1;
     const Vec3 home = node->LocalPosition();
     node->SetLocalPosition({home.x + LabelShift, home.y, home.z});
-    co_await Tweens::LocalMove(*node.Get(), home, LabelSlideSeconds);
+    const Tween slide = Tweens::LocalMove(*node.Get(), home, LabelSlideSeconds);
+    co_await slide;
     co_await WaitSeconds{LabelHoldSeconds};
     if (!node.Alive()) co_return;
     Tweens::LocalMove(*node.Get(), {home.x + LabelShift, home.y, home.z}, LabelSlideSeconds);
-    if (group) co_await ViewTweens::Fade(*group, 0, 0.1).SetDelay(0.1);
+    if (group) {
+        const Tween fade = ViewTweens::Fade(*group, 0, 0.1).SetDelay(0.1);
+        co_await fade;
+    }
     if (node.Alive()) PoolManager::Pool().Destroy(node);
 }
 
