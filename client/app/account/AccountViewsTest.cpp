@@ -219,6 +219,21 @@ TEST_F(AccountViewsTest, TheSharePanelTurnsIntoTheSharedTextAfterAShare) {
     User().nickName("改过了");
     t->Step(2);
     EXPECT_EQ(view->NickNameText->text(), "改过了");
+
+    // A share reported after the view has gone still tells the server, and touches no view.
+    User().isShared(0);
+    view->Share();
+    view->Close();
+    ASSERT_TRUE(PumpUntil([&] { return Seen("Account/share_game") == sent + 2; }));
+    Settle();
+    EXPECT_EQ(Shown<MyAccountView>(), nullptr);
+
+    // Off the standard stores there is no rate button.
+    Start(ChannelCode::AOF);
+    ASSERT_TRUE(LogIn());
+    view = Open<MyAccountView>(MyAccountView::Name);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(Active(view->RateButton.Get()));
 }
 
 TEST_F(AccountViewsTest, TheReviewVersionHidesSupportAndRedeem) {
