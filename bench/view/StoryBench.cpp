@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bench/view/ViewScreen.h"
-#include "client/app/story/StoryManager.h"
 #include "client/app/story/StoryPopView.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/testing/UiRoot.h"
@@ -51,7 +50,6 @@ struct StoryScreen {
         // Shown, and past the background's fade: the line is typing.
         s.stepper.StepSeconds(0.5);
     }
-    ~StoryScreen() { StoryManager::Reset(); }
 
     Screen s{false};
     StoryPopView* view = nullptr;

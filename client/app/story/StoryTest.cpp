@@ -64,13 +64,11 @@ protected:
         HttpAccountData().GetAccData([&](const auto& r) { acc = r; }, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return acc != nullptr; }));
         ASSERT_TRUE(acc->isSuccess());
-        StoryManager::Reset();
         StoryPopView::PreventStory = false;
         StandInPopView::RegisterTemplate<RewardListView>(Resources::Instance(), "RewardListView", "获得奖励");
         ClientServices::Instance().Urls = &t.Urls();
     }
     void TearDown() override {
-        StoryManager::Reset();
         StoryPopView::PreventStory = false;
         DeviceInfo::Instance().platform = RuntimePlatform::Other;
         ClientServices::Instance().Reset();
