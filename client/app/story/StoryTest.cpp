@@ -180,6 +180,27 @@ TEST_F(StoryTest, ATapWhileTypingShowsTheWholeLineAndTheNextTapGoesOn) {
     EXPECT_NE(view->currentLine(), first);
 }
 
+TEST_F(StoryTest, SkipAsksFirstAndOnlyOKEndsTheDialogue) {
+    StoryPopView* view = StoryManager::Instance().ShowStory(95);
+    ASSERT_NE(view, nullptr);
+    int beforeClose = 0;
+    view->BeforeClose().Subscribe([&beforeClose](StoryPopView&) { ++beforeClose; });
+    t.Step(2);
+    PastEntrance();
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        EXPECT_TRUE(t.Tap(PathOf(view->SkipButton->GetNode())));
+        t.Stepper().StepSeconds(0.5);
+        const std::vector<MessageBox*> boxes = Open<MessageBox>();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0]->MessageText->text(), "确定跳过这段剧情吗？");
+        (ok ? boxes[0]->ConfirmButton : boxes[0]->CancelButton)->onClick.Invoke();
+        t.Stepper().StepSeconds(0.6);
+        EXPECT_EQ(beforeClose, ok ? 1 : 0);
+        EXPECT_EQ(Open<StoryPopView>().size(), ok ? 0u : 1u);
+    }
+}
+
 TEST_F(StoryTest, TypingRunsAtSpeedAndANonPositiveSpeedAtTwelve) {
     struct Case {
         float speed;
