@@ -54,6 +54,8 @@ protected:
         Input::QueuePointer(InputEvent::Kind::PointerUp, {5, 5});
         t.Step(1);
     }
+    // Closed, or already gone with its close.
+    static bool Closed(const Ref<PopView>& view) { return !view.Get() || view->isClosed(); }
     // Real seconds, whatever the time scale.
     void Wait(double seconds) { t.Stepper().StepSeconds(seconds); }
 
@@ -115,12 +117,12 @@ TEST_F(ResultViewsTest, EachViewOpensLegiblyAndClosesAsItsKindDoes) {
         if (!c.closesByBlank) continue;
 
         // Escape closes it as the blank tap did.
-        PopView* again = Root()->ShowView(c.name);
-        ASSERT_NE(again, nullptr);
+        const Ref<PopView> again(Root()->ShowView(c.name));
+        ASSERT_NE(again.Get(), nullptr);
         Wait(0.3);
         t.PressEscape();
         Wait(0.3);
-        EXPECT_TRUE(again->isClosed());
+        EXPECT_TRUE(Closed(again));
     }
 }
 
@@ -168,6 +170,7 @@ TEST_F(ResultViewsTest, ResultViewsShowTheirResult) {
 TEST_F(ResultViewsTest, TheSpellOfferIsUsedOnceAndRemembersTheSwitch) {
     auto* offer = dynamic_cast<UseSpellPopView*>(Root()->ShowView(UseSpellPopView::Name));
     ASSERT_NE(offer, nullptr);
+    const Ref<PopView> offerRef(offer);
     std::shared_ptr<G::Member> hero = Hero("炎术士", "火球术");
     offer->Load(hero, nullptr);
     int used = 0;
@@ -189,7 +192,7 @@ TEST_F(ResultViewsTest, TheSpellOfferIsUsedOnceAndRemembersTheSwitch) {
     Wait(0.3);
     EXPECT_EQ(used, 1);
     EXPECT_TRUE(unremind);
-    EXPECT_TRUE(offer->isClosed());
+    EXPECT_TRUE(Closed(offerRef));
 
     // A hero without a unique spell, and no card: an empty offer that still works.
     auto* bare = dynamic_cast<UseSpellPopView*>(Root()->ShowView(UseSpellPopView::Name));
@@ -209,6 +212,7 @@ TEST_F(ResultViewsTest, TheTutorialTurnsItsPagesAndClosesOnTheLastOfTheOpening) 
     };
     auto* guide = dynamic_cast<GuidePopView*>(Root()->ShowView(GuidePopView::Name));
     ASSERT_NE(guide, nullptr);
+    const Ref<PopView> guideRef(guide);
     guide->Setup(0, 3);
     Wait(0.3);
     const std::string confirm = PathOf(guide->ConfirmButton->GetNode());
@@ -225,7 +229,7 @@ TEST_F(ResultViewsTest, TheTutorialTurnsItsPagesAndClosesOnTheLastOfTheOpening) 
     t.Screenshot("battle_view_BattleGuidePopView_page3.png");
     EXPECT_TRUE(t.Tap(confirm));
     Wait(0.3);
-    EXPECT_TRUE(guide->isClosed());
+    EXPECT_TRUE(Closed(guideRef));
 
     // Page 5 alone closes at once; page 6 shows the enemy about to attack.
     auto* single = dynamic_cast<GuidePopView*>(Root()->ShowView(GuidePopView::Name));
