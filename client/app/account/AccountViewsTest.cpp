@@ -12,7 +12,7 @@
 #include "client/app/account/ChangeHeadPopView.h"
 #include "client/app/account/ChangeNamePopView.h"
 #include "client/app/account/MyAccountView.h"
-#include "client/app/push/LoggedInDeviceTest.h"
+#include "client/app/testing/LoggedInDeviceTest.h"
 #include "client/app/standins/RewardListView.h"
 #include "client/app/standins/StandIns.h"
 #include "model/account/BuyInfo.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "client/app/push/LoggedInDeviceTest.h"
+#include "client/app/testing/LoggedInDeviceTest.h"
 #include "dataengine/DataManage.h"
 #include "model/account/UserDetail.h"
 #include "platform/engine/Engine.h"

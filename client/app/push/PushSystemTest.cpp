@@ -11,7 +11,7 @@
 
 #include "client/app/launch/Launch.h"
 #include "client/app/main/Main.h"
-#include "client/app/push/LoggedInDeviceTest.h"
+#include "client/app/testing/LoggedInDeviceTest.h"
 #include "client/app/push/ShareSystem.h"
 #include "client/ui/core/UIHooks.h"
 #include "client/ui/navigation/NavigationManager.h"
