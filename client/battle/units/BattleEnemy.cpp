@@ -47,12 +47,11 @@ void BattleEnemy::OnMemberChanged() {
     roundChanged_.Reset();
     if (!member || !member->Monster()) return;
     const G::MonsterInfo& monster = *member->Monster();
-    if (Image* career = Career.Get())
-        career->sprite(ResourceLoader::LoadSprite("Career" + std::to_string(static_cast<int32_t>(monster.Element()))));
-    if (Image* head = HeadImage.Get())
-        head->sprite(ResourceLoader::LoadCharacter(monster.ImageId(), SpriteSize::Small));
-    if (Image* back = CardBack.Get()) back->sprite(ResourceLoader::LoadCardBack(monster.Quality()));
-    if (Image* border = BorderImage.Get()) border->sprite(ResourceLoader::LoadCardBorder(monster.Quality()));
+    ShowPicture(Career, ResourceLoader::LoadSprite("Career" + std::to_string(static_cast<int32_t>(monster.Element()))),
+                {0, 0, 0, 0});
+    ShowPicture(HeadImage, ResourceLoader::LoadCharacter(monster.ImageId(), SpriteSize::Small), FigureFallback());
+    ShowPicture(CardBack, ResourceLoader::LoadCardBack(monster.Quality()), {0.16f, 0.14f, 0.22f, 1});
+    ShowPicture(BorderImage, ResourceLoader::LoadCardBorder(monster.Quality()), {0, 0, 0, 0});
     if (ProgressBar* bar = HPBar.Get()) {
         bar->Max(member->HP().MaxHP());
         bar->Progress(member->HP().HPValue());

@@ -9,6 +9,7 @@
 #include "client/battle/units/BattleBuffList.h"
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/resources/ResourceLoader.h"
+#include "client/ui/widgets/ColorHelper.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 
@@ -64,12 +65,22 @@ void BattleUnit::FollowBuffs() {
 void BattleUnit::OnMemberChanged() {
     if (!member || !member->Monster()) return;
     const G::MonsterInfo& monster = *member->Monster();
-    if (Image* career = Career.Get())
-        career->sprite(ResourceLoader::LoadElement(static_cast<int32_t>(monster.Element())));
-    if (Image* head = HeadImage.Get())
-        if (SpritePtr picture = ResourceLoader::LoadHead(monster.ImageId())) head->sprite(std::move(picture));
-    if (Image* border = BorderImage.Get())
-        if (SpritePtr picture = ResourceLoader::LoadHeadBorder(monster.Quality())) border->sprite(std::move(picture));
+    ShowPicture(Career, ResourceLoader::LoadElement(static_cast<int32_t>(monster.Element())), {0, 0, 0, 0});
+    ShowPicture(HeadImage, ResourceLoader::LoadHead(monster.ImageId()), FigureFallback());
+    ShowPicture(BorderImage, ResourceLoader::LoadHeadBorder(monster.Quality()), {0, 0, 0, 0});
+}
+
+void BattleUnit::ShowPicture(const Ref<Image>& image, SpritePtr sprite, Color fallback) {
+    Image* target = image.Get();
+    if (!target) return;
+    target->color = sprite ? Color{1, 1, 1, 1} : fallback;
+    target->sprite(std::move(sprite));
+}
+
+Color BattleUnit::FigureFallback() const {
+    const Color c =
+        ColorHelper::GetCareerColor(member && member->Monster() ? member->Monster()->Element() : G::Element::Fire);
+    return {c.r * 0.55f, c.g * 0.55f, c.b * 0.55f, 1};
 }
 
 void BattleUnit::ShowDamage(const std::string& damageText, G::SpellType spellType, bool isCritical) {

@@ -10,6 +10,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentEvent.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Vector.h"
+#include "platform/media/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
@@ -57,6 +59,12 @@ public:
 protected:
     // Shows the member's element, head and border.
     virtual void OnMemberChanged();
+    // The picture when there is one; else a plain `fallback` (a picture the bundle lacks would
+    // otherwise draw as a white box over the unit).
+    static void ShowPicture(const Platform::Ref<Platform::Image>& image, Platform::SpritePtr sprite,
+                            Platform::Color fallback);
+    // The plain stand-in for a missing figure: the element's colour, darkened.
+    Platform::Color FigureFallback() const;
     // Drops every subscription to the member and every Click listener.
     void OnDestroyed() override;
 

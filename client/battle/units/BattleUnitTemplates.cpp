@@ -72,7 +72,7 @@ ProgressBar& HPBar(Engine& engine, Node& parent, Vec2 size, Vec2 position, Gener
 }
 
 void BuildEnemy(Engine& engine, Node& root, bool boss) {
-    const Vec2 size = boss ? Vec2{180, 236} : Vec2{140, 184};
+    const Vec2 size = boss ? Vec2{160, 210} : Vec2{124, 164};
     RectTransform::Of(root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
     root.AddComponent<CanvasGroup>();
     BattleEnemy& enemy = root.AddComponent<BattleEnemy>();

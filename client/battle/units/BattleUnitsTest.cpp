@@ -259,6 +259,33 @@ TEST_F(BattleUnitsTest, TheHPBarFollowsTheMemberAndTheArenaHidesBarAndBadge) {
     EXPECT_FALSE(card.Round->GetNode().ActiveInHierarchy());
 }
 
+TEST_F(BattleUnitsTest, AFigureTheBundleLacksShowsAPlainStandInNotAWhiteBox) {
+    auto known = Hero(0);
+    known->ImageId(1);
+    known->Quality(2);
+    auto unknown = Hero(0);
+    unknown->ImageId(987654);
+    unknown->Quality(99);
+    BattleAlly& shown = Make<BattleAlly>(BattleAlly::Path);
+    shown.SetupMember(buffs.battle.Ally(known).SharedFromThis());
+    BattleAlly& missing = Make<BattleAlly>(BattleAlly::Path);
+    missing.SetupMember(buffs.battle.Ally(unknown).SharedFromThis());
+    BattleEnemy& card = Make<BattleEnemy>(BattleEnemy::Path);
+    card.SetupMember(buffs.battle.Enemy(unknown).SharedFromThis());
+
+    ASSERT_NE(shown.HeadImage->sprite(), nullptr);
+    EXPECT_EQ(shown.HeadImage->color, (Platform::Color{1, 1, 1, 1}));
+    ASSERT_NE(shown.BorderImage->sprite(), nullptr);
+    for (BattleUnit* unit : std::initializer_list<BattleUnit*>{&missing, &card}) {
+        EXPECT_EQ(unit->HeadImage->sprite(), nullptr);
+        const Platform::Color head = unit->HeadImage->color;
+        EXPECT_FLOAT_EQ(head.a, 1);
+        EXPECT_LT(head.r + head.g + head.b, 2.f) << "darker than white";
+        EXPECT_EQ(unit->BorderImage->sprite(), nullptr);
+        EXPECT_FLOAT_EQ(unit->BorderImage->color.a, 0) << "no frame drawn";
+    }
+}
+
 TEST_F(BattleUnitsTest, AReplayedRecordItemPopsUpRisesFadesAndGoes) {
     G::Member& member = buffs.battle.Enemy(BuffBattle::Unit("rival"));
     BattleEnemy& enemy = Make<BattleEnemy>(BattleEnemy::Path);
