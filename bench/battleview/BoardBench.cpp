@@ -13,27 +13,19 @@
 #include "battle/SeededRandomSource.h"
 #include "battle/TestPuzzleRenderer.h"
 #include "bench/AllocCounter.h"
+#include "bench/view/ViewScreen.h"
 #include "client/battle/board/BattlePuzzle.h"
 #include "client/battle/gems/BattleGem.h"
-#include "client/ui/navigation/GameScene.h"
 #include "client/ui/testing/UiRoot.h"
-#include "platform/engine/EngineLog.h"
-#include "platform/engine/HeadlessStepper.h"
 #include "platform/engine/Object.h"
-#include "platform/media/DeviceInfo.h"
 #include "platform/media/Resources.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiSystem.h"
 
 namespace {
 
 namespace G = Zentro::Glimmark;
 
-class BoardLaunch : public GameScene {
-    GLIM_COMPONENT(BoardLaunch)
-};
-
-// The board before the swap of (3, 3) and (3, 4): the 4 that comes up makes 4 4 4 in row 3, and
+// The board before the swap of (3, 3) and (3, 4): the 3 that comes up makes 3 3 3 in row 3, and
 // the falls after it make two more lines of gems already on the board.
 const std::vector<std::string> Cascade = {"4115423", "3154135", "2233114", "1244335", "1323142"};
 
@@ -41,17 +33,10 @@ const std::vector<std::string> Cascade = {"4115423", "3154135", "2233114", "1244
 int32_t NextObjectId() { return Platform::Object().InstanceId(); }
 
 struct BoardScreen {
-    BoardScreen() : ui(stepper.GetEngine(), Platform::UiOptions{640, 1136, false, false, "bench"}) {
-        Platform::EngineLog::SetEcho(false);
-        Platform::DeviceInfo::Instance().readOnlyPath = GLIM_ARTGEN_DIR;
-        Platform::DeviceInfo::Instance().dataPath = GLIM_ARTGEN_DIR "/no-data";
-        Platform::Engine& e = stepper.GetEngine();
-        e.AddScene("Launch", [](Platform::Engine& engine) {
-            UiTesting::BuildRoot(engine);
-            engine.CreateNode("Launch").AddComponent<BoardLaunch>();
-        });
-        e.LoadScene("Launch");
-        stepper.Step(2);
+    BoardScreen() {
+        Platform::Engine& e = s.E();
+        UiTesting::BuildRoot(e);
+        s.stepper.Step(2);
         BattlePuzzle::RegisterTemplate(Platform::Resources::Instance());
         {
             Platform::Engine::SetupBatch batch(e);
@@ -59,7 +44,7 @@ struct BoardScreen {
             canvas.AddComponent<Platform::Canvas>();
             board = &BattlePuzzle::Build(e, canvas);
         }
-        stepper.Step(1);
+        s.stepper.Step(1);
         view = std::shared_ptr<G::IPuzzleRenderer>(board, [](G::IPuzzleRenderer*) {});
     }
 
@@ -78,7 +63,7 @@ struct BoardScreen {
         int quiet = 0;
         // Bounded: ten virtual seconds.
         while (frames < 600 && quiet < 2) {
-            stepper.Step(1);
+            s.stepper.Step(1);
             puzzle->Update(16);
             ++frames;
             quiet = puzzle->CheckAllStatic(true) ? quiet + 1 : 0;
@@ -87,8 +72,7 @@ struct BoardScreen {
         return quiet >= 2 ? frames : -1;
     }
 
-    Platform::HeadlessStepper stepper;
-    Platform::UiSystem ui;
+    bench::Screen s{false};
     BattlePuzzle* board = nullptr;
     std::shared_ptr<G::IPuzzleRenderer> view;
     G::Model::Ptr<G::Puzzle> puzzle;

@@ -63,13 +63,6 @@ CanvasGroup* GroupOf(const Ref<RectTransform>& rect) {
     return r ? r->GetNode().GetComponent<CanvasGroup>() : nullptr;
 }
 
-// Every tween given has ended (completed or killed).
-WaitUntil AllEnded(std::vector<Tween> tweens) {
-    return WaitUntil{[tweens = std::move(tweens)] {
-        return std::none_of(tweens.begin(), tweens.end(), [](const Tween& t) { return t.IsActive(); });
-    }};
-}
-
 }  // namespace
 
 BattlePuzzle::BattlePuzzle(const BattlePuzzle& o)
@@ -577,35 +570,33 @@ BattlePuzzle::Ptr<AnimationController> BattlePuzzle::DoRebuildAnimation() {
     return controller;
 }
 
-Routine BattlePuzzle::RebuildRoutine(Ptr<AnimationController> controller) {
+std::vector<Tween> BattlePuzzle::TurnAll(Ease ease) {
     std::vector<Tween> turns;
     for (const Ref<BattleGem>& gem : gemList)
         if (BattleGem* g = gem.Get())
             turns.push_back(
-                Tweens::LocalRotate(g->GetNode(), {0, 0, 360}, RebuildSeconds, RotateMode::Add).SetEase(Ease::InQuad));
-    if (turns.empty()) {
-        co_await NextFrame{};
-    } else {
-        // Named, not a temporary: g++ 12 frees a temporary awaiter's captures twice.
-        WaitUntil ended = AllEnded(std::move(turns));
-        co_await ended;
-    }
+                Tweens::LocalRotate(g->GetNode(), {0, 0, 360}, RebuildSeconds, RotateMode::Add).SetEase(ease));
+    return turns;
+}
+
+WaitUntil BattlePuzzle::AllEnded(std::vector<Tween> tweens) {
+    return WaitUntil{[tweens = std::move(tweens)] {
+        return std::none_of(tweens.begin(), tweens.end(), [](const Tween& t) { return t.IsActive(); });
+    }};
+}
+
+Routine BattlePuzzle::RebuildRoutine(Ptr<AnimationController> controller) {
+    // Awaiters named, not temporaries: g++ 12 frees a temporary awaiter's captures twice.
+    WaitUntil spunOut = AllEnded(TurnAll(Ease::InQuad));
+    // Never inside the call, even for a board without gems; the turns run meanwhile.
+    co_await NextFrame{};
+    co_await spunOut;
     for (const Ref<BattleGem>& gem : gemList)
         if (BattleGem* g = gem.Get()) ReturnGem(*g);
     selectedGem = {};
     BuildPuzzle(false);
-    turns.clear();
-    for (const Ref<BattleGem>& gem : gemList)
-        if (BattleGem* g = gem.Get())
-            turns.push_back(
-                Tweens::LocalRotate(g->GetNode(), {0, 0, 360}, RebuildSeconds, RotateMode::Add).SetEase(Ease::OutQuad));
-    if (turns.empty()) {
-        co_await NextFrame{};
-    } else {
-        // Named, not a temporary: g++ 12 frees a temporary awaiter's captures twice.
-        WaitUntil ended = AllEnded(std::move(turns));
-        co_await ended;
-    }
+    WaitUntil spunIn = AllEnded(TurnAll(Ease::OutQuad));
+    co_await spunIn;
     controller->RaiseCompleted();
 }
 

@@ -187,6 +187,10 @@ private:
     Platform::Routine BulletRoutine(Ptr<Cell> cell, Platform::Vec3 from, Platform::Ref<BattleAlly> ally,
                                     std::shared_ptr<DestroyAnimationControllerWrapper> wrapper);
     Platform::Routine RebuildRoutine(Ptr<Zentro::Glimmark::AnimationController> controller);
+    // One full turn of every listed gem, all together.
+    std::vector<Platform::Tween> TurnAll(Platform::Ease ease);
+    // Until every tween given has ended (completed or killed).
+    static Platform::WaitUntil AllEnded(std::vector<Platform::Tween> tweens);
     Platform::Routine PuzzleTipRoutine();
     Platform::Routine BackLightRoutine();
     Platform::Routine LabelRoutine(std::string text, Platform::Vec3 at);

@@ -239,7 +239,7 @@ void BattleGem::RegisterTemplate(Resources& resources) {
         gem.GemImage = picture;
 
         Node& glow = engine.CreateTemplate("GemLight", &root);
-        RectTransform::Of(glow).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {104, 104}, {0, 0});
+        RectTransform::Of(glow).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0});
         Image& light = glow.AddComponent<Image>();
         light.sprite(GemArt::Glow());
         light.color = {1, 1, 1, 0};
