@@ -396,6 +396,15 @@ TEST_F(BattlePuzzleTest, TheBackLightComesOnAtTheTwentiethBurningGemAndTheMatchS
     EXPECT_TRUE(board->IsBackLightEnabled());
     board->ResetBurningCount();
     EXPECT_FALSE(board->IsBackLightEnabled());
+
+    // Settled during the show: the light stays for its two seconds, then goes by itself.
+    for (int i = 0; i < 20; ++i) board->DoBurningAnimation(puzzle->GetCell(i % 7, i % 5));
+    ASSERT_TRUE(board->IsBackLightEnabled());
+    t.Step(30);
+    board->ResetBurningCount();
+    EXPECT_TRUE(board->IsBackLightEnabled());
+    t.Step(60 * 2);
+    EXPECT_FALSE(board->IsBackLightEnabled());
 }
 
 TEST_F(BattlePuzzleTest, TheLabelsShowTheirFormatsAtTheGroupsTopRightCell) {
