@@ -31,6 +31,7 @@ namespace {
 namespace M = Zentro::Glimmark::Model;
 using Platform::Node;
 
+constexpr const char* kLevels = "BattleLevel/get_battle_level";
 constexpr const char* kLevelBegin = "BattleLevel/begin_level_battle";
 constexpr const char* kLevelEnd = "BattleLevel/end_level_battle";
 constexpr const char* kArenaBegin = "Pvp/begin_pvp_battle";
@@ -179,8 +180,12 @@ TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonRestartedLostAndLeftToTheMap) {
     auto* lost = ResultOf<LostPopView>(*again);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(Seen(kLevelEnd), ended + 2);
+    const size_t listed = Seen(kLevels);
     ASSERT_TRUE(TapIn(*lost, "ExitButton"));
     ASSERT_TRUE(PumpUntil([&] { return Settled("Map"); }));
+    // Back on the map, the sub-levels are read again.
+    Settle();
+    EXPECT_GT(Seen(kLevels), listed);
     EXPECT_EQ(Scene<Battle>(), nullptr);
     EXPECT_EQ(BattleContext::Current(), nullptr);
     EXPECT_EQ(Seen(kLevelBegin), begun + 2);

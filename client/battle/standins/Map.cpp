@@ -44,6 +44,10 @@ void Map::BuildScene(Engine& engine) {
 
 void Map::OnStart() { LoadLevels(); }
 
+void Map::OnActive(bool isActivated) {
+    if (isActivated && loaded_) LoadLevels();
+}
+
 void Map::Navigate(const std::string& uri) {
     // "/{Normal|Difficult|Special}/{level}/{sub}/vs": fight that sub-level (again).
     const std::vector<std::string> parts = NavigationUri::GetFragments(uri);

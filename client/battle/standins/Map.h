@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnStart() override;
+    // Back from a battle: the sub-levels it opened or used up are shown as they now are.
+    void OnActive(bool isActivated) override;
 
 private:
     void LoadLevels();
