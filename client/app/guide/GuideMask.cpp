@@ -140,20 +140,35 @@ void GuideMask::FollowSource() {
     Node* source = sourceVisual.Get();
     if (!copy || !source || copy->IsBeingDestroyed() || source->IsBeingDestroyed()) return;
     const Vec3 at = source->Position();
-    copy->SetPosition(at);
-    ShowHand(at);
+    Node* group = HandGroup(Circle);
+    if (!group || group->Parent() != copy->Parent()) {
+        copy->SetPosition(at);
+        ShowHand(at);
+        return;
+    }
+    // Copy and pointer share the mask as parent: one conversion places both, every frame.
+    const Vec3 local = copy->Parent() ? copy->Parent()->InverseTransformPoint(at) : at;
+    copy->SetLocalPosition(local);
+    group->SetLocalPosition(local);
+    if (!group->ActiveSelf()) group->SetActive(true);
 }
 
 void GuideMask::OnCreate() {
     PopView::OnCreate();
     // Started here so that a suspended mask, shown again, does not start a second set.
     if (Image* ring = Circle.Get()) {
-        Node& node = ring->GetNode();
-        ringScale_ = Tweens::Scale(node, {2, 2, 1}, 0.8).SetLoops(-1, LoopType::Restart).SetEase(Ease::Linear);
-        ringFade_ = Tweens::Alpha([ring] { return ring->color; }, [ring](Color c) { ring->color = c; }, 0, 0.8)
-                        .SetTarget(node)
-                        .SetLoops(-1, LoopType::Restart)
-                        .SetEase(Ease::Linear);
+        // One tween drives the ring's growth to twice its size and its fade to nothing.
+        Node* node = &ring->GetNode();
+        const float alpha = ring->color.a;
+        ringPulse_ = Tweens::To<float>([] { return 0.0f; },
+                                       [ring, node, alpha](float t) {
+                                           node->SetLocalScale({1 + t, 1 + t, 1});
+                                           ring->color.a = alpha * (1 - t);
+                                       },
+                                       1.0f, 0.8)
+                         .SetTarget(*node)
+                         .SetLoops(-1, LoopType::Restart)
+                         .SetEase(Ease::Linear);
     }
     if (RectTransform* hand = Hand.Get()) {
         const float y = hand->anchoredPosition().y;
@@ -204,16 +219,18 @@ void GuideMask::RegisterTemplate(Resources& resources) {
         Node& ring = engine.CreateTemplate("Circle", &group);
         RectTransform::Of(ring).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0});
         Image& ringImage = ring.AddComponent<Image>();
-        ringImage.sprite(ResourceLoader::LoadSprite("GuideRing"));
-        ringImage.color = ringImage.sprite() ? Color{1, 1, 1, 1} : Color{1, 0.9f, 0.4f, 0.6f};
+        // The built-in white ring, tinted warm.
+        ringImage.sprite(ResourceLoader::LoadSprite("Effect/Flashburst"));
+        ringImage.color = ringImage.sprite() ? Color{1, 0.9f, 0.45f, 1} : Color{1, 0.9f, 0.4f, 0.6f};
         ringImage.raycastTarget = false;
         mask.Circle = ringImage;
         Node& hand = engine.CreateTemplate("Hand", &group);
-        // Below and right of the control's centre, pointing up at it.
-        RectTransform::Of(hand).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {72, 72}, {10, -30});
+        // Below the control's centre, pointing up at it: the built-in drop turned round, its head up.
+        RectTransform::Of(hand).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {36, 72}, {0, -70});
+        hand.SetLocalEulerAngles({0, 0, 180});
         Image& handImage = hand.AddComponent<Image>();
-        handImage.sprite(ResourceLoader::LoadSprite("GuideHand"));
-        handImage.color = handImage.sprite() ? Color{1, 1, 1, 1} : Color{1, 0.85f, 0.6f, 1};
+        handImage.sprite(ResourceLoader::LoadSprite("Effect/Bullet"));
+        handImage.color = handImage.sprite() ? Color{1, 0.95f, 0.7f, 1} : Color{1, 0.85f, 0.6f, 1};
         handImage.raycastTarget = false;
         mask.Hand = RectTransform::Of(hand);
     });

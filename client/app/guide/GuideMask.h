@@ -79,5 +79,5 @@ private:
     Platform::Ref<Platform::Node> sourceVisual;
     Platform::Ref<Platform::Node> copiedVisual;
     std::unique_ptr<Platform::Event<GuideMask&>> click_ = std::make_unique<Platform::Event<GuideMask&>>();
-    Platform::Tween ringScale_, ringFade_, handBob_;
+    Platform::Tween ringPulse_, handBob_;
 };
