@@ -309,8 +309,10 @@ TEST_F(BattleUnitsTest, AReplayedRecordItemPopsUpRisesFadesAndGoes) {
     enemy.ShowDestroyRecord(std::make_shared<G::DestroyRecordItem>(1300, 3, 5));
     t.Stepper().StepSeconds(0.35);
     EXPECT_NEAR(enemy.GetNode().LocalScale().x, 1, 1e-4) << "back at rest";
-    t.Stepper().StepSeconds(0.45);
+    t.Stepper().StepSeconds(0.3);
+    ASSERT_TRUE(itemRef);
     EXPECT_NEAR(rect.anchoredPosition().y, 50, 0.5);
+    t.Stepper().StepSeconds(0.2);
     EXPECT_FALSE(itemRef) << "gone once faded, about 1 s after it showed";
     t.Stepper().StepSeconds(0.3);
     EXPECT_EQ(enemy.GetNode().ChildCount(), children);
