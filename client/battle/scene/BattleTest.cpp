@@ -12,6 +12,7 @@
 #include "battle/Config.h"
 #include "battle/Puzzle.h"
 #include "battle/PuzzleTip.h"
+#include "battle/actions/AttackAction.h"
 #include "battle/director/Director.h"
 #include "battle/units/Formation.h"
 #include "battle/units/Member.h"
@@ -31,6 +32,7 @@
 #include "client/battle/results/UseSpellPopView.h"
 #include "client/battle/results/WinPopView.h"
 #include "client/battle/scene/BattleScenes.h"
+#include "client/battle/scene/BattleViewAdapter.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
 #include "client/battle/toolbar/PVPToolBarView.h"
 #include "client/battle/units/BattleAlly.h"
@@ -500,5 +502,34 @@ TEST_F(BattleSceneTest, EveryTemplateTheSceneLoadsIsRegistered) {
                              LostPopView::Name, HiddenStoreMessageView::Name}) {
         SCOPED_TRACE(view);
         EXPECT_NE(ResourceLoader::Load<PopView>(std::string("PopView/") + view), nullptr);
+    }
+}
+
+TEST_F(BattleSceneTest, WithTheSceneGoneTheCoresViewDoesNothingAndItsHandlesNeverComplete) {
+    Battle* battle = Open();
+    ASSERT_NE(battle, nullptr);
+    auto view = std::dynamic_pointer_cast<BattleViewAdapter>(battle->PuzzleRenderer());
+    ASSERT_NE(view, nullptr);
+    const auto member = battle->GetDirector()->PlayerTeam()->Members().front();
+    battle->Unload();
+    t.Step(120);
+    ASSERT_EQ(Battle::Current(), nullptr);
+
+    // Every notice is ignored; every handle stays pending however long the core waits.
+    view->OnBeginStage();
+    view->OnBeginRound();
+    view->Freeze();
+    view->Unfreeze();
+    view->OnEndBattle();
+    view->PlayActionAnimation(member);
+    const std::vector<Ptr<G::AnimationController>> handles = {
+        view->DoBeginStageAnimation(), view->DoStepNextStageAnimation(), view->DoUpdateFinalAttack(),
+        view->DoUpdateAttack(member),   view->PlayDeadAnimation(member),   view->DoRebuildAnimation(),
+        view->DoMoveCellAnimation(nullptr), view->DoDestroyCellAnimation(nullptr),
+        view->PlayAttackAnimation(std::make_shared<G::AttackAction>())};
+    t.Step(120);
+    for (const auto& handle : handles) {
+        ASSERT_NE(handle, nullptr);
+        EXPECT_FALSE(handle->IsCompleted());
     }
 }
