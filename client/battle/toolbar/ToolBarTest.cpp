@@ -21,6 +21,7 @@
 #include "client/battle/toolbar/EnemyAnimation.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
 #include "client/battle/toolbar/PVPToolBarView.h"
+#include "client/battle/toolbar/ScorchedEarthAnimation.h"
 #include "client/battle/toolbar/SenceBackground.h"
 #include "client/battle/toolbar/WalkAnimation.h"
 #include "client/battle/units/BattleAlly.h"
@@ -126,6 +127,37 @@ TEST_F(ToolBarTest, TheBannerAndTheFlashesEndWhenTheirLastFadeDoes) {
     Tween quick = flash.QuickPlay();
     EXPECT_FLOAT_EQ(flash.GetNode().GetComponent<Platform::CanvasGroup>()->alpha, 0);
     EXPECT_NEAR(TweenSeconds(quick), 0.6, 2 * kFrame);
+}
+
+TEST_F(ToolBarTest, TheFlamesAreThrownOutAndDroppedMirroredOverOneAndAnEighthSeconds) {
+    Node& root = t.GetEngine().CreateNode("ScorchedEarth", field_);
+    Platform::RectTransform::Of(root).Stretch();
+    ScorchedEarthAnimation& flames = root.AddComponent<ScorchedEarthAnimation>();
+    for (const char* side : {"Left", "Right"}) {
+        Node& node = t.GetEngine().CreateNode(side, &root);
+        Platform::RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 64}, {0, 0});
+        FrameAnimation& frames = node.AddComponent<FrameAnimation>();
+        frames.image = node.AddComponent<Platform::Image>();
+        frames.AutoPlay = false;
+        frames.AutoDestroy = false;
+        (side[0] == 'L' ? flames.Left : flames.Right) = frames;
+    }
+    t.Step();
+    flames.OnInstantiate();
+    auto at = [](const Platform::Ref<FrameAnimation>& f) {
+        return Platform::RectTransform::Of(f->GetNode()).anchoredPosition();
+    };
+    EXPECT_EQ(at(flames.Left), (Platform::Vec2{-70, 302}));
+    EXPECT_EQ(at(flames.Right), (Platform::Vec2{70, 302}));
+    Tween left = flames.Play();
+    t.Stepper().StepSeconds(1.0 + kFrame / 2);
+    EXPECT_NEAR(at(flames.Left).x, -210, 8);
+    EXPECT_NEAR(at(flames.Right).x, 210, 8);
+    const double rest = TweenSeconds(left);
+    EXPECT_NEAR(1.0 + kFrame / 2 + rest, 1.125, 2 * kFrame);
+    t.Step();
+    EXPECT_EQ(at(flames.Left), (Platform::Vec2{-70, 150}));
+    EXPECT_EQ(at(flames.Right), (Platform::Vec2{70, 150}));
 }
 
 TEST_F(ToolBarTest, TheArenaClockShowsMinutesAndPaddedSecondsAndShinesRedBelowTenSeconds) {
