@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -77,11 +78,19 @@ public:
         Attach(std::move(c));
         return ref;
     }
-    // Components being destroyed are not found.
+    // Components being destroyed are not found. A final class is found by its name, a short
+    // compare, then confirmed by its type: a cast's type check against every other component is
+    // most of the cost of the rectangle and canvas look-ups made all over each frame.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingDestroyed()) return t;
+        if constexpr (std::is_final_v<T> && requires { T::StaticTypeName; }) {
+            for (const auto& c : components_)
+                if (c->TypeName() == T::StaticTypeName && typeid(*c) == typeid(T) && !c->IsBeingDestroyed())
+                    return static_cast<T*>(c.get());
+        } else {
+            for (const auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingDestroyed()) return t;
+        }
         return nullptr;
     }
     template <class T>

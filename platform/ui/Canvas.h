@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-class Canvas : public Component {
+class Canvas final : public Component {
     GLIM_COMPONENT(Canvas)
 
 public:

@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
     GLIM_COMPONENT(CanvasGroup)
 
 public:

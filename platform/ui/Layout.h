@@ -12,7 +12,7 @@
 
 namespace Platform {
 
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
     GLIM_COMPONENT(LayoutElement)
 
 public:

@@ -14,7 +14,7 @@ namespace Platform {
 
 class Camera;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
     GLIM_COMPONENT(RectTransform)
 
 public:
