@@ -14,7 +14,11 @@ PoolManager& PoolManager::Pool() {
 
 void PoolManager::Reset() { pool_.reset(); }
 
-void PoolManager::RegisterPrefab(const std::string& name, Component& prefab) { prefabs_.try_emplace(name, &prefab); }
+void PoolManager::RegisterPrefab(const std::string& name, Component& prefab) {
+    auto [it, added] = prefabs_.try_emplace(name, &prefab);
+    // A template that went with its scene gives way: a second battle registers its own.
+    if (!added && !it->second.Alive()) it->second = Ref<Component>(&prefab);
+}
 
 void PoolManager::DropGone(std::vector<Instance>& list) {
     std::erase_if(list, [](const Instance& i) { return !i.node.Alive(); });

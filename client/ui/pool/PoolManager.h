@@ -22,7 +22,7 @@ public:
     static PoolManager& Pool();
     static void Reset();
 
-    // A name already registered keeps its first template.
+    // A name already registered keeps its first template while that lives.
     void RegisterPrefab(const std::string& name, Platform::Component& prefab);
     void RegisterPrefab(Platform::Component& prefab) { RegisterPrefab(std::string(prefab.TypeName()), prefab); }
     void UnregisterPrefab(const std::string& name) { prefabs_.erase(name); }

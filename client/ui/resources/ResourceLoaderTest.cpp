@@ -93,6 +93,20 @@ public:
     void OnDestroy() override { ++back; }
 };
 
+// A template gone with its scene gives way to the next one under its name (a second battle's).
+TEST_F(LoaderTest, AGoneTemplateGivesWayToTheNextOneRegistered) {
+    PoolManager& pool = PoolManager::Pool();
+    Node& first = t.GetEngine().CreateNode("First");
+    pool.RegisterPrefab("Drop", first.AddComponent<Counted>());
+    t.GetEngine().Destroy(first);
+    t.Step(1);
+    Node& second = t.GetEngine().CreateNode("Second");
+    pool.RegisterPrefab("Drop", second.AddComponent<Counted>());
+    Counted* made = pool.Instantiate<Counted>("Drop");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetNode().Name(), "Second");
+}
+
 TEST_F(LoaderTest, PoolHandsOutParksAndPurges) {
     PoolManager& pool = PoolManager::Pool();
     Node& a = t.GetEngine().CreateTemplate("A");
