@@ -1,6 +1,7 @@
 #include "client/battle/effectlayer/BattleEffectLayer.h"
 
 #include "battle/RandomHelper.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/Tweens.h"
@@ -63,36 +64,30 @@ BattleEffectLayer& BattleEffectLayer::Build(Engine& engine, Node& parent) {
     return layer;
 }
 
-Tween BattleEffectLayer::Fade(CanvasGroup& group, float to, float duration) {
-    CanvasGroup* g = &group;
-    return Tweens::To<float>([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, to, duration)
-        .SetTarget(group.GetNode());
-}
-
 void BattleEffectLayer::ShowHealingLayer() {
     healingTween.Kill();
     if (CanvasGroup* g = HealingLayer.Get()) {
         g->GetNode().SetAsLastSibling();
-        healingTween = Fade(*g, 1, HealingFadeIn);
+        healingTween = ViewTweens::Fade(*g, 1, HealingFadeIn);
     }
 }
 
 void BattleEffectLayer::HideHealingLayer() {
     healingTween.Kill();
-    if (CanvasGroup* g = HealingLayer.Get()) healingTween = Fade(*g, 0, GlowFadeOut);
+    if (CanvasGroup* g = HealingLayer.Get()) healingTween = ViewTweens::Fade(*g, 0, GlowFadeOut);
 }
 
 void BattleEffectLayer::ShowDamageLayer() {
     damageTween.Kill();
     if (CanvasGroup* g = DamageLayer.Get()) {
         g->GetNode().SetAsLastSibling();
-        damageTween = Fade(*g, 1, DamageFadeIn);
+        damageTween = ViewTweens::Fade(*g, 1, DamageFadeIn);
     }
 }
 
 void BattleEffectLayer::HideDamageLayer() {
     damageTween.Kill();
-    if (CanvasGroup* g = DamageLayer.Get()) damageTween = Fade(*g, 0, GlowFadeOut);
+    if (CanvasGroup* g = DamageLayer.Get()) damageTween = ViewTweens::Fade(*g, 0, GlowFadeOut);
 }
 
 void BattleEffectLayer::ShowEnemyBeatenMask() {
@@ -115,8 +110,7 @@ Routine BattleEffectLayer::Flicker() {
         Image* mask = EnemyBeatenMask.Get();
         maskTween_.Kill();
         if (!mask) return;
-        maskTween_ = Tweens::Alpha([mask] { return mask->color; }, [mask](Color c) { mask->color = c; }, to, MaskFade)
-                         .SetTarget(mask->GetNode());
+        maskTween_ = ViewTweens::Alpha(*mask, to, MaskFade);
     };
     for (;;) {
         Image* mask = EnemyBeatenMask.Get();
@@ -152,9 +146,7 @@ void BattleEffectLayer::ShowFlashLayer(float duration) {
     flashTween_.Kill();
     flash->GetNode().SetAsLastSibling();
     flash->color = {1, 1, 1, 1};
-    flashTween_ = Tweens::Alpha([flash] { return flash->color; }, [flash](Color c) { flash->color = c; }, 0, duration)
-                      .SetEase(Ease::Linear)
-                      .SetTarget(flash->GetNode());
+    flashTween_ = ViewTweens::Alpha(*flash, 0, duration).SetEase(Ease::Linear);
 }
 
 Vec3 BattleEffectLayer::PositionToEffectLayer(const RectTransform& unit) const {

@@ -53,7 +53,6 @@ public:
     Platform::Vec3 PositionToEffectLayer(const Platform::RectTransform& unit) const;
 
 private:
-    Platform::Tween Fade(Platform::CanvasGroup& group, float to, float duration);
     Platform::Routine Flicker();
 
     Platform::Tween damageTween;

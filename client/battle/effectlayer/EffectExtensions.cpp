@@ -1,20 +1,9 @@
 #include "client/battle/effectlayer/EffectExtensions.h"
 
-#include "platform/engine/Node.h"
-#include "platform/tween/Tweens.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "platform/ui/Image.h"
 
 using namespace Platform;
 
-namespace {
-
-Tween FadeTo(Image& image, float alpha, float duration) {
-    Image* img = &image;
-    return Tweens::Alpha([img] { return img->color; }, [img](Color c) { img->color = c; }, alpha, duration)
-        .SetTarget(image.GetNode());
-}
-
-}  // namespace
-
-Tween EffectExtensions::DoDark(Image& image, float duration) { return FadeTo(image, DarkAlpha, duration); }
-Tween EffectExtensions::DoLight(Image& image, float duration) { return FadeTo(image, 0, duration); }
+Tween EffectExtensions::DoDark(Image& image, float duration) { return ViewTweens::Alpha(image, DarkAlpha, duration); }
+Tween EffectExtensions::DoLight(Image& image, float duration) { return ViewTweens::Alpha(image, 0, duration); }

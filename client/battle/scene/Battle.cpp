@@ -37,6 +37,7 @@
 #include "client/battle/effects/EffectFactory.h"
 #include "client/battle/effectlayer/DamageText.h"
 #include "client/battle/gems/BattleCombo.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "client/battle/results/HiddenStoreMessageView.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PVPWinPopView.h"
@@ -104,15 +105,7 @@ void FadeAndSlide(const Ref<Platform::RectTransform>& rect, float alpha, float x
     Platform::RectTransform* r = rect.Get();
     if (!r) return;
     Ref<Platform::RectTransform> handle = rect;
-    if (Platform::CanvasGroup* group = GroupOf(rect)) {
-        Ref<Platform::CanvasGroup> g = group;
-        Platform::Tweens::To<float>([g] { return g ? g->alpha : 0.f; },
-                                    [g](float a) {
-                                        if (g) g->alpha = a;
-                                    },
-                                    alpha, seconds)
-            .SetTarget(r->GetNode());
-    }
+    if (Platform::CanvasGroup* group = GroupOf(rect)) ViewTweens::Fade(*group, alpha, seconds);
     Platform::Tweens::To<float>([handle] { return handle ? handle->anchoredPosition().x : 0.f; },
                                 [handle](float v) {
                                     if (handle) handle->anchoredPosition({v, handle->anchoredPosition().y});
@@ -517,14 +510,7 @@ void Battle::PlaceEnimies() {
         Platform::CanvasGroup* group = node.GetComponent<Platform::CanvasGroup>();
         if (!group) group = &node.AddComponent<Platform::CanvasGroup>();
         group->alpha = 0;
-        Ref<Platform::CanvasGroup> g = group;
-        Platform::Tweens::To<float>([g] { return g ? g->alpha : 0.f; },
-                                    [g](float a) {
-                                        if (g) g->alpha = a;
-                                    },
-                                    1.f, 0.3)
-            .SetDelay(i * 0.1)
-            .SetTarget(node);
+        ViewTweens::Fade(*group, 1, 0.3).SetDelay(i * 0.1);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "client/battle/units/CanvasGroupFade.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "client/ui/core/ISoundSeam.h"
 #include "client/ui/core/ViewSystem.h"
 #include "platform/engine/Node.h"
@@ -30,8 +30,8 @@ Tween EnemyAnimation::Flash(double in, double hold) {
     group.alpha = 0;
     // The fade out starts `hold` after the start, whether or not the fade in is over by then.
     tween = Tweens::NewSequence()
-                .Insert(0, CanvasGroupFade::To(group, 1, in))
-                .Insert(hold, CanvasGroupFade::To(group, 0, 0.5))
+                .Insert(0, ViewTweens::Fade(group, 1, in))
+                .Insert(hold, ViewTweens::Fade(group, 0, 0.5))
                 .SetTarget(group);
     return tween;
 }

@@ -1,6 +1,6 @@
 #include "client/battle/toolbar/StageTitleAnimation.h"
 
-#include "client/battle/units/CanvasGroupFade.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "model/core/Format.h"
 #include "platform/engine/Node.h"
 #include "platform/tween/Tweens.h"
@@ -33,6 +33,6 @@ Tween StageTitleAnimation::Play() {
         .SetTarget(rect);
     CanvasGroup* group = GetNode().GetComponent<CanvasGroup>();
     if (!group) group = &GetNode().AddComponent<CanvasGroup>();
-    CanvasGroupFade::To(*group, 1, 0.2).SetEase(Ease::Linear);
-    return CanvasGroupFade::To(*group, 0, 0.3).SetEase(Ease::Linear).SetDelay(1.4);
+    ViewTweens::Fade(*group, 1, 0.2).SetEase(Ease::Linear);
+    return ViewTweens::Fade(*group, 0, 0.3).SetEase(Ease::Linear).SetDelay(1.4);
 }

@@ -8,7 +8,7 @@
 #include "battle/spells/SpellInfo.h"
 #include "battle/units/Member.h"
 #include "battle/units/MonsterInfo.h"
-#include "client/battle/units/CanvasGroupFade.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "client/ui/core/ISoundSeam.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/sound/Sounds.h"
@@ -121,7 +121,7 @@ void BattleAlly::CheckAndShowLight() {
     // A hide still fading would switch the light off after this show.
     lightTween.Kill(false);
     light->GetNode().SetActive(true);
-    lightTween = CanvasGroupFade::To(*light, 1, 0.3);
+    lightTween = ViewTweens::Fade(*light, 1, 0.3);
 }
 
 void BattleAlly::HideLight() {
@@ -129,7 +129,7 @@ void BattleAlly::HideLight() {
     if (!light) return;
     lightTween.Kill(false);
     const Ref<CanvasGroup> group(light);
-    lightTween = CanvasGroupFade::To(*light, 0, 0.3).OnComplete([group] {
+    lightTween = ViewTweens::Fade(*light, 0, 0.3).OnComplete([group] {
         if (CanvasGroup* g = group.Get()) g->GetNode().SetActive(false);
     });
 }

@@ -8,9 +8,9 @@
 #include "battle/units/Member.h"
 #include "battle/units/MonsterInfo.h"
 #include "client/battle/gems/DestroyRecordItemVisual.h"
+#include "client/battle/gems/ViewTweens.h"
 #include "client/battle/scene/Battle.h"
 #include "client/battle/toolbar/PVEToolBarView.h"
-#include "client/battle/units/CanvasGroupFade.h"
 #include "client/ui/resources/ResourceLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tweens.h"
@@ -123,7 +123,7 @@ void BattleEnemy::ShowDestroyRecord(const G::Model::Ptr<G::DestroyRecordItem>& r
                       50.f, 1.0)
         .SetTarget(rect);
     const Ref<Node> node(copy);
-    CanvasGroupFade::To(*group, 0, 0.3).SetDelay(0.7).OnComplete([node] {
+    ViewTweens::Fade(*group, 0, 0.3).SetDelay(0.7).OnComplete([node] {
         if (Node* n = node.Get()) n->GetEngine().Destroy(*n);
     });
 }
