@@ -101,15 +101,17 @@ void BuildMenu(Engine& engine, Node& root, Main& scene) {
     toggle.onValueChanged.AddPersistentListener<MainToggle>(slide, &MainToggle::OnValueChanged);
     scene.MainMenu = toggle;
 
-    // The bag and the mail in a column at the right edge, above the bar the menu slides along.
-    Button& bag = ViewTemplates::MakeButton(engine, bar, "BagButton", Language::Get("Main.Bag", "背包"), {100, 80},
-                                            {0, 0});
-    RectTransform::Of(bag.GetNode()).Set({1, 1}, {1, 1}, {1, 0}, {100, 80}, {-16, 10});
-    bag.onClick.AddPersistentListener<Main>(scene, &Main::ShowBag);
-    Button& mail = ViewTemplates::MakeButton(engine, bar, "MailButton", Language::Get("Main.Mail", "邮件"), {100, 80},
+    // The bag and the mail in a column at the right edge, in the sky under the banner: every
+    // building's name and lock sits lower, wherever the town is scrolled, and the open menu
+    // slides along the bar below.
+    Button& mail = ViewTemplates::MakeButton(engine, root, "MailButton", Language::Get("Main.Mail", "邮件"), {100, 80},
                                              {0, 0});
-    RectTransform::Of(mail.GetNode()).Set({1, 1}, {1, 1}, {1, 0}, {100, 80}, {-16, 100});
+    RectTransform::Of(mail.GetNode()).Set({1, 1}, {1, 1}, {1, 1}, {100, 80}, {-16, -130});
     mail.onClick.AddPersistentListener<Main>(scene, &Main::ShowMail);
+    Button& bag = ViewTemplates::MakeButton(engine, root, "BagButton", Language::Get("Main.Bag", "背包"), {100, 80},
+                                            {0, 0});
+    RectTransform::Of(bag.GetNode()).Set({1, 1}, {1, 1}, {1, 1}, {100, 80}, {-16, -220});
+    bag.onClick.AddPersistentListener<Main>(scene, &Main::ShowBag);
 }
 
 }  // namespace

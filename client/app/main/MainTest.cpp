@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -194,6 +195,55 @@ TEST_F(MainTest, EachFragmentOpensItsViewIgnoringCaseAndTheAlchemistGetsTheRest)
     NavigationManager::Instance().Navigate("/Main/Nowhere");
     t->Stepper().StepSeconds(0.5);
     EXPECT_TRUE(ViewSystem::Current()->OpenViews().empty());
+}
+
+TEST_F(MainTest, TheBagAndMailButtonsCoverNoBuildingsNameOrLockWhereverTheTownIsScrolled) {
+    EnterTown();
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const auto boxOf = [](Platform::Node& node) {
+        const auto c = Platform::RectTransform::Of(node).GetWorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    // Wherever in the scene the buttons hang.
+    const std::function<Platform::Node*(Platform::Node&, std::string_view)> named =
+        [&named](Platform::Node& under, std::string_view name) -> Platform::Node* {
+        for (size_t i = 0; i < under.ChildCount(); ++i) {
+            Platform::Node& child = under.Child(i);
+            if (child.Name() == name) return &child;
+            if (Platform::Node* found = named(child, name)) return found;
+        }
+        return nullptr;
+    };
+    Platform::ScrollRect& scroll = *Town()->MainScrollView->GetNode().GetComponent<Platform::ScrollRect>();
+    const Box screen = boxOf(Town()->MainScrollView->GetNode());
+    Platform::Node* town = t->Find("Main/MainScrollView/Town");
+    ASSERT_NE(town, nullptr);
+    for (const float at : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(at);
+        scroll.horizontalNormalizedPosition(at);
+        t->Step(1);
+        for (const char* button : {"BagButton", "MailButton"}) {
+            SCOPED_TRACE(button);
+            Platform::Node* node = named(Town()->GetNode(), button);
+            ASSERT_NE(node, nullptr);
+            const Box b = boxOf(*node);
+            EXPECT_TRUE(b.left >= screen.left && b.right <= screen.right && b.bottom >= screen.bottom &&
+                        b.top <= screen.top);
+            for (size_t i = 0; i < town->ChildCount(); ++i) {
+                Platform::Node& building = town->Child(i);
+                for (const char* part : {"Plate", "Locker"}) {
+                    if (Platform::Node* p = building.Find(part)) {
+                        EXPECT_FALSE(overlap(b, boxOf(*p))) << building.Name() << "/" << part;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MainTest, ABuildingTappedClosesTheOpenViewAlsoWhenItIsLocked) {
