@@ -9,9 +9,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/media/BundleFile.h"
 #include "platform/media/BundleLoader.h"
+#include "platform/media/PictureCodec.h"
+#include "platform/media/Texture.h"
 
 namespace ArtGen {
 namespace {
@@ -55,6 +58,46 @@ TEST_F(ArtgenProgram, TheSameTablesGiveTheSameReadableBytes) {
         std::string error;
         EXPECT_TRUE(Platform::BundleFile::Open((dir / "a" / file).string(), &error)) << error;
         EXPECT_EQ(Bytes(dir / "a" / file), Bytes(dir / "b" / file));
+    }
+}
+
+// The guide's ring and hand go over the control they point at: light where drawn, and see-through
+// inside the ring and around both, or the control under them is hidden.
+TEST_F(ArtgenProgram, TheGuidesRingAndHandLeaveTheControlUnderThemSeen) {
+    ASSERT_EQ(Run(dir / "guide", GLIM_TESTDATA "/design/GameDictionary.json"), 0);
+    std::string error;
+    const auto bundle = Platform::BundleFile::Open((dir / "guide" / Platform::BundleLoader::BuiltinFile).string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    struct Point {
+        int x, y;
+    };
+    struct Case {
+        const char* name;
+        int side;
+        std::vector<Point> drawn, clear;
+    };
+    const Case cases[] = {
+        // On the ring; its centre, inside its inner edge, and the corners.
+        {"GuideRing", 128, {{64, 10}, {10, 64}, {118, 64}}, {{64, 64}, {64, 24}, {0, 0}, {127, 127}}},
+        // The finger's tip at the top centre and the palm; the corners and beside the finger.
+        {"GuideHand", 96, {{47, 6}, {50, 70}}, {{0, 0}, {95, 0}, {0, 95}, {95, 95}, {20, 20}, {76, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Platform::BundleEntry* entry = bundle->Find(c.name);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->kind, Platform::BundleEntryKind::Sprite);
+        const Platform::TexturePtr picture = Platform::PictureCodec::Decode(bundle->Payload(*entry), c.name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Width(), c.side);
+        EXPECT_EQ(picture->Height(), c.side);
+        const auto alpha = [&](Point p) { return picture->PixelAt(p.x, p.y) >> 24; };
+        for (const Point p : c.drawn) {
+            EXPECT_EQ(alpha(p), 255u) << p.x << "," << p.y;
+            // Light, so the guide's tint shows its own colour.
+            EXPECT_GE((picture->PixelAt(p.x, p.y) >> 8) & 0xFF, 200u) << p.x << "," << p.y;
+        }
+        for (const Point p : c.clear) EXPECT_EQ(alpha(p), 0u) << p.x << "," << p.y;
     }
 }
 

@@ -136,6 +136,7 @@ public:
         BuffIcons();
         FrameSequences();
         EffectPictures();
+        GuidePictures();
         Language();
         Sounds();
         return std::move(w_);
@@ -379,6 +380,36 @@ private:
             });
         }
     }
+    // The guide's ring round the highlighted control and the hand below it, its finger pointing
+    // up at the control; drawn light where the guide tints them, see-through around the control.
+    void GuidePictures() {
+        Texture ring("GuideRing", 128, 128);
+        {
+            Painter p(ring);
+            p.Ring(64, 64, 62, 6, Rgba{255, 255, 255, 90});
+            p.Ring(64, 64, 56, 8, White);
+            p.Ring(64, 64, 48, 5, Rgba{255, 255, 255, 90});
+        }
+        Sprite(ring);
+        Texture hand("GuideHand", 96, 96);
+        {
+            Painter p(hand);
+            // The outline first, the same shapes 3 pixels larger, then the hand over it.
+            const auto shapes = [&p](int grow, Rgba c) {
+                p.RoundRect(38 - grow, 4 - grow, 20 + 2 * grow, 56 + 2 * grow, 10 + grow, c);
+                p.RoundRect(26 - grow, 46 - grow, 48 + 2 * grow, 44 + 2 * grow, 14 + grow, c);
+                p.RoundRect(12 - grow, 56 - grow, 26 + 2 * grow, 14 + 2 * grow, 7 + grow, c);
+                for (const int y : {54, 66, 78}) p.Disc(68, static_cast<float>(y), 8.0f + static_cast<float>(grow), c);
+            };
+            shapes(3, Rgba{90, 60, 40});
+            shapes(0, White);
+            // The folded fingers' creases and the fingernail.
+            for (const int y : {60, 72}) p.Rect(58, y, 16, 2, Rgba{190, 160, 140});
+            p.RoundRect(42, 8, 12, 10, 5, Rgba{230, 215, 205});
+        }
+        Sprite(hand);
+    }
+
     // The battle effects' own pictures, drawn white where the effect tints them: the rune under
     // a caster, the falling bullet, the launch glow, the enemies' claw and blast, the death puff
     // and the board's flash ring.
