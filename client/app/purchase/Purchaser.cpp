@@ -263,7 +263,7 @@ void Purchaser::SettleCurrent(const Platform::StorePurchase& purchase) {
                 Purchaser* p = self.Get();
                 if (!p) return;
                 // A retry box that went without a retry keeps the purchase for the next start.
-                if (!reply->IsCanRetry() && RefusedByServer(reply)) p->Forget(purchase);
+                if (RefusedByServer(reply) && !reply->IsCanRetry()) p->Forget(purchase);
                 p->EndUnsuccessfully();
             });
         });
