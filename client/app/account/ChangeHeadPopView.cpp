@@ -5,9 +5,6 @@
 #include "client/ui/views/ViewTemplates.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpAccountData.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 
 using namespace Platform;
 namespace Model = Zentro::Glimmark::Model;
@@ -82,21 +79,7 @@ void ChangeHeadPopView::RegisterTemplate(Resources& resources) {
         view.Content = RectTransform::Of(panel);
         LoginTemplates::Title(engine, panel, "Main.Account.ChangeHead", "更换头像", 50);
 
-        Node& listNode = engine.CreateTemplate("List", &panel);
-        LoginTemplates::PlaceFromTop(listNode, {500, 500}, 350);
-        listNode.AddComponent<Image>().color = {0.1f, 0.11f, 0.16f, 0.9f};
-        Node& viewport = engine.CreateTemplate("Viewport", &listNode);
-        RectTransform::Of(viewport).Stretch();
-        viewport.AddComponent<Mask>();
-        Node& content = engine.CreateTemplate("Content", &viewport);
-        RectTransform::Of(content).Set({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-        ScrollRect& scroll = listNode.AddComponent<ScrollRect>();
-        scroll.content = RectTransform::Of(content);
-        scroll.viewport = RectTransform::Of(viewport);
-        scroll.horizontal = false;
-        auto& list = listNode.AddComponent<VirtualizingVerticalScrollView>();
-        list.ItemWidth = CellSize.x;
-        list.ItemHeight = CellSize.y;
+        VirtualizingVerticalScrollView& list = LoginTemplates::VerticalList(engine, panel, {500, 500}, 350, CellSize);
         list.HorizontalSpacing = 10;
         list.VerticalSpacing = 10;
         list.Margins = {15, 15, 10, 10};

@@ -3,8 +3,11 @@
 #include "client/ui/language/Language.h"
 #include "client/ui/views/MessageBox.h"
 #include "client/ui/views/ViewTemplates.h"
+#include "client/ui/list/VirtualizingVerticalScrollView.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 using namespace Platform;
 
@@ -28,6 +31,25 @@ Text& CurrentLoginLabel(Engine& engine, Node& page) {
 
 void PlaceFromTop(Node& node, Vec2 size, float top, float x) {
     RectTransform::Of(node).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, size, {x, -top});
+}
+
+VirtualizingVerticalScrollView& VerticalList(Engine& engine, Node& parent, Vec2 size, float top, Vec2 cell) {
+    Node& listNode = engine.CreateTemplate("List", &parent);
+    PlaceFromTop(listNode, size, top);
+    listNode.AddComponent<Image>().color = {0.1f, 0.11f, 0.16f, 0.9f};
+    Node& viewport = engine.CreateTemplate("Viewport", &listNode);
+    RectTransform::Of(viewport).Stretch();
+    viewport.AddComponent<Mask>();
+    Node& content = engine.CreateTemplate("Content", &viewport);
+    RectTransform::Of(content).Set({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
+    ScrollRect& scroll = listNode.AddComponent<ScrollRect>();
+    scroll.content = RectTransform::Of(content);
+    scroll.viewport = RectTransform::Of(viewport);
+    scroll.horizontal = false;
+    auto& list = listNode.AddComponent<VirtualizingVerticalScrollView>();
+    list.ItemWidth = cell.x;
+    list.ItemHeight = cell.y;
+    return list;
 }
 
 void Keyed(Text& label, const std::string& key) { label.GetNode().AddComponent<Language>().Key = key; }

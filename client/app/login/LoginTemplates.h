@@ -8,6 +8,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
+class VirtualizingVerticalScrollView;
+
 namespace LoginTemplates {
 
 // A page's own node, over the whole of its parent.
@@ -27,6 +29,10 @@ Platform::Button& TextButton(Platform::Engine& engine, Platform::Node& parent, c
 // A caption without a background that still takes taps.
 Platform::Button& Link(Platform::Engine& engine, Platform::Node& parent, const std::string& name,
                        const std::string& key, const std::string& caption, float top, float x);
+// A vertical list of `cell`-sized items placed from the top: a dark ground, a masked viewport and
+// the content stretched across its top. Spacing, margins and the item template are the caller's.
+VirtualizingVerticalScrollView& VerticalList(Platform::Engine& engine, Platform::Node& parent, Platform::Vec2 size,
+                                             float top, Platform::Vec2 cell);
 // The label's text follows its language key when it is created.
 void Keyed(Platform::Text& label, const std::string& key);
 

@@ -3,9 +3,6 @@
 #include "client/app/login/LoginTemplates.h"
 #include "client/ui/views/ViewTemplates.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Mask.h"
-#include "platform/ui/ScrollRect.h"
 
 using namespace Platform;
 namespace Model = Zentro::Glimmark::Model;
@@ -99,21 +96,7 @@ void ServerListPopView::RegisterTemplate(Resources& resources) {
         LoginTemplates::PlaceFromTop(all.GetNode(), {480, 30}, 216);
 
         // The list: a masked viewport with its content stretched across the top.
-        Node& listNode = engine.CreateTemplate("List", &panel);
-        LoginTemplates::PlaceFromTop(listNode, {500, 600}, 546);
-        listNode.AddComponent<Image>().color = {0.1f, 0.11f, 0.16f, 0.9f};
-        Node& viewport = engine.CreateTemplate("Viewport", &listNode);
-        RectTransform::Of(viewport).Stretch();
-        viewport.AddComponent<Mask>();
-        Node& content = engine.CreateTemplate("Content", &viewport);
-        RectTransform::Of(content).Set({0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0});
-        ScrollRect& scroll = listNode.AddComponent<ScrollRect>();
-        scroll.content = RectTransform::Of(content);
-        scroll.viewport = RectTransform::Of(viewport);
-        scroll.horizontal = false;
-        auto& list = listNode.AddComponent<VirtualizingVerticalScrollView>();
-        list.ItemWidth = RowSize.x;
-        list.ItemHeight = RowSize.y;
+        VirtualizingVerticalScrollView& list = LoginTemplates::VerticalList(engine, panel, {500, 600}, 546, RowSize);
         list.VerticalSpacing = 10;
         list.Margins = {10, 10, 6, 6};
         list.Item = RectTransform::Of(ServerItem::BuildTemplate(engine, RowSize).GetNode());
