@@ -936,39 +936,46 @@ Platform::Routine Battle::DelayAndShowResult(Model::Ptr<Model::RespBase> reply) 
         if (view)
             if (auto level = std::dynamic_pointer_cast<Model::RespCommonObject<Model::Ptr<Model::BattleResult>>>(reply))
                 view->Setup(level->obj());
-        resultView_ = view;
+        HoldResult(view);
     } else {
-        resultView_ = root->ShowView(LostPopView::Name);
+        HoldResult(root->ShowView(LostPopView::Name));
     }
+}
+
+void Battle::HoldResult(PopView* view) {
+    resultView_ = view;
+    if (!view) return;
+    Ref<Battle> self(this);
+    view->Closed().Subscribe([self, view] {
+        Battle* b = self.Get();
+        // Closed as the battle leaves (its buttons, the unload): already on the way out.
+        if (b && !b->isLeaving_ && !b->IsBeingDestroyed() && b->resultView_.Get() == view) b->Exit();
+    });
 }
 
 namespace {
 template <class Result>
-void ShowPvPResult(Battle& battle, const Model::Ptr<Model::RespBase>& reply, Ref<PopView>& resultView) {
+PopView* ShowPvPResult(Battle& battle, const Model::Ptr<Model::RespBase>& reply) {
     ViewSystem* root = ViewSystem::Current();
-    if (!root || !battle.GetDirector()) return;
-    if (battle.GetDirector()->Winner() == G::Side::Ally) {
-        auto* view = dynamic_cast<PVPWinPopView*>(root->ShowView(PVPWinPopView::Name));
-        if (view)
-            if (auto r = std::dynamic_pointer_cast<Model::RespCommonObject<Model::Ptr<Result>>>(reply))
-                view->Setup(r->obj());
-        resultView = view;
-    } else {
-        resultView = root->ShowView(LostPopView::Name);
-    }
+    if (!root || !battle.GetDirector()) return nullptr;
+    if (battle.GetDirector()->Winner() != G::Side::Ally) return root->ShowView(LostPopView::Name);
+    auto* view = dynamic_cast<PVPWinPopView*>(root->ShowView(PVPWinPopView::Name));
+    if (view)
+        if (auto r = std::dynamic_pointer_cast<Model::RespCommonObject<Model::Ptr<Result>>>(reply)) view->Setup(r->obj());
+    return view;
 }
 }  // namespace
 
 Platform::Routine Battle::DelayAndShowPvPResult(Model::Ptr<Model::RespBase> reply) {
     if (timeoutTween_.IsActive()) co_await timeoutTween_;
     co_await Platform::WaitSeconds{0.3};
-    ShowPvPResult<Model::PvpBattleResult>(*this, reply, resultView_);
+    HoldResult(ShowPvPResult<Model::PvpBattleResult>(*this, reply));
 }
 
 Platform::Routine Battle::DelayAndShowExpeditionResult(Model::Ptr<Model::RespBase> reply) {
     if (timeoutTween_.IsActive()) co_await timeoutTween_;
     co_await Platform::WaitSeconds{0.3};
-    ShowPvPResult<Model::ExpeditionBattleResult>(*this, reply, resultView_);
+    HoldResult(ShowPvPResult<Model::ExpeditionBattleResult>(*this, reply));
 }
 
 // --- leaving
@@ -976,6 +983,7 @@ Platform::Routine Battle::DelayAndShowExpeditionResult(Model::Ptr<Model::RespBas
 void Battle::StopFollowing() { subscriptions_.reset(); }
 
 void Battle::Exit() {
+    isLeaving_ = true;
     GetEngine().SetTimeScale(1);
     isPause_ = false;
     StopFollowing();
@@ -1027,6 +1035,7 @@ void Battle::ResetForNewBattle() {
     isEscape_ = false;
     isTest_ = false;
     hasEnded_ = false;
+    isLeaving_ = false;
     defaultAttackEffect_.reset();
     SetPauseButtonsEnabled(true);
 }

@@ -237,6 +237,9 @@ private:
     Platform::Routine DelayAndShowExpeditionResult(Ptr<Zentro::Glimmark::Model::RespBase> reply);
     void OnPostSucceeded(const Ptr<Zentro::Glimmark::Model::RespBase>& reply);
     void OnPostFailed(const Ptr<Zentro::Glimmark::Model::RespBase>& reply);
+    // Keeps the shown result view; closing it leaves the battle, which is over and whose pause
+    // buttons take no more taps.
+    void HoldResult(PopView* view);
     void SetPauseButtonsEnabled(bool enabled);
     void StopFollowing();
     // Forgets the finished test battle's units and flags before a fresh one starts.
@@ -255,6 +258,7 @@ private:
     bool isEscape_ = false;
     bool isTest_ = false;
     bool hasEnded_ = false;
+    bool isLeaving_ = false;
     bool appPaused_ = false;
     float timeScaleBeforeAppPause_ = 1;
     Platform::Ref<PopView> resultView_;

@@ -3,129 +3,15 @@
 // screens, played until the scene's Win() or Lost(), through the result views and back out.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "client/app/guide/GuideManager.h"
-#include "client/app/guide/GuideMask.h"
-#include "client/app/launch/Launch.h"
-#include "client/app/startup/DataManagerLoader.h"
-#include "client/app/testing/NewDeviceTest.h"
-#include "client/battle/context/ArenaBattleContext.h"
-#include "client/battle/context/PVEBattleContext.h"
-#include "client/battle/results/GuidePopView.h"
-#include "client/battle/results/LostPopView.h"
-#include "client/battle/results/PVPWinPopView.h"
-#include "client/battle/results/WinPopView.h"
-#include "client/battle/scene/Battle.h"
-#include "client/battle/scene/BattleScenes.h"
-#include "client/battle/standins/ArenaPopView.h"
-#include "client/battle/standins/Map.h"
-#include "client/ui/core/ViewSystem.h"
-#include "client/ui/navigation/NavigationManager.h"
-#include "platform/engine/Engine.h"
+#include "client/battle/standins/StandInBattleTest.h"
+#include "platform/ui/Input.h"
 
 namespace {
 
-namespace M = Zentro::Glimmark::Model;
-using Platform::Node;
-
-constexpr const char* kLevels = "BattleLevel/get_battle_level";
-constexpr const char* kLevelBegin = "BattleLevel/begin_level_battle";
-constexpr const char* kLevelEnd = "BattleLevel/end_level_battle";
-constexpr const char* kArenaBegin = "Pvp/begin_pvp_battle";
-constexpr const char* kArenaEnd = "Pvp/end_pvp_battle";
-
-std::string PathOf(const Node& node) {
-    std::string path = node.Name();
-    for (const Node* n = node.Parent(); n; n = n->Parent()) path = n->Name() + "/" + path;
-    return path;
-}
-
-class BattleStandInsTest : public AppTesting::NewDeviceTest {
-protected:
-    void TearDown() override {
-        NewDeviceTest::TearDown();
-        DataManagerLoader::Reset();
-        BattleContext::Current(nullptr);
-    }
-
-    // The client started as the application starts it, logged in as a new guest and in the town.
-    void StartInTown() {
-        DataManagerLoader::Reset();
-        StartEngine(
-            [](Platform::Engine& engine) {
-                Launch::Register(engine);
-                BattleScenes::Register(engine);
-            },
-            Launch::SceneName);
-        ASSERT_TRUE(PumpUntil([&] { return Scene<Launch>() && Scene<Launch>()->LoginInfo(); }));
-        Settle();
-        t->Stepper().StepSeconds(1);
-        Scene<Launch>()->StartGame();
-        ASSERT_TRUE(PumpUntil([&] { return Settled("Main"); }));
-        // A player past the newbie guide: no mask over the screens, no guided battle.
-        GuideManager::Guide().CurrentStep(-1);
-        if (GuideMask* mask = GuideMask::Current()) mask->Close();
-        Settle();
-    }
-
-    // The player's cards, at most five: the team the stand-ins fight with.
-    size_t TeamSize() const { return std::min<size_t>(5, static_cast<size_t>(data->AccInfo()->UserCards()->Count())); }
-    template <class T>
-    T* Scene() const {
-        return dynamic_cast<T*>(NavigationManager::Instance().ActiveScene());
-    }
-    // That scene active and the scene-change curtain gone.
-    bool Settled(const std::string& scene) const {
-        return ActiveName() == scene && !NavigationManager::Instance().GetLoadingView();
-    }
-    std::string ActiveName() const {
-        GameScene* s = NavigationManager::Instance().ActiveScene();
-        return s ? s->GetNode().Name() : "";
-    }
-    // The battle once it plays: active, its director made and the curtain gone.
-    Battle* Playing() {
-        Battle* battle = nullptr;
-        if (!PumpUntil([&] {
-                battle = Scene<Battle>();
-                return battle && battle->GetDirector() && !NavigationManager::Instance().GetLoadingView();
-            }))
-            return nullptr;
-        t->Stepper().StepSeconds(0.5);
-        return battle;
-    }
-    template <class View>
-    View* ResultOf(Battle& battle) {
-        View* view = nullptr;
-        PumpUntil([&] {
-            // The first-time tutorial pages a new player meets are put away as they open.
-            for (PopView* open : ViewSystem::Current()->OpenViews())
-                if (auto* guide = dynamic_cast<GuidePopView*>(open); guide && !guide->IsClosing()) guide->Close();
-            view = dynamic_cast<View*>(battle.ResultView());
-            const std::vector<PopView*> open = ViewSystem::Current()->OpenViews();
-            return view && view->get_IsEnabled() && !open.empty() && open.back() == view;
-        });
-        return view;
-    }
-    // Taps one of a result view's ways out once it takes taps.
-    bool TapIn(PopView& view, const std::string& button) {
-        Node* node = view.GetNode().Find("Content/Buttons/" + button);
-        return node && t->Tap(PathOf(*node));
-    }
-    // The map with its sub-levels shown; the first one's button.
-    Platform::Button* FirstSubLevel() {
-        Map* map = nullptr;
-        if (!PumpUntil([&] {
-                map = Scene<Map>();
-                return map && map->IsLoaded() && !NavigationManager::Instance().GetLoadingView();
-            }))
-            return nullptr;
-        Node& list = map->List->GetNode();
-        return list.ChildCount() ? list.Child(0).GetComponent<Platform::Button>() : nullptr;
-    }
-};
+using namespace BattleTesting;
+using BattleStandInsTest = StandInBattleTest;
 
 TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonRestartedLostAndLeftToTheMap) {
     StartInTown();
@@ -234,3 +120,54 @@ TEST_F(BattleStandInsTest, AnArenaFightIsWonAgainstTheFirstOpponentAndLeftToTheA
 }
 
 }  // namespace
+
+// A result view closed without one of its ways out still leaves: the battle is over and its
+// pause buttons take no taps, so staying would strand the player in it.
+TEST_F(BattleStandInsTest, ClosingAResultViewLeavesTheFinishedBattle) {
+    StartInTown();
+    struct Row {
+        const char* name;
+        bool arena;
+        bool win;
+        bool byBlank;  // a tap on the dimmed screen rather than "关闭"
+        const char* entry;
+    };
+    const Row rows[] = {
+        // The arena's from the town, where each leaves; then the map's.
+        {"a won arena fight", true, true, false, "Main"},
+        {"a won arena fight, its blank tapped", true, true, true, "Main"},
+        {"a won level", false, true, false, "Map"},
+        {"a lost level", false, false, false, "Map"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Battle* battle = nullptr;
+        if (r.arena) {
+            NavigationManager::Instance().Navigate("/ArenaPopView");
+            ArenaPopView* arena = nullptr;
+            ASSERT_TRUE(PumpUntil([&] {
+                arena = dynamic_cast<ArenaPopView*>(ViewSystem::Current()->FindPopView(ArenaPopView::Name));
+                return arena && arena->Rival() && arena->FightButton->interactable;
+            }));
+            ASSERT_TRUE(t->Tap(PathOf(arena->FightButton->GetNode())));
+            battle = Playing();
+        } else {
+            battle = BeginFirstLevel();
+        }
+        ASSERT_NE(battle, nullptr);
+        r.win ? battle->Win() : battle->Lost();
+        PopView* view = r.arena ? static_cast<PopView*>(ResultOf<PVPWinPopView>(*battle))
+                        : r.win ? static_cast<PopView*>(ResultOf<WinPopView>(*battle))
+                                : static_cast<PopView*>(ResultOf<LostPopView>(*battle));
+        ASSERT_NE(view, nullptr);
+        if (r.byBlank) {
+            Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerDown, {5, 5});
+            Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerUp, {5, 5});
+        } else {
+            ASSERT_TRUE(TapIn(*view, "CloseButton"));
+        }
+        ASSERT_TRUE(PumpUntil([&] { return Settled(r.entry); }));
+        EXPECT_EQ(Scene<Battle>(), nullptr);
+        EXPECT_EQ(BattleContext::Current(), nullptr);
+    }
+}
