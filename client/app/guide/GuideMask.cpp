@@ -219,18 +219,17 @@ void GuideMask::RegisterTemplate(Resources& resources) {
         Node& ring = engine.CreateTemplate("Circle", &group);
         RectTransform::Of(ring).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {96, 96}, {0, 0});
         Image& ringImage = ring.AddComponent<Image>();
-        // The built-in white ring, tinted warm.
-        ringImage.sprite(ResourceLoader::LoadSprite("Effect/Flashburst"));
+        // The built-in light ring, tinted warm.
+        ringImage.sprite(ResourceLoader::LoadSprite("GuideRing"));
         ringImage.color = ringImage.sprite() ? Color{1, 0.9f, 0.45f, 1} : Color{1, 0.9f, 0.4f, 0.6f};
         ringImage.raycastTarget = false;
         mask.Circle = ringImage;
         Node& hand = engine.CreateTemplate("Hand", &group);
-        // Below the control's centre, pointing up at it: the built-in drop turned round, its head up.
-        RectTransform::Of(hand).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {36, 72}, {0, -70});
-        hand.SetLocalEulerAngles({0, 0, 180});
+        // Below the ring, its finger pointing up at the control; the bob brings the tip into the ring.
+        RectTransform::Of(hand).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, -84});
         Image& handImage = hand.AddComponent<Image>();
-        handImage.sprite(ResourceLoader::LoadSprite("Effect/Bullet"));
-        handImage.color = handImage.sprite() ? Color{1, 0.95f, 0.7f, 1} : Color{1, 0.85f, 0.6f, 1};
+        handImage.sprite(ResourceLoader::LoadSprite("GuideHand"));
+        handImage.color = handImage.sprite() ? Color{1, 0.95f, 0.8f, 1} : Color{1, 0.85f, 0.6f, 1};
         handImage.raycastTarget = false;
         mask.Hand = RectTransform::Of(hand);
     });

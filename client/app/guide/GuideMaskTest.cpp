@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "client/ui/resources/ResourceLoader.h"
 #include "client/ui/testing/UiRootFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
@@ -93,6 +94,23 @@ TEST_F(GuideMaskTest, TwoHighlightsKeepOneMaskAndMoveTheHandToTheSecondControl) 
     EXPECT_NEAR(pointer->Position().x, at.x, 1e-3);
     EXPECT_NEAR(pointer->Position().y, at.y, 1e-3);
     t.Screenshot("guide_mask_on_control.png");
+}
+
+TEST_F(GuideMaskTest, TheRingAndTheUprightHandBelowItShowTheBuiltInPictures) {
+    Button& boat = AddButton("Boat", {0, 0});
+    GuideMask* mask = GuideMask::Hightlight(boat.GetNode());
+    ASSERT_NE(mask, nullptr);
+    const SpritePtr ring = ResourceLoader::LoadSprite("GuideRing"), hand = ResourceLoader::LoadSprite("GuideHand");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(mask->Circle->sprite(), ring);
+    RectTransform& handRect = *mask->Hand.Get();
+    EXPECT_EQ(handRect.GetNode().GetComponent<Image>()->sprite(), hand);
+    // At rest the finger points up from below the ring's lower edge; square, as the picture is.
+    const RectTransform& ringRect = RectTransform::Of(mask->Circle->GetNode());
+    EXPECT_LE(handRect.anchoredPosition().y + handRect.Size().y / 2, ringRect.anchoredPosition().y - ringRect.Size().y / 2);
+    EXPECT_EQ(handRect.GetNode().LocalEulerAngles().z, 0.0f);
+    EXPECT_EQ(handRect.Size().x, handRect.Size().y);
 }
 
 TEST_F(GuideMaskTest, ATapOnTheHighlightRunsTheButtonsWorkOnceAndClosesTheMask) {
