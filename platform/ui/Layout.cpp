@@ -161,7 +161,13 @@ void LayoutRebuilder::RunFramePass(Engine& engine) {
         LayoutGroup* group;
         int depth;
     };
-    static std::vector<Entry> groups;
+    // Kept across frames with room ahead, so a frame with a few more groups than the last allocates
+    // nothing.
+    static std::vector<Entry> groups = [] {
+        std::vector<Entry> v;
+        v.reserve(64);
+        return v;
+    }();
     groups.clear();
     for (LayoutGroup* g : LayoutGroup::All()) {
         if (&g->GetEngine() != &engine) continue;
