@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "apps/battle-headless/BattleRunner.h"
 #include "apps/battle-headless/BattleTeams.h"
+#include "battle/LogHelper.h"
 #include "battle/Puzzle.h"
 #include "battle/PuzzleTip.h"
 #include "battle/director/Director.h"
@@ -47,6 +49,8 @@ struct BattleScreen {
     BattleScreen(bool drawn, int width, int height)
         : ui(stepper.GetEngine(), Platform::UiOptions{width, height, false, drawn, "bench"}) {
         Platform::EngineLog::SetEcho(false);
+        // The core's console lines would go to standard output, into the benchmark's report.
+        Zentro::Glimmark::LogHelper::SetConsole([](std::string_view) {});
         Platform::DeviceInfo::Instance().readOnlyPath = GLIM_ARTGEN_DIR;
         Platform::DeviceInfo::Instance().dataPath = GLIM_ARTGEN_DIR "/no-data";
         Platform::Engine& e = stepper.GetEngine();

@@ -6,9 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/Cell.h"
+#include "battle/LogHelper.h"
 #include "battle/Puzzle.h"
 #include "battle/SeededRandomSource.h"
 #include "battle/TestPuzzleRenderer.h"
@@ -34,6 +36,8 @@ int32_t NextObjectId() { return Platform::Object().InstanceId(); }
 
 struct BoardScreen {
     BoardScreen() {
+        // The core's console lines would go to standard output, into the benchmark's report.
+        Zentro::Glimmark::LogHelper::SetConsole([](std::string_view) {});
         Platform::Engine& e = s.E();
         UiTesting::BuildRoot(e);
         s.stepper.Step(2);
