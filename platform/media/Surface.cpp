@@ -97,6 +97,10 @@ void Surface::Draw(Texture& texture, const Rect& src, const Rect& dst, float ang
     if (c.a == 0) return;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    // Blending an opaque pixel at full alpha gives the pixel itself, so the result is the same. A
+    // turned copy has empty corners, which must stay blended.
+    const bool turned = std::fabs(angle) >= 0.01f;
+    SDL_SetTextureBlendMode(t, texture.Opaque() && c.a == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
     // Whole pixels, so a picture looks the same wherever it is drawn.
@@ -104,7 +108,7 @@ void Surface::Draw(Texture& texture, const Rect& src, const Rect& dst, float ang
                static_cast<int>(std::lround(dst.xMax())) - static_cast<int>(std::lround(dst.x)),
                static_cast<int>(std::lround(dst.yMax())) - static_cast<int>(std::lround(dst.y))};
     if (d.w <= 0 || d.h <= 0) return;
-    if (std::fabs(angle) < 0.01f)
+    if (!turned)
         SDL_RenderCopy(renderer_, t, &s, &d);
     else
         SDL_RenderCopyEx(renderer_, t, &s, &d, angle, nullptr, SDL_FLIP_NONE);
@@ -121,6 +125,7 @@ void Surface::DrawQuad(Texture* texture, const Rect& src, const Vec2 corners[4],
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // the corners' colours may be translucent
     }
     static const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, t, v, 4, indices, 6);

@@ -72,6 +72,16 @@ SDL_Texture* Texture::DeviceTexture(SDL_Renderer* renderer) {
     if (deviceVersion_ != version_) {
         SDL_UpdateTexture(device_, nullptr, surface_->pixels, surface_->pitch);
         deviceVersion_ = version_;
+        opaque_ = true;
+        for (int y = 0; y < height_ && opaque_; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
+                                                                static_cast<ptrdiff_t>(y) * surface_->pitch);
+            for (int x = 0; x < width_; ++x)
+                if ((row[x] >> 24) != 0xFF) {
+                    opaque_ = false;
+                    break;
+                }
+        }
     }
     return device_;
 }

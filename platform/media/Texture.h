@@ -31,6 +31,10 @@ public:
     uint64_t Version() const { return version_; }
     // The device copy for a renderer, made or refreshed on demand.
     SDL_Texture* DeviceTexture(SDL_Renderer* renderer);
+    // Every pixel fully opaque, as of the device copy's last refresh: drawn at full alpha, such a
+    // picture needs no blending, and the renderer's scaled copy without blending is many times
+    // faster (a full-screen background was most of a drawn battle frame).
+    bool Opaque() const { return opaque_; }
     // 0xAARRGGBB of a pixel, y from the top.
     uint32_t PixelAt(int x, int y) const;
 
@@ -47,6 +51,7 @@ private:
     SDL_Renderer* deviceRenderer_ = nullptr;
     uint64_t deviceRendererGeneration_ = 0;  // a later renderer may reuse the address
     uint64_t deviceVersion_ = 0;
+    bool opaque_ = false;
 
     bool DeviceAlive() const;
 };

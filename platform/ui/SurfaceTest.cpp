@@ -1,6 +1,7 @@
 // Device copies of textures across renderers: a texture drawn on one surface keeps drawing on the
 // surfaces made after that one died or was resized (a new renderer may take the old one's address).
-// Translucent fills, blended by our own loop, give the renderer's pixels exactly.
+// Translucent fills, blended by our own loop, give the renderer's pixels exactly, and so do opaque
+// pictures drawn unblended.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -108,6 +109,54 @@ TEST(SurfaceFill, TranslucentFillsMatchTheRenderersBlendPixelForPixel) {
         }();
         EXPECT_EQ(differing, 0) << "rows differ for the fill at " << c.dst.x << "," << c.dst.y;
         SDL_FreeSurface(theirs);
+    }
+}
+
+// An opaque picture drawn at full alpha goes unblended: the pixels must be those of the blended
+// draw. The reference is the same picture with one pixel outside the drawn part just short of
+// opaque, which keeps it blended.
+TEST(SurfaceTextures, OpaquePicturesDrawnUnblendedGiveTheBlendedPixels) {
+    const auto picture = [](bool opaque) {
+        auto t = std::make_shared<Texture>(opaque ? "opaque" : "blended", 24, 20);
+        std::mt19937 random(3);
+        auto* p = static_cast<uint32_t*>(t->Surface()->pixels);
+        for (int i = 0; i < 24 * 20; ++i) p[i] = 0xFF000000u | (static_cast<uint32_t>(random()) & 0xFFFFFFu);
+        if (!opaque) p[24 * 20 - 1] &= 0xFEFFFFFFu;
+        t->MarkChanged();
+        return t;
+    };
+    auto fast = picture(true), slow = picture(false);
+    struct Case {
+        const char* name;
+        Rect dst;
+        float angle;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"unscaled", {5, 4, 23, 19}, 0, {1, 1, 1, 1}},
+        {"scaled up", {-3, 2, 61, 37}, 0, {1, 1, 1, 1}},
+        {"scaled down, off the edges", {30, 25, 13, 9}, 0, {1, 1, 1, 1}},
+        {"tinted", {1, 1, 50, 33}, 0, {0.6f, 0.3f, 0.9f, 1}},
+        {"translucent", {1, 1, 50, 33}, 0, {1, 1, 1, 0.5f}},
+        {"turned", {6, 6, 30, 20}, 30, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface a(40, 30), b(40, 30);
+        for (Surface* s : {&a, &b}) s->Clear({0.2f, 0.5f, 0.1f, 1});
+        a.Draw(*fast, {0, 0, 23, 19}, c.dst, c.angle, c.tint);
+        b.Draw(*slow, {0, 0, 23, 19}, c.dst, c.angle, c.tint);
+        a.Flush();
+        b.Flush();
+        EXPECT_EQ(fast->Opaque(), true);
+        EXPECT_EQ(slow->Opaque(), false);
+        SDL_Surface* pa = a.Target()->Surface();
+        SDL_Surface* pb = b.Target()->Surface();
+        int differing = 0;
+        for (int y = 0; y < 30; ++y)
+            differing += std::memcmp(static_cast<uint8_t*>(pa->pixels) + y * pa->pitch,
+                                     static_cast<uint8_t*>(pb->pixels) + y * pb->pitch, 40 * 4) != 0;
+        EXPECT_EQ(differing, 0);
     }
 }
 
