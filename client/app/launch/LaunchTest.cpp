@@ -98,15 +98,6 @@ protected:
         EXPECT_TRUE(Scene()->StartGameButton->GetNode().ActiveSelf());
         EXPECT_FALSE(ConnectingPopView::HideContent);
     }
-    MessageBox* OpenBox() const {
-        for (PopView* v : ViewSystem::Current()->OpenViews())
-            if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
-        return nullptr;
-    }
-    std::string BoxText() const {
-        MessageBox* box = OpenBox();
-        return box && box->MessageText ? box->MessageText->text() : "";
-    }
     void Answer(bool yes) {
         // Its buttons take taps once the show animation is over.
         t->Stepper().StepSeconds(0.5);

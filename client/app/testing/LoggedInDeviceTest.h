@@ -94,16 +94,6 @@ protected:
         return end && end->isSuccess();
     }
 
-    // The open message box that is not closing, or none.
-    MessageBox* OpenBox() const {
-        for (PopView* v : ViewSystem::Current()->OpenViews())
-            if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
-        return nullptr;
-    }
-    std::string BoxText() const {
-        MessageBox* box = OpenBox();
-        return box && box->MessageText ? box->MessageText->text() : "";
-    }
     static std::string PathOf(const Platform::Node& node) {
         std::string path = node.Name();
         for (const Platform::Node* n = node.Parent(); n; n = n->Parent()) path = n->Name() + "/" + path;

@@ -18,6 +18,9 @@
 
 #include "client/app/startup/DataManagerLoader.h"
 #include "client/ui/core/UIHooks.h"
+#include "client/ui/core/ViewSystem.h"
+#include "client/ui/popview/PopView.h"
+#include "client/ui/views/MessageBox.h"
 #include "dataengine/DataManage.h"
 #include "dataengine/HttpBase.h"
 #include "dataengine/HttpGameData.h"
@@ -29,6 +32,7 @@
 #include "platform/engine/EngineLog.h"
 #include "platform/media/DeviceInfo.h"
 #include "platform/net/testing/LoopbackProcess.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/testing/ScreenTest.h"
 
 namespace AppTesting {
@@ -58,6 +62,17 @@ protected:
         Zentro::Glimmark::DataEngine::Testing::Fetch(Control() + what, body);
     }
     static void Fault(const std::string& spec) { Post("fault", spec); }
+
+    // The open message box that is not closing, or none, and its text.
+    static MessageBox* OpenBox() {
+        for (PopView* v : ViewSystem::Current()->OpenViews())
+            if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
+        return nullptr;
+    }
+    static std::string BoxText() {
+        MessageBox* box = OpenBox();
+        return box && box->MessageText ? box->MessageText->text() : "";
+    }
     // How many requests of `op` the servers have seen.
     static size_t Seen(const std::string& op) {
         namespace Model = Zentro::Glimmark::Model;
