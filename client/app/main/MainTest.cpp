@@ -110,15 +110,6 @@ protected:
         PopView* view = Town()->functionView.Get();
         return view && !view->IsClosing() ? view : nullptr;
     }
-    static MessageBox* OpenBox() {
-        for (PopView* v : ViewSystem::Current()->OpenViews())
-            if (auto* box = dynamic_cast<MessageBox*>(v); box && !box->IsClosing()) return box;
-        return nullptr;
-    }
-    static std::string BoxText() {
-        MessageBox* box = OpenBox();
-        return box && box->MessageText ? box->MessageText->text() : "";
-    }
     void CloseAll() {
         ViewSystem::Current()->CloseAll(false);
         for (PopView* v : ViewSystem::Current()->OpenViews()) v->Close();
