@@ -84,9 +84,11 @@ public:
     template <class T>
     T* GetComponent() const {
         if constexpr (std::is_final_v<T> && requires { T::StaticTypeName; }) {
-            for (const auto& c : components_)
+            for (const auto& owned : components_) {
+                Component* c = owned.get();
                 if (c->TypeName() == T::StaticTypeName && typeid(*c) == typeid(T) && !c->IsBeingDestroyed())
-                    return static_cast<T*>(c.get());
+                    return static_cast<T*>(c);
+            }
         } else {
             for (const auto& c : components_)
                 if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingDestroyed()) return t;
