@@ -80,8 +80,6 @@ void PVEToolBarView::OnCreate() {
         if (Toggle* toggle = AutoBattleToggle.Get()) toggle->GetNode().SetActive(false);
 }
 
-void PVEToolBarView::OnDestroyed() { PoolManager::Pool().UnregisterPrefab(DropTreasureName); }
-
 bool PVEToolBarView::IsAutoToggleShown() const {
     const Toggle* toggle = AutoBattleToggle.Get();
     return toggle && toggle->GetNode().ActiveInHierarchy();

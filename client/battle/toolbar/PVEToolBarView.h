@@ -75,9 +75,6 @@ public:
 
 protected:
     void OnCreate() override;
-    // Takes the drop back from the pool, which keeps a name's first template for good: the next
-    // battle's bar registers its own.
-    void OnDestroyed() override;
 
 private:
     struct Flight {
