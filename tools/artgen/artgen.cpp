@@ -136,6 +136,11 @@ public:
         BuffIcons();
         FrameSequences();
         EffectPictures();
+        HitEffectPictures();
+        SpellEffectPictures();
+        ShotEffectPictures();
+        StagedEffectPictures();
+        ResultPictures();
         GuidePictures();
         Language();
         Sounds();
@@ -474,6 +479,16 @@ private:
             }
         });
     }
+    // The spells' hit and buff pictures.
+    void HitEffectPictures() {}
+    // The pictures of the one-stage spell effects.
+    void SpellEffectPictures() {}
+    // The shots, the wave, the sights and the volleys' pictures.
+    void ShotEffectPictures() {}
+    // The staged spell effects' pictures.
+    void StagedEffectPictures() {}
+    // The battle's result, pause and tutorial views' pictures.
+    void ResultPictures() {}
     static std::vector<std::string> Numbered(int n) {
         std::vector<std::string> out;
         for (int i = 1; i <= n; ++i) out.push_back(std::to_string(i));

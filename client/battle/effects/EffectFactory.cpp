@@ -13,6 +13,10 @@
 #include "client/battle/effects/EnemyEffect.h"
 #include "client/battle/effects/GenericActiveEffect.h"
 #include "client/battle/effects/GenericAttackEffect.h"
+#include "client/battle/effects/hits/HitEffects.h"
+#include "client/battle/effects/shots/ShotEffects.h"
+#include "client/battle/effects/spells/SpellEffects.h"
+#include "client/battle/effects/staged/StagedEffects.h"
 #include "client/ui/animation/TweenAnimation.h"
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/resources/ResourceLoader.h"
@@ -38,27 +42,16 @@ EffectFactory& EffectFactory::Instance() {
 }
 
 EffectFactory::EffectFactory() {
-    auto attack = [this]<class T>(const char* name) {
-        RegisterAttackEffect(FullName(name), [](Model::Ptr<AttackAnimationController> c) -> Model::Ptr<AttackEffect> {
-            return std::make_shared<T>(std::move(c));
-        });
-    };
-    attack.operator()<EnemyEffect>("EnemyEffect");
-    attack.operator()<GenericActiveEffect>("GenericActiveEffect");
-    attack.operator()<GenericAttackEffect>("GenericAttackEffect");
-    auto beaten = [this]<class T>(const char* name) {
-        RegisterBeatenEffect(
-            FullName(name),
-            [](Model::Ptr<AttackDamage> d, Model::Ptr<AnimationController> c) -> Model::Ptr<BeatenEffect> {
-                return std::make_shared<T>(std::move(d), std::move(c));
-            });
-    };
-    beaten.operator()<BeatenEffect>("BeatenEffect");
-    beaten.operator()<EnemyDefaultBeatenEffect>("EnemyDefaultBeatenEffect");
-    RegisterBuffEffect(FullName("BuffEffect"),
-                       [](Model::Ptr<BuffAction> a, Model::Ptr<AnimationController> c) -> Model::Ptr<BuffEffect> {
-                           return std::make_shared<BuffEffect>(std::move(a), std::move(c));
-                       });
+    AddAttack<EnemyEffect>("EnemyEffect");
+    AddAttack<GenericActiveEffect>("GenericActiveEffect");
+    AddAttack<GenericAttackEffect>("GenericAttackEffect");
+    AddBeaten<BeatenEffect>("BeatenEffect");
+    AddBeaten<EnemyDefaultBeatenEffect>("EnemyDefaultBeatenEffect");
+    AddBuff<BuffEffect>("BuffEffect");
+    HitEffects::Register(*this);
+    SpellEffects::Register(*this);
+    ShotEffects::Register(*this);
+    StagedEffects::Register(*this);
 }
 
 void EffectFactory::RegisterAttackEffect(const std::string& fullName, AttackConstructor make) {

@@ -4,6 +4,7 @@
 // to constructors with the kind's arguments; names not registered fall back to the generic
 // classes. Also hands out the pooled effect templates and plays effect sounds.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -42,6 +43,28 @@ public:
     void RegisterAttackEffect(const std::string& fullName, AttackConstructor make);
     void RegisterBeatenEffect(const std::string& fullName, BeatenConstructor make);
     void RegisterBuffEffect(const std::string& fullName, BuffConstructor make);
+    // The class T under its short name ("ChainFrostEffect"), made with the kind's arguments.
+    template <class T>
+    void AddAttack(const char* shortName) {
+        RegisterAttackEffect(Namespace + std::string(shortName),
+                             [](Model::Ptr<AttackAnimationController> c) -> Model::Ptr<AttackEffect> {
+                                 return std::make_shared<T>(std::move(c));
+                             });
+    }
+    template <class T>
+    void AddBeaten(const char* shortName) {
+        RegisterBeatenEffect(Namespace + std::string(shortName),
+                             [](Model::Ptr<AttackDamage> d, Model::Ptr<AnimationController> c) -> Model::Ptr<BeatenEffect> {
+                                 return std::make_shared<T>(std::move(d), std::move(c));
+                             });
+    }
+    template <class T>
+    void AddBuff(const char* shortName) {
+        RegisterBuffEffect(Namespace + std::string(shortName),
+                           [](Model::Ptr<BuffAction> a, Model::Ptr<AnimationController> c) -> Model::Ptr<BuffEffect> {
+                               return std::make_shared<T>(std::move(a), std::move(c));
+                           });
+    }
 
     Model::Ptr<AttackEffect> CreateAttackEffect(const Model::Ptr<AttackAnimationController>& controller) const;
     Model::Ptr<BeatenEffect> CreateBeatenEffect(const Model::Ptr<AttackDamage>& damage,

@@ -2,6 +2,10 @@
 
 #include "client/battle/effects/EnemyDefaultBeatenEffect.h"
 #include "client/battle/effects/EnemyEffect.h"
+#include "client/battle/effects/hits/HitEffects.h"
+#include "client/battle/effects/shots/ShotEffects.h"
+#include "client/battle/effects/spells/SpellEffects.h"
+#include "client/battle/effects/staged/StagedEffects.h"
 #include "client/ui/animation/FrameAnimation.h"
 #include "client/ui/resources/ResourceLoader.h"
 #include "platform/engine/Engine.h"
@@ -71,6 +75,9 @@ const std::vector<std::string>& EffectTemplates::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const Look& look : Looks()) out.push_back(look.name);
+        for (const auto* family : {&HitEffects::TemplateNames(), &SpellEffects::TemplateNames(),
+                                   &ShotEffects::TemplateNames(), &StagedEffects::TemplateNames()})
+            out.insert(out.end(), family->begin(), family->end());
         return out;
     }();
     return names;
@@ -79,4 +86,8 @@ const std::vector<std::string>& EffectTemplates::Names() {
 void EffectTemplates::Register(Resources& resources) {
     for (const Look& look : Looks())
         resources.AddTemplate(look.name, [look](Engine&, Node& root) { Build(root, look); });
+    HitEffects::RegisterTemplates(resources);
+    SpellEffects::RegisterTemplates(resources);
+    ShotEffects::RegisterTemplates(resources);
+    StagedEffects::RegisterTemplates(resources);
 }

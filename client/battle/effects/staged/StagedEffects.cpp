@@ -1,0 +1,17 @@
+#include "client/battle/effects/staged/StagedEffects.h"
+
+#include "client/battle/effects/EffectFactory.h"
+#include "platform/media/Resources.h"
+
+namespace StagedEffects {
+
+void Register(Zentro::Glimmark::Effects::EffectFactory&) {}
+
+const std::vector<std::string>& TemplateNames() {
+    static const std::vector<std::string> names;
+    return names;
+}
+
+void RegisterTemplates(Platform::Resources&) {}
+
+}  // namespace StagedEffects
