@@ -141,6 +141,8 @@ public:
         ShotEffectPictures();
         StagedEffectPictures();
         ResultPictures();
+        SideViewPictures();
+        TutorialPictures();
         GuidePictures();
         Language();
         Sounds();
@@ -489,6 +491,10 @@ private:
     void StagedEffectPictures() {}
     // The battle's result, pause and tutorial views' pictures.
     void ResultPictures() {}
+    // The spell pop-up's, the arena win's and the hidden-shop notice's pictures.
+    void SideViewPictures() {}
+    // The battle tutorial pages' pictures.
+    void TutorialPictures() {}
     static std::vector<std::string> Numbered(int n) {
         std::vector<std::string> out;
         for (int i = 1; i <= n; ++i) out.push_back(std::to_string(i));
