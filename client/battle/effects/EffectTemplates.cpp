@@ -18,20 +18,9 @@
 using namespace Platform;
 using Zentro::Glimmark::Effects::EnemyDefaultBeatenEffect;
 using Zentro::Glimmark::Effects::EnemyEffect;
+using EffectTemplates::Look;
 
 namespace {
-
-struct Look {
-    std::string name;
-    // A picture ("Effect/Rune") or a sheet of numbered frames ("Frames/Hit1").
-    std::string art;
-    bool frames;
-    Vec2 size;
-    int fps = 18;
-    // Pictures the effect hands back itself stay out when their play ends.
-    bool handBack = true;
-    Color color{1, 1, 1, 1};
-};
 
 std::vector<Look> Looks() {
     std::vector<Look> looks = {
@@ -83,9 +72,12 @@ const std::vector<std::string>& EffectTemplates::Names() {
     return names;
 }
 
+void EffectTemplates::Add(Resources& resources, const Look& look) {
+    resources.AddTemplate(look.name, [look](Engine&, Node& root) { Build(root, look); });
+}
+
 void EffectTemplates::Register(Resources& resources) {
-    for (const Look& look : Looks())
-        resources.AddTemplate(look.name, [look](Engine&, Node& root) { Build(root, look); });
+    for (const Look& look : Looks()) Add(resources, look);
     HitEffects::RegisterTemplates(resources);
     SpellEffects::RegisterTemplates(resources);
     ShotEffects::RegisterTemplates(resources);

@@ -5,11 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vector.h"
+
 namespace Platform {
 class Resources;
 }
 
 namespace EffectTemplates {
+
+// One effect template over the generated art: a centred picture whose FrameAnimation plays a
+// sheet of numbered frames, or shows one picture, and is started by the effect itself. A sheet of
+// n frames plays (n - 1) / fps seconds; a single picture has no animation of its own.
+struct Look {
+    std::string name;
+    // A picture ("Effect/Rune") or a sheet of numbered frames ("Frames/Hit1").
+    std::string art;
+    bool frames;
+    Platform::Vec2 size;
+    int fps = 18;
+    // Pictures the effect hands back itself stay out when their play ends.
+    bool handBack = true;
+    Platform::Color color{1, 1, 1, 1};
+};
+// Registers the template `look.name`, built from `look` each time it is loaded.
+void Add(Platform::Resources& resources, const Look& look);
 
 // Every name Register adds.
 const std::vector<std::string>& Names();
