@@ -1,6 +1,6 @@
 #include "client/battle/results/BattleResults.h"
 
-#include "client/battle/results/GuidePopView.h"
+#include "client/battle/tutorial/GuidePopView.h"
 #include "client/battle/results/HiddenStoreMessageView.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PVPWinPopView.h"

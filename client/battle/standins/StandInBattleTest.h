@@ -13,7 +13,7 @@
 #include "client/app/testing/NewDeviceTest.h"
 #include "client/battle/context/ArenaBattleContext.h"
 #include "client/battle/context/PVEBattleContext.h"
-#include "client/battle/results/GuidePopView.h"
+#include "client/battle/tutorial/GuidePopView.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PVPWinPopView.h"
 #include "client/battle/results/WinPopView.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/battle/results/GuidePopView.h"
+#include "client/battle/tutorial/GuidePopView.h"
 #include "client/ui/core/ViewSystem.h"
 #include "dataengine/DataManage.h"
 

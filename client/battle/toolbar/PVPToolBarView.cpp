@@ -7,7 +7,7 @@
 #include "battle/units/Stage.h"
 #include "client/battle/context/BattleContext.h"
 #include "client/battle/gems/BattleCombo.h"
-#include "client/battle/results/GuidePopView.h"
+#include "client/battle/tutorial/GuidePopView.h"
 #include "client/battle/toolbar/FirstTimeGuide.h"
 #include "client/ui/animation/GenericAnimation.h"
 #include "client/ui/core/ISoundSeam.h"

@@ -1,8 +1,8 @@
-#include "client/battle/results/GuidePopView.h"
+#include "client/battle/tutorial/GuidePopView.h"
 
 #include <string>
 
-#include "client/battle/results/GuidePage7.h"
+#include "client/battle/tutorial/GuidePage7.h"
 #include "client/battle/results/ResultTemplates.h"
 #include "client/ui/language/Language.h"
 #include "client/ui/views/ViewTemplates.h"

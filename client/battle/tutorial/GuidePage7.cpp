@@ -1,4 +1,4 @@
-#include "client/battle/results/GuidePage7.h"
+#include "client/battle/tutorial/GuidePage7.h"
 
 #include "battle/units/Member.h"
 #include "battle/units/MonsterInfo.h"

@@ -5,7 +5,7 @@
 // GuidePage7.
 #include <vector>
 
-#include "client/battle/results/GuidePage.h"
+#include "client/battle/tutorial/GuidePage.h"
 #include "client/ui/popview/PopView.h"
 #include "platform/media/Resources.h"
 #include "platform/ui/RectTransform.h"

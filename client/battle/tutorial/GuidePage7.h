@@ -2,7 +2,7 @@
 // The tutorial page about an enemy that is about to attack: it shows that enemy.
 #include <memory>
 
-#include "client/battle/results/GuidePage.h"
+#include "client/battle/tutorial/GuidePage.h"
 #include "platform/ui/Text.h"
 
 namespace Zentro::Glimmark {
