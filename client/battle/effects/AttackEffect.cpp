@@ -54,4 +54,16 @@ bool AttackEffect::CompleteIfNoTargets() {
     return true;
 }
 
+Member* AttackEffect::FirstTarget() const {
+    const Model::Ptr<AttackAction>& attack = Attack();
+    if (!attack || !HasTargets(*attack)) return nullptr;
+    const Model::Ptr<Targets>& targets = attack->Targets();
+    const Model::Ptr<Target>& first = targets->TargetList().front();
+    return first ? first->Member() : nullptr;
+}
+
+void AttackEffect::RaiseHit(Member* member, int32_t hit) {
+    if (member) Controller()->RaiseHit(member->SharedFromThis(), hit);
+}
+
 }  // namespace Zentro::Glimmark::Effects

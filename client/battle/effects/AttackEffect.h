@@ -6,6 +6,7 @@
 
 namespace Zentro::Glimmark {
 class AttackAction;
+class Member;
 }
 
 namespace Zentro::Glimmark::Effects {
@@ -33,6 +34,10 @@ public:
 protected:
     // True when the attack has no target: then a routine completes the controller one frame on.
     bool CompleteIfNoTargets();
+    // The first entry's member; null without one.
+    Member* FirstTarget() const;
+    // One impact with that hit number on the member; nothing for none.
+    void RaiseHit(Member* member, int32_t hit);
 
 private:
     Model::Ptr<AttackAnimationController> controller_;

@@ -60,4 +60,22 @@ TweenAnimation* Effect::TakeBeside(const std::string& key, BattleUnit* unit, flo
     return animation;
 }
 
+TweenAnimation* Effect::TakeAtUnit(const std::string& key, BattleUnit* unit) {
+    TweenAnimation* animation = unit ? TakeOnLayer(key) : nullptr;
+    if (!animation) return nullptr;
+    Platform::Node& node = animation->GetNode();
+    node.SetLocalScale({1, 1, 1});
+    node.SetPosition(unit->GetNode().Position());
+    return animation;
+}
+
+TweenAnimation* Effect::TakeAt(const std::string& key, float x, float y) {
+    TweenAnimation* animation = TakeOnLayer(key);
+    if (!animation) return nullptr;
+    Platform::Node& node = animation->GetNode();
+    node.SetLocalScale({1, 1, 1});
+    node.SetLocalPosition({x, y, 0});
+    return animation;
+}
+
 }  // namespace Zentro::Glimmark::Effects

@@ -51,6 +51,12 @@ protected:
     // The template's pooled instance beside the unit (same parent, the unit's local place plus
     // `offset`, scale 1); null when the template or the unit is missing.
     static TweenAnimation* TakeBeside(const std::string& key, BattleUnit* unit, float offsetX = 0, float offsetY = 0);
+    // The template's pooled instance on the effect layer at the unit's world place, scale 1; null
+    // when the template, the layer or the unit is missing.
+    static TweenAnimation* TakeAtUnit(const std::string& key, BattleUnit* unit);
+    // The template's pooled instance on the effect layer at local (x, y, 0), scale 1; null when the
+    // template or the layer is missing.
+    static TweenAnimation* TakeAt(const std::string& key, float x, float y);
 };
 
 }  // namespace Zentro::Glimmark::Effects

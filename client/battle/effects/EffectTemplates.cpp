@@ -72,8 +72,11 @@ const std::vector<std::string>& EffectTemplates::Names() {
     return names;
 }
 
-void EffectTemplates::Add(Resources& resources, const Look& look) {
-    resources.AddTemplate(look.name, [look](Engine&, Node& root) { Build(root, look); });
+void EffectTemplates::Add(Resources& resources, const Look& look, std::function<void(Engine&, Node&)> more) {
+    resources.AddTemplate(look.name, [look, more = std::move(more)](Engine& engine, Node& root) {
+        Build(root, look);
+        if (more) more(engine, root);
+    });
 }
 
 void EffectTemplates::Register(Resources& resources) {

@@ -2,14 +2,17 @@
 // The effect templates the effects take from the pool, built over the generated art: "Rune",
 // "SpellLaunchEffect", "SpellBullet", "EnemyEffect", "EnemyEffect1", "Hit1Effect".."Hit5Effect",
 // "EnemyDead1", "EnemyDead2", "Flashburst1" and "E001".."E012".
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Vector.h"
 
 namespace Platform {
+class Engine;
+class Node;
 class Resources;
-}
+}  // namespace Platform
 
 namespace EffectTemplates {
 
@@ -27,8 +30,10 @@ struct Look {
     bool handBack = true;
     Platform::Color color{1, 1, 1, 1};
 };
-// Registers the template `look.name`, built from `look` each time it is loaded.
-void Add(Platform::Resources& resources, const Look& look);
+// Registers the template `look.name`, built from `look` each time it is loaded; `more` then adds
+// what the look alone does not carry (children, a canvas group, another animation).
+void Add(Platform::Resources& resources, const Look& look,
+         std::function<void(Platform::Engine&, Platform::Node&)> more = {});
 
 // Every name Register adds.
 const std::vector<std::string>& Names();
