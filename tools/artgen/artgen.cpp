@@ -447,6 +447,21 @@ private:
             p.Ring(64, 64, 48, 4, White);
         }
         Sprite(flash);
+        // The aim marker's two sides, an opening and a closing bracket, each with a dark edge so
+        // it reads over any enemy.
+        for (const bool left : {true, false}) {
+            Texture bracket(left ? "Effect/AimBracketLeft" : "Effect/AimBracketRight", 48, 160);
+            Painter p(bracket);
+            const int bar = left ? 4 : 34, arm = left ? 4 : 8;
+            const auto shape = [&](int grow, Rgba c) {
+                p.Rect(bar - grow, 4 - grow, 10 + 2 * grow, 152 + 2 * grow, c);
+                p.Rect(arm - grow, 4 - grow, 36 + 2 * grow, 10 + 2 * grow, c);
+                p.Rect(arm - grow, 146 - grow, 36 + 2 * grow, 10 + 2 * grow, c);
+            };
+            shape(3, Rgba{40, 20, 20, 200});
+            shape(0, White);
+            Sprite(bracket);
+        }
         Sheet("Frames/Launch", Numbered(Frames), 64, Frames, [](Texture& t, size_t i) {
             const float f = static_cast<float>(i + 1) / Frames;
             const auto alpha = static_cast<uint8_t>(std::lround(255 * (1 - f * 0.7f)));

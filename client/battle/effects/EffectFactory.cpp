@@ -1,5 +1,7 @@
 #include "client/battle/effects/EffectFactory.h"
 
+#include <algorithm>
+
 #include "battle/actions/AttackAction.h"
 #include "battle/actions/BuffAction.h"
 #include "battle/buffs/BuffInfo.h"
@@ -9,6 +11,7 @@
 #include "battle/units/Team.h"
 #include "client/battle/effects/BeatenEffect.h"
 #include "client/battle/effects/BuffEffect.h"
+#include "client/battle/effects/DefaultAttackEffect.h"
 #include "client/battle/effects/EnemyDefaultBeatenEffect.h"
 #include "client/battle/effects/EnemyEffect.h"
 #include "client/battle/effects/GenericActiveEffect.h"
@@ -42,6 +45,7 @@ EffectFactory& EffectFactory::Instance() {
 }
 
 EffectFactory::EffectFactory() {
+    AddAttack<DefaultAttackEffect>("DefaultAttackEffect");
     AddAttack<EnemyEffect>("EnemyEffect");
     AddAttack<GenericActiveEffect>("GenericActiveEffect");
     AddAttack<GenericAttackEffect>("GenericAttackEffect");
@@ -64,6 +68,15 @@ void EffectFactory::RegisterBeatenEffect(const std::string& fullName, BeatenCons
 
 void EffectFactory::RegisterBuffEffect(const std::string& fullName, BuffConstructor make) {
     registry_.try_emplace(fullName, std::move(make));
+}
+
+std::vector<std::string> EffectFactory::Names(Kind kind) const {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : registry_)
+        // Kind follows the order of the constructor variant.
+        if (make.index() == static_cast<size_t>(kind)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 template <class C>

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "battle/AnimationController.h"
 #include "battle/AttackAnimationController.h"
@@ -65,6 +66,10 @@ public:
                                return std::make_shared<T>(std::move(a), std::move(c));
                            });
     }
+
+    enum class Kind { Attack, Beaten, Buff };
+    // The full names registered for the kind, sorted.
+    std::vector<std::string> Names(Kind kind) const;
 
     Model::Ptr<AttackEffect> CreateAttackEffect(const Model::Ptr<AttackAnimationController>& controller) const;
     Model::Ptr<BeatenEffect> CreateBeatenEffect(const Model::Ptr<AttackDamage>& damage,

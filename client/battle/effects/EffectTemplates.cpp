@@ -1,5 +1,6 @@
 #include "client/battle/effects/EffectTemplates.h"
 
+#include "client/battle/effects/AimEffect.h"
 #include "client/battle/effects/EnemyDefaultBeatenEffect.h"
 #include "client/battle/effects/EnemyEffect.h"
 #include "client/battle/effects/hits/HitEffects.h"
@@ -64,6 +65,7 @@ const std::vector<std::string>& EffectTemplates::Names() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
         for (const Look& look : Looks()) out.push_back(look.name);
+        out.emplace_back(Zentro::Glimmark::Effects::AimEffect::TemplateName);
         for (const auto* family : {&HitEffects::TemplateNames(), &SpellEffects::TemplateNames(),
                                    &ShotEffects::TemplateNames(), &StagedEffects::TemplateNames()})
             out.insert(out.end(), family->begin(), family->end());
@@ -81,6 +83,7 @@ void EffectTemplates::Add(Resources& resources, const Look& look, std::function<
 
 void EffectTemplates::Register(Resources& resources) {
     for (const Look& look : Looks()) Add(resources, look);
+    Zentro::Glimmark::Effects::AimEffect::RegisterTemplate(resources);
     HitEffects::RegisterTemplates(resources);
     SpellEffects::RegisterTemplates(resources);
     ShotEffects::RegisterTemplates(resources);

@@ -1,7 +1,7 @@
 #pragma once
 // The effect templates the effects take from the pool, built over the generated art: "Rune",
 // "SpellLaunchEffect", "SpellBullet", "EnemyEffect", "EnemyEffect1", "Hit1Effect".."Hit5Effect",
-// "EnemyDead1", "EnemyDead2", "Flashburst1" and "E001".."E012".
+// "EnemyDead1", "EnemyDead2", "Flashburst1", "AimEffect" and "E001".."E012".
 #include <functional>
 #include <string>
 #include <vector>

@@ -150,8 +150,8 @@ TEST_F(EffectsTest, EachEffectRaisesItsHitsAndCompletesOnceAtItsMoment) {
          Frame},
         {"generic attack with no targets",
          [&] { return PlayAttack(Attack(hero, Spell("NoSuchHeal", T::Active, S::Healing), {})); }, 0, -1, Frame},
-        {"hero's default attack: generic until the aimed one lands",
-         [&] { return PlayAttack(Attack(hero, Spell("Attack", T::Default), {&foe})); }, 1, Frame, Frame},
+        {"hero's default attack: the hit once the new marker has closed, the end after its shake",
+         [&] { return PlayAttack(Attack(hero, Spell("Attack", T::Default), {&foe})); }, 1, 0.5, 0.74},
         {"hit of a default attack on an enemy",
          [&] { return PlayHit(DamageOf(Attack(hero, Spell("Attack", T::Default), {&foe}), foe)); }, 0, -1, 0.2},
         {"hit of a healing spell on a hero",
@@ -217,8 +217,8 @@ TEST_F(EffectsTest, TheFactoryPicksTheClassByTriggerSideAndName) {
         const std::type_info& hitOnHero;
     };
     const Row rows[] = {
-        // The hero's default attack falls back until its class is registered.
-        {&hero, Spell("Attack", T::Default), typeid(G::Effects::GenericAttackEffect),
+        // The hero's default attack has a class of its own, an enemy's is the enemy attack.
+        {&hero, Spell("Attack", T::Default), typeid(G::Effects::DefaultAttackEffect),
          typeid(G::Effects::EnemyDefaultBeatenEffect), typeid(G::Effects::BeatenEffect)},
         {&foe, Spell("Attack", T::Default), typeid(G::Effects::EnemyEffect),
          typeid(G::Effects::EnemyDefaultBeatenEffect), typeid(G::Effects::BeatenEffect)},
@@ -338,7 +338,7 @@ TEST_F(EffectsTest, EveryEffectTemplateIsRegisteredWithItsPictures) {
         SCOPED_TRACE(name);
         TweenAnimation* animation = EffectFactory::CreateAnimation(name);
         ASSERT_NE(animation, nullptr);
-        auto* image = animation->GetNode().GetComponent<Platform::Image>();
+        auto* image = animation->GetNode().GetComponentInChildren<Platform::Image>(true);
         ASSERT_NE(image, nullptr);
         EXPECT_NE(image->sprite(), nullptr);
     }
