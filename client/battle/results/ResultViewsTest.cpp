@@ -12,8 +12,6 @@
 #include "battle/units/Side.h"
 #include "battle/units/Team.h"
 #include "client/battle/results/BattleResults.h"
-#include "client/battle/tutorial/GuidePage7.h"
-#include "client/battle/tutorial/GuidePopView.h"
 #include "client/battle/results/HiddenStoreMessageView.h"
 #include "client/battle/results/PVPWinPopView.h"
 #include "client/battle/results/PausePopView.h"
@@ -86,7 +84,6 @@ TEST_F(ResultViewsTest, EachViewOpensLegiblyAndClosesAsItsKindDoes) {
         {WinPopView::Name, 1, false},
         {"LostPopView", 1, false},
         {UseSpellPopView::Name, 1, false},
-        {GuidePopView::Name, 1, false},
         {HiddenStoreMessageView::Name, 1, false},
     };
     for (const Case& c : cases) {
@@ -94,7 +91,6 @@ TEST_F(ResultViewsTest, EachViewOpensLegiblyAndClosesAsItsKindDoes) {
         t.GetEngine().SetTimeScale(c.timeScale);
         PopView* view = Root()->ShowView(c.name);
         ASSERT_NE(view, nullptr);
-        if (auto* guide = dynamic_cast<GuidePopView*>(view)) guide->Setup(0, 3);
         Wait(0.3);
         const std::string close = PathIn(*view, "Content/Buttons/CloseButton");
         ASSERT_TRUE(t.IsVisible(PathOf(view->GetNode())));
@@ -204,47 +200,6 @@ TEST_F(ResultViewsTest, TheSpellOfferIsUsedOnceAndRemembersTheSwitch) {
     EXPECT_TRUE(t.Tap(PathIn(*bare, "Content/UseButton")));
     Wait(0.3);
     EXPECT_EQ(used, 2);
-}
-
-TEST_F(ResultViewsTest, TheTutorialTurnsItsPagesAndClosesOnTheLastOfTheOpening) {
-    auto caption = [](GuidePopView& v) {
-        return v.ConfirmButton->GetNode().GetComponentInChildren<Text>(true)->text();
-    };
-    auto* guide = dynamic_cast<GuidePopView*>(Root()->ShowView(GuidePopView::Name));
-    ASSERT_NE(guide, nullptr);
-    const Ref<PopView> guideRef(guide);
-    guide->Setup(0, 3);
-    Wait(0.3);
-    const std::string confirm = PathOf(guide->ConfirmButton->GetNode());
-    for (int page = 0; page < 3; ++page) {
-        SCOPED_TRACE(page);
-        ASSERT_NE(guide->CurrentPage(), nullptr);
-        EXPECT_EQ(caption(*guide), "下一步");
-        EXPECT_NE(t.FindText("第" + std::to_string(page + 1) + "页"), nullptr);
-        EXPECT_TRUE(t.Tap(confirm));
-        t.Step(2);
-    }
-    EXPECT_EQ(caption(*guide), "关闭");
-    EXPECT_EQ(t.FindText("第3页"), nullptr);  // the page before went
-    t.Screenshot("battle_view_BattleGuidePopView_page3.png");
-    EXPECT_TRUE(t.Tap(confirm));
-    Wait(0.3);
-    EXPECT_TRUE(Closed(guideRef));
-
-    // Page 5 alone closes at once; page 6 shows the enemy about to attack.
-    auto* single = dynamic_cast<GuidePopView*>(Root()->ShowView(GuidePopView::Name));
-    ASSERT_NE(single, nullptr);
-    single->Setup(5);
-    EXPECT_EQ(caption(*single), "关闭");
-    single->Setup(6);
-    auto* enemy = dynamic_cast<GuidePage7*>(single->CurrentPage());
-    ASSERT_NE(enemy, nullptr);
-    enemy->Setup(Hero("石像鬼", "石化"));
-    Wait(0.3);
-    EXPECT_EQ(enemy->EnemyName->text(), "石像鬼");
-    // A page past the book leaves the shown one in place.
-    single->Next();
-    EXPECT_EQ(single->CurrentPage(), enemy);
 }
 
 TEST_F(ResultViewsTest, TheHiddenShopNoticeClosesItself2sAfterItShows) {

@@ -51,6 +51,7 @@
 #include "client/battle/toolbar/PVPToolBarView.h"
 #include "client/battle/toolbar/StageTitleAnimation.h"
 #include "client/battle/toolbar/WalkAnimation.h"
+#include "client/battle/tutorial/GuidePuzzleConfig.h"
 #include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
 #include "client/battle/units/BuffItem.h"
@@ -197,8 +198,9 @@ void Battle::OnStart() {
     LoadBackground(context->SceneId());
 
     if (pve) {
-        // The tutorial's fixed gems come with the tutorial's own puzzle config.
-        director_ = G::Director::CreatePVEDirector(adapter_, nullptr);
+        // While the newbie guide runs, its colour source makes the scripted first battles easy.
+        director_ = G::Director::CreatePVEDirector(
+            adapter_, GuideManager::Guide().IsGuiding() ? std::make_shared<GuidePuzzleConfig>() : nullptr);
     } else {
         auto* pvp = dynamic_cast<PVPBattleContext*>(context.get());
         director_ = G::Director::CreatePVPDirector(adapter_, G::DestroyRecord::Parse(pvp ? pvp->BattleRecord() : ""));

@@ -1,9 +1,9 @@
 #pragma once
-// The tutorial page about an enemy that is about to attack: it shows that enemy.
+// The tutorial page about an enemy that is about to attack: it shows that enemy's card.
 #include <memory>
 
 #include "client/battle/tutorial/GuidePage.h"
-#include "platform/ui/Text.h"
+#include "client/battle/units/BattleEnemy.h"
 
 namespace Zentro::Glimmark {
 class Member;
@@ -14,11 +14,11 @@ class GuidePage7 : public GuidePage {
 
 public:
     GuidePage7() = default;
-    GuidePage7(const GuidePage7& o) : GuidePage(o), EnemyName(o.EnemyName) {}
+    GuidePage7(const GuidePage7& o) : GuidePage(o), EnemyCard(o.EnemyCard) {}
 
-    Platform::Ref<Platform::Text> EnemyName;
+    Platform::Ref<BattleEnemy> EnemyCard;
 
-    void RemapRefs(const Platform::CloneMap& m) override { m.Remap(EnemyName); }
+    void RemapRefs(const Platform::CloneMap& m) override { m.Remap(EnemyCard); }
 
     void Setup(const std::shared_ptr<Zentro::Glimmark::Member>& member);
 };

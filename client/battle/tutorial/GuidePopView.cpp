@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "client/battle/tutorial/GuidePage7.h"
 #include "client/battle/results/ResultTemplates.h"
+#include "client/battle/tutorial/GuideTemplates.h"
 #include "client/ui/language/Language.h"
-#include "client/ui/views/ViewTemplates.h"
 
 using namespace Platform;
 
@@ -21,20 +20,29 @@ void GuidePopView::SetupPage(int index) {
     index_ = index;
     if (Button* confirm = ConfirmButton.Get()) {
         confirm->onClick.RemoveAllListeners();
-        const bool last = index >= endPageIndex_;
+        // The last template ends any opening: past it the button would turn to nothing, and the
+        // book closes by that button alone.
+        const bool last = index >= endPageIndex_ || index + 1 >= static_cast<int>(PagePrefabs.size());
         if (Text* label = confirm->GetNode().GetComponentInChildren<Text>(true))
             label->text(last ? Language::Get("Guide.Close", "关闭") : Language::Get("Guide.Next", "下一步"));
+        const Ref<GuidePopView> self(this);
         if (last)
-            confirm->onClick.AddListener([this] { Close(); });
+            confirm->onClick.AddListener([self] {
+                if (GuidePopView* view = self.Get()) view->Close();
+            });
         else
-            confirm->onClick.AddListener([this] { Next(); });
+            confirm->onClick.AddListener([self] {
+                if (GuidePopView* view = self.Get()) view->Next();
+            });
     }
     if (GuidePage* shown = currentPage_.Get()) GetEngine().Destroy(shown->GetNode());
     currentPage_ = {};
     GuidePage* prefab = PagePrefabs[index].Get();
     RectTransform* container = PageContainer.Get();
     if (!prefab || !container) return;
-    Node& copy = GetEngine().Instantiate(prefab->GetNode(), &container->GetNode());
+    Node& copy = GetEngine().Instantiate(prefab->GetNode());
+    // Through the rectangle, so that the page's parts keep their anchored places in the container.
+    RectTransform::Of(copy).SetParent(&container->GetNode(), false);
     RectTransform::Of(copy).Stretch();
     GuidePage* page = copy.GetComponent<GuidePage>();
     if (!page) return;
@@ -53,32 +61,18 @@ void GuidePopView::OnPageLoop(GuidePage& page) {
 }
 
 void GuidePopView::RegisterTemplate(Resources& resources) {
-    for (int i = 0; i < PageCount; ++i) {
-        resources.AddTemplate("BattleGuide/Page" + std::to_string(i), [i](Engine& engine, Node& root) {
-            RectTransform::Of(root).Stretch();
-            Text& text = ViewTemplates::Label(engine, root, "Text", "战斗教程 第" + std::to_string(i + 1) + "页", 30);
-            RectTransform::Of(text.GetNode()).Set({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            if (i != 6) {
-                root.AddComponent<GuidePage>();
-                return;
-            }
-            GuidePage7& page = root.AddComponent<GuidePage7>();
-            Text& enemy = ViewTemplates::Label(engine, root, "EnemyName", "", 28);
-            RectTransform::Of(enemy.GetNode()).Set({0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-            page.EnemyName = enemy;
-        });
-    }
+    GuideTemplates::RegisterPages(resources);
     resources.AddTemplate(std::string("PopView/") + Name, [&resources](Engine& engine, Node& root) {
         GuidePopView& view = root.AddComponent<GuidePopView>();
-        Node& panel = ResultTemplates::Panel(engine, root, view, Name, "战斗教程", {560, 600}, false);
+        Node& panel = ResultTemplates::Panel(engine, root, view, Name, "战斗教程", {560, 720}, false);
+        // Between the title band (the panel's top fifth) and the confirm button.
         Node& pages = engine.CreateTemplate("PageContainer", &panel);
-        RectTransform::Of(pages).Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, -320}, {0, 20});
+        RectTransform::Of(pages).Set({0, 0}, {1, 0.8f}, {0.5f, 0.5f}, {-40, -130}, {0, 45});
         view.PageContainer = RectTransform::Of(pages);
-        for (int i = 0; i < PageCount; ++i) {
-            Node* page = resources.LoadTemplate(engine, "BattleGuide/Page" + std::to_string(i));
+        for (int i = 0; i < GuideTemplates::PageCount; ++i) {
+            Node* page = resources.LoadTemplate(engine, GuideTemplates::PagePath(i));
             view.PagePrefabs.push_back(page ? page->GetComponent<GuidePage>() : nullptr);
         }
-        view.ConfirmButton = ResultTemplates::MakeButton(engine, panel, "ConfirmButton", "下一步", {200, 64}, {0, 120});
-        ResultTemplates::LeaveButtons(engine, root, panel, view);
+        view.ConfirmButton = ResultTemplates::MakeButton(engine, panel, "ConfirmButton", "下一步", {220, 68}, {0, 30});
     });
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The battle tutorial, a small picture book: it opens at a page, its confirm button turns the
-// pages and closes it on the last one of this opening. Closed only by that button.
-// "PopView/BattleGuidePopView"; its pages are the templates "BattleGuide/Page0".."Page6", page 6 a
-// GuidePage7.
+// pages and closes it on the last page of this opening. Closed only by that button.
+// "PopView/BattleGuidePopView", its pages the templates of GuideTemplates.
 #include <vector>
 
 #include "client/battle/tutorial/GuidePage.h"
@@ -16,7 +15,7 @@ class GuidePopView : public PopView {
 
 public:
     static constexpr const char* Name = "BattleGuidePopView";
-    static constexpr int PageCount = 7;
+    // The page and the pop view templates.
     static void RegisterTemplate(Platform::Resources& resources);
 
     GuidePopView() = default;
@@ -37,6 +36,7 @@ public:
     // Opens the book at `pageIndex`, which is also its last page.
     void Setup(int pageIndex) { Setup(pageIndex, pageIndex); }
     void Setup(int beginPageIndex, int endPageIndex);
+    // The confirm button's action before the last page; past the last template the shown page stays.
     void Next();
     GuidePage* CurrentPage() const { return currentPage_.Get(); }
 

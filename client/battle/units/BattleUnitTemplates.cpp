@@ -71,7 +71,9 @@ ProgressBar& HPBar(Engine& engine, Node& parent, Vec2 size, Vec2 position, Gener
     return progress;
 }
 
-void BuildEnemy(Engine& engine, Node& root, bool boss) {
+}  // namespace
+
+BattleEnemy& BattleUnitTemplates::BuildEnemy(Engine& engine, Node& root, bool boss) {
     const Vec2 size = boss ? Vec2{160, 210} : Vec2{124, 164};
     RectTransform::Of(root).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0});
     root.AddComponent<CanvasGroup>();
@@ -113,9 +115,8 @@ void BuildEnemy(Engine& engine, Node& root, bool boss) {
     record.GetNode().SetName("DestroyRecordPrefab");
     record.GetNode().SetActive(false);
     enemy.DestroyRecordPrefab = record;
+    return enemy;
 }
-
-}  // namespace
 
 void BattleAlly::RegisterTemplate(Resources& resources) {
     resources.AddTemplate(Path, [](Engine& engine, Node& root) {
@@ -159,6 +160,7 @@ void BattleAlly::RegisterTemplate(Resources& resources) {
 }
 
 void BattleEnemy::RegisterTemplates(Resources& resources) {
+    using BattleUnitTemplates::BuildEnemy;
     resources.AddTemplate(Path, [](Engine& engine, Node& root) { BuildEnemy(engine, root, false); });
     resources.AddTemplate(BossPath, [](Engine& engine, Node& root) { BuildEnemy(engine, root, true); });
 }
