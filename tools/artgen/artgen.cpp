@@ -496,8 +496,105 @@ private:
             }
         });
     }
-    // The spells' hit and buff pictures.
-    void HitEffectPictures() {}
+    // The spells' hit and buff pictures, white where the templates tint them. Each hit sheet has
+    // 9 frames (the hit templates' lengths count on it): a burst of rings, flying shards, rising
+    // bubbles and a swelling blast.
+    void HitEffectPictures() {
+        constexpr int Frames = 9, Side = 64;
+        const auto fading = [](size_t i, float keep) {
+            const float f = static_cast<float>(i) / (Frames - 1);
+            return static_cast<uint8_t>(std::lround(255 * (1 - f * (1 - keep))));
+        };
+        Sheet("Frames/HitBurst", Numbered(Frames), Side, Frames, [&](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const uint8_t a = fading(i, 0.15f);
+            Painter p(t);
+            p.Disc(32, 32, 12 * (1 - f) + 2, Rgba{255, 255, 255, a});
+            p.Ring(32, 32, 6 + 24 * f, 2 + 4 * (1 - f), Rgba{255, 255, 255, a});
+            p.Ring(32, 32, 3 + 14 * f, 2, Rgba{255, 255, 255, static_cast<uint8_t>(a / 2)});
+        });
+        Sheet("Frames/HitShards", Numbered(Frames), Side, Frames, [&](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const uint8_t a = fading(i, 0.2f);
+            Painter p(t);
+            for (int k = 0; k < 6; ++k) {
+                const float angle = static_cast<float>(k) * 1.0472f + 0.3f;
+                const float r = 4 + 22 * f;
+                p.Diamond(32 + r * std::cos(angle), 32 + r * std::sin(angle), 3, 7 * (1.2f - f),
+                          Rgba{255, 255, 255, a}, Rgba{200, 200, 200, a});
+            }
+            p.Disc(32, 32, 8 * (1 - f), Rgba{255, 255, 255, a});
+        });
+        Sheet("Frames/HitBubbles", Numbered(Frames), Side, Frames, [&](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const uint8_t a = fading(i, 0.25f);
+            Painter p(t);
+            for (int k = 0; k < 5; ++k) {
+                const float x = 14 + 9 * static_cast<float>(k);
+                const float y = 54 - 40 * f * (0.6f + 0.1f * static_cast<float>(k % 3));
+                p.Ring(x, y, 3 + 2 * static_cast<float>(k % 2) + 2 * f, 1.5f, Rgba{255, 255, 255, a});
+            }
+            p.Disc(32, 50, 10 * (1 - f) + 2, Rgba{255, 255, 255, static_cast<uint8_t>(a / 2)});
+        });
+        Sheet("Frames/HitBlast", Numbered(Frames), Side, Frames, [&](Texture& t, size_t i) {
+            const float f = static_cast<float>(i + 1) / Frames;
+            const uint8_t a = fading(i, 0.1f);
+            Painter p(t);
+            p.Disc(32, 32, 6 + 22 * f, Rgba{255, 255, 255, static_cast<uint8_t>(a * 3 / 5)});
+            p.Disc(32, 32, 4 + 12 * f, Rgba{255, 255, 255, a});
+        });
+        // The eye of the blood sacrifice: an almond with the iris and a dark pupil.
+        Texture eye("Effect/Eye", 128, 128);
+        {
+            Painter p(eye);
+            p.Diamond(64, 64, 60, 30, White, Rgba{220, 220, 220});
+            p.Disc(64, 64, 24, Rgba{200, 200, 200});
+            p.Disc(64, 64, 11, Ink);
+            p.Disc(57, 57, 5, White);
+        }
+        Sprite(eye);
+        // A soft light, brightest at the middle.
+        Texture glow("Effect/Glow", 128, 128);
+        {
+            Painter p(glow);
+            for (int k = 0; k < 8; ++k)
+                p.Disc(64, 64, 62 - 7 * static_cast<float>(k), Rgba{255, 255, 255, static_cast<uint8_t>(26 + k * 6)});
+        }
+        Sprite(glow);
+        // The silence's lock: a shackle over a round body with a keyhole.
+        Texture lock("Effect/Lock", 128, 128);
+        {
+            Painter p(lock);
+            p.Ring(64, 52, 26, 9, White);
+            p.RoundRect(28, 56, 72, 60, 12, White);
+            p.Disc(64, 78, 8, Ink);
+            p.Rect(61, 80, 6, 18, Ink);
+        }
+        Sprite(lock);
+        // A star of rays round a bright middle: the war cry and the hammer's blow.
+        Texture burst("Effect/Burst", 128, 128);
+        {
+            Painter p(burst);
+            for (int k = 0; k < 8; ++k) {
+                const float angle = static_cast<float>(k) * 0.7854f;
+                p.Diamond(64 + 36 * std::cos(angle), 64 + 36 * std::sin(angle), 9, 22, White,
+                          Rgba{230, 230, 230});
+            }
+            p.Disc(64, 64, 26, White);
+            p.Ring(64, 64, 34, 4, Rgba{255, 255, 255, 160});
+        }
+        Sprite(burst);
+        // The wards' emblem: a shield with a cross.
+        Texture shield("Effect/Shield", 128, 128);
+        {
+            Painter p(shield);
+            p.RoundRect(22, 10, 84, 60, 14, White);
+            p.Diamond(64, 66, 42, 56, White, Rgba{215, 215, 215});
+            p.Rect(58, 24, 12, 64, Rgba{170, 170, 170});
+            p.Rect(40, 42, 48, 12, Rgba{170, 170, 170});
+        }
+        Sprite(shield);
+    }
     // The pictures of the one-stage spell effects.
     void SpellEffectPictures() {}
     // The shots, the wave, the sights and the volleys' pictures.
