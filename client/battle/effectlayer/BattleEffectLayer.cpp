@@ -39,6 +39,10 @@ BattleEffectLayer& BattleEffectLayer::Build(Engine& engine, Node& parent) {
     auto& maskImage = mask.AddComponent<Image>();
     maskImage.color = {1, 0.25f, 0.2f, 0};
     maskImage.raycastTarget = false;
+    // The flicker fades the image to full alpha; the group keeps the enemies visible under it.
+    auto& maskGroup = mask.AddComponent<CanvasGroup>();
+    maskGroup.alpha = MaskOpacity;
+    maskGroup.blocksRaycasts = false;
     layer.EnemyBeatenMask = &maskImage;
 
     auto glow = [&](const char* name, Color color) -> CanvasGroup& {

@@ -23,6 +23,8 @@ public:
     static constexpr float DamageFadeIn = 0.2f;
     static constexpr float GlowFadeOut = 0.5f;
     static constexpr float MaskFade = 0.05f;
+    // How strongly the red of a bright flicker phase covers the enemy side.
+    static constexpr float MaskOpacity = 0.35f;
 
     // Starts hidden (alpha 0).
     Platform::Ref<Platform::CanvasGroup> DamageLayer;
