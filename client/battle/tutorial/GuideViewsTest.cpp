@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/units/Member.h"
 #include "battle/units/MonsterInfo.h"
@@ -55,7 +56,7 @@ protected:
         for (const Node* p = node.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
         return path;
     }
-    static Vec3 At(const GuidePage::Gems& gems, size_t i) { return gems.at(i)->GetNode().LocalPosition(); }
+    static Vec3 At(const std::vector<Ref<RectTransform>>& gems, size_t i) { return gems.at(i)->GetNode().LocalPosition(); }
     void Wait(double seconds) { t.Stepper().StepSeconds(seconds); }
 };
 
