@@ -2,14 +2,14 @@
 
 #include "client/battle/scene/Battle.h"
 
-void BattleLeaveButtons::Exit() {
+void BattleLeaveButtons::ExitBattle() {
     if (Battle* battle = Battle::Current()) battle->Exit();
 }
 
-void BattleLeaveButtons::Restart() {
+void BattleLeaveButtons::RestartBattle() {
     if (Battle* battle = Battle::Current()) battle->Restart();
 }
 
-void BattleLeaveButtons::Escape() {
+void BattleLeaveButtons::EscapeBattle() {
     if (Battle* battle = Battle::Current()) battle->Escape();
 }

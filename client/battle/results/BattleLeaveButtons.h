@@ -1,6 +1,7 @@
 #pragma once
-// The ways out of a battle that the battle's pop views offer, for their buttons to bind to: each
-// asks the running battle scene, and does nothing without one.
+// The ways out of a battle that the battle's pop views offer: each asks the running battle scene,
+// and does nothing without one. The views' own Exit and Replay call the static forms; the
+// component lets a template's buttons bind to them directly.
 #include "platform/engine/Component.h"
 
 class BattleLeaveButtons : public Platform::Component {
@@ -8,9 +9,13 @@ class BattleLeaveButtons : public Platform::Component {
 
 public:
     // Leave to the context's entry, after the result.
-    void Exit();
+    static void ExitBattle();
     // Fight the same battle again, posting nothing more.
-    void Restart();
+    static void RestartBattle();
     // Leave without posting a result.
-    void Escape();
+    static void EscapeBattle();
+
+    void Exit() { ExitBattle(); }
+    void Restart() { RestartBattle(); }
+    void Escape() { EscapeBattle(); }
 };

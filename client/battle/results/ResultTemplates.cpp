@@ -1,7 +1,12 @@
 #include "client/battle/results/ResultTemplates.h"
 
+#include "client/battle/gems/ViewTweens.h"
 #include "client/battle/results/BattleLeaveButtons.h"
+#include "client/ui/bars/ProgressBar.h"
+#include "client/ui/resources/ResourceLoader.h"
+#include "client/ui/sound/SoundSystem.h"
 #include "client/ui/views/ViewTemplates.h"
+#include "platform/media/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -80,6 +85,96 @@ Platform::Toggle& MakeToggle(Engine& engine, Node& panel, const std::string& nam
     toggle.graphic = markImage;
     toggle.SetIsOnWithoutNotify(false);
     return toggle;
+}
+
+CanvasGroup& ButtonRow(Engine& engine, Node& panel, bool hidden) {
+    Node& row = ViewTweens::Child(engine, panel, "Buttons");
+    RectTransform::Of(row).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 30});
+    CanvasGroup& group = row.AddComponent<CanvasGroup>();
+    if (hidden) {
+        group.alpha = 0;
+        group.interactable = false;
+    }
+    return group;
+}
+
+std::vector<Ref<Star>> StarRow(Engine& engine, Node& panel, int count, float top) {
+    const SpritePtr slot = ResourceLoader::LoadSprite("Result/StarSlot");
+    const SpritePtr star = ResourceLoader::LoadSprite("Result/Star");
+    constexpr float Side = 84, Step = 100;
+    std::vector<Ref<Star>> stars;
+    for (int i = 0; i < count; ++i) {
+        Node& node = ViewTweens::Child(engine, panel, "Star" + std::to_string(i + 1));
+        const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * Step;
+        // The middle one a little higher, as on a podium.
+        const float y = -top + (count == 3 && i == 1 ? 12.0f : 0.0f);
+        RectTransform::Of(node).Set({0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {Side, Side}, {x, y});
+        Image& back = node.AddComponent<Image>();
+        back.sprite(slot);
+        back.raycastTarget = false;
+        if (!slot) back.color = {0.3f, 0.3f, 0.35f, 1};
+        Node& colour = ViewTweens::Child(engine, node, "ColorStar");
+        RectTransform& rect = RectTransform::Of(colour);
+        rect.Stretch();
+        rect.localScale({0, 0, 1});
+        Image& front = colour.AddComponent<Image>();
+        front.sprite(star);
+        front.raycastTarget = false;
+        if (!star) front.color = {1, 0.8f, 0.2f, 1};
+        Star& s = node.AddComponent<Star>();
+        s.ColorStar = rect;
+        stars.emplace_back(s);
+    }
+    return stars;
+}
+
+void TopTitle(Node& panel) {
+    if (Node* title = panel.Find("Title")) RectTransform::Of(*title).Set({0, 1}, {1, 1}, {0.5f, 1}, {-40, 80}, {0, 0});
+}
+
+ExpProgress& ExpBar(Engine& engine, Node& parent, Text& level, bool isPlayer) {
+    Node& node = ViewTweens::Child(engine, parent, "ExpProgress");
+    Image& back = node.AddComponent<Image>();
+    back.color = {0.05f, 0.05f, 0.1f, 0.9f};
+    back.raycastTarget = false;
+    Node& track = ViewTweens::Child(engine, node, "Track");
+    Image& fill = track.AddComponent<Image>();
+    fill.color = isPlayer ? Color{0.95f, 0.75f, 0.25f, 1} : Color{0.35f, 0.75f, 1, 1};
+    fill.raycastTarget = false;
+    ProgressBar& bar = node.AddComponent<ProgressBar>();
+    bar.Track = fill;
+    bar.Margin = {2, 2, 2, 2};
+    ExpProgress& exp = node.AddComponent<ExpProgress>();
+    exp.IsPlayer = isPlayer;
+    exp.Progress = bar;
+    exp.Level = level;
+    exp.Format = "LV.{0}";
+    return exp;
+}
+
+GameItem& ItemTemplate(Engine& engine, Node& parent) {
+    Node& node = ViewTweens::Child(engine, parent, "Item");
+    RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {72, 72}, {0, 0});
+    GameItem& item = node.AddComponent<GameItem>();
+    Image& icon = node.AddComponent<Image>();
+    icon.color = {1, 1, 1, 1};
+    icon.raycastTarget = false;
+    item.Icon = icon;
+    Node& border = ViewTweens::Child(engine, node, "Border");
+    RectTransform::Of(border).Stretch();
+    Image& frame = border.AddComponent<Image>();
+    frame.raycastTarget = false;
+    item.Border = frame;
+    Text& count = ViewTemplates::Label(engine, node, "Count", "", 18);
+    count.alignment(TextAnchor::LowerRight);
+    RectTransform::Of(count.GetNode()).Set({0, 0}, {1, 0}, {0.5f, 0}, {-6, 24}, {0, 2});
+    item.Count = count;
+    return item;
+}
+
+void PlayResultMusic(const std::string& name) {
+    if (SoundSystem* sound = SoundSystem::Current()) sound->StopBGM();
+    ViewTweens::PlaySound(name);
 }
 
 }  // namespace ResultTemplates

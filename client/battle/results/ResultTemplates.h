@@ -1,9 +1,14 @@
 #pragma once
-// The parts the battle's pop-view templates share: a titled panel over a dimmed screen, and a row
-// of buttons that close the view or leave the battle through its BattleLeaveButtons.
+// The parts the battle's pop views share: a titled panel over a dimmed screen, rows of buttons and
+// stars, and the result music.
 #include <string>
 
+#include <vector>
+
+#include "client/app/standins/GameItem.h"
+#include "client/ui/bars/ExpProgress.h"
 #include "client/ui/popview/PopView.h"
+#include "client/ui/widgets/Star.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -26,5 +31,23 @@ Platform::Button& MakeButton(Platform::Engine& engine, Platform::Node& parent, c
 // A switch with its caption beside it, `top` units below the panel's top edge.
 Platform::Toggle& MakeToggle(Platform::Engine& engine, Platform::Node& panel, const std::string& name,
                              const std::string& caption, float top);
+
+// The row of the result and pause views' own buttons along the panel's bottom edge, under the
+// canvas group the views fade in (starting see-through and untouchable when `hidden`).
+Platform::CanvasGroup& ButtonRow(Platform::Engine& engine, Platform::Node& panel, bool hidden);
+// `count` stars side by side, centred `top` units below the panel's top edge: a dim slot each with
+// its coloured star over it at scale 0, for Star::PopStar.
+std::vector<Platform::Ref<Star>> StarRow(Platform::Engine& engine, Platform::Node& panel, int count, float top);
+
+// Moves the panel's title to a band of fixed height along its top edge (for the tall views).
+void TopTitle(Platform::Node& panel);
+// An experience bar named "ExpProgress" under `parent`, its level shown in `level` as "LV.{0}";
+// the caller places it.
+ExpProgress& ExpBar(Platform::Engine& engine, Platform::Node& parent, Platform::Text& level, bool isPlayer);
+// A reward item, 72 x 72, built under `parent`: the icon, its border and the count.
+GameItem& ItemTemplate(Platform::Engine& engine, Platform::Node& parent);
+
+// A result view's music: the battle's music stops and the clip `name` ("BGM_WIN") plays once.
+void PlayResultMusic(const std::string& name);
 
 }  // namespace ResultTemplates

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "client/battle/results/PausePopView.h"
 #include "client/battle/standins/StandInBattleTest.h"
 #include "platform/ui/Input.h"
 
@@ -13,7 +14,7 @@ namespace {
 using namespace BattleTesting;
 using BattleStandInsTest = StandInBattleTest;
 
-TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonRestartedLostAndLeftToTheMap) {
+TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonLeftLostRetriedAndLeftFromThePause) {
     StartInTown();
     NavigationManager::Instance().Navigate("Map");
     Platform::Button* first = FirstSubLevel();
@@ -41,7 +42,8 @@ TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonRestartedLostAndLeftToTheMap) {
     EXPECT_EQ(retry, "/Map/Normal/" + std::to_string(context->Level()->tid()) + "/" +
                          std::to_string(context->SubLevel()->tid()) + "/vs");
 
-    // Won: the result posted once, the win view shows it.
+    // Won: the result posted once; the win view shows it, counts the coins the reply gave and
+    // offers the ways out at the end of its animation.
     const size_t ended = Seen(kLevelEnd);
     battle->Win();
     auto* win = ResultOf<WinPopView>(*battle);
@@ -49,32 +51,56 @@ TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonRestartedLostAndLeftToTheMap) {
     EXPECT_EQ(Seen(kLevelEnd), ended + 1);
     ASSERT_NE(win->result(), nullptr);
     EXPECT_GE(win->result()->star(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return win->ButtonContainer->interactable; }));
+    EXPECT_EQ(win->GoldText->text(), "+" + std::to_string(win->result()->gotCoin()));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(win->Stars[static_cast<size_t>(i)]->ColorStar->localScale().x > 0, i < win->result()->star());
+    // Nobody lent a hero: no friend question.
+    EXPECT_TRUE(OpenBoxes().empty());
+    // The game server allows no rebattle of this level: the view offers none.
+    ASSERT_TRUE(PumpUntil([&] { return win->ButtonContainer->alpha == 1; }));
+    EXPECT_EQ(win->RestartButton->GetNode().ActiveSelf(), win->result()->canRebattle());
     t->Screenshot("battle_standin_level_won.png");
 
-    // Restart: the map begins the same sub-level again through the retry address.
-    ASSERT_TRUE(TapIn(*win, "RestartButton"));
-    Battle* again = Playing();
+    // Left to the map; the next battle of the sub-level is lost and fought again from its loss.
+    ASSERT_TRUE(TapIn(*win, "ExitButton"));
+    Battle* again = BeginFirstLevel();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Seen(kLevelBegin), begun + 2);
-    auto second = std::dynamic_pointer_cast<PVEBattleContext>(BattleContext::Current());
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, context);
-    EXPECT_EQ(second->RetryUri(), retry);
-
-    // Lost, then left to the map.
     again->Lost();
     auto* lost = ResultOf<LostPopView>(*again);
     ASSERT_NE(lost, nullptr);
     EXPECT_EQ(Seen(kLevelEnd), ended + 2);
+    EXPECT_TRUE(lost->RetryButton->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(lost->PVETipRect->GetNode().ActiveInHierarchy());
+    t->Screenshot("battle_standin_level_lost.png");
+    ASSERT_TRUE(TapIn(*lost, "RetryButton"));
+    Battle* third = Playing();
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(Seen(kLevelBegin), begun + 3);
+    auto retried = std::dynamic_pointer_cast<PVEBattleContext>(BattleContext::Current());
+    ASSERT_NE(retried, nullptr);
+    EXPECT_NE(retried, context);
+    EXPECT_EQ(retried->RetryUri(), retry);
+
+    // Paused without a retry, then left by the pause view: nothing posted, back on the map.
+    third->Pause(false);
+    PausePopView* pause = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        pause = third->PauseView();
+        return pause && pause->get_IsEnabled();
+    }));
+    EXPECT_FALSE(pause->RetryButton->GetNode().ActiveSelf());
     const size_t listed = Seen(kLevels);
-    ASSERT_TRUE(TapIn(*lost, "ExitButton"));
+    ASSERT_TRUE(TapIn(*pause, "ExitButton"));
     ASSERT_TRUE(PumpUntil([&] { return Settled("Map"); }));
     // Back on the map, the sub-levels are read again.
     Settle();
     EXPECT_GT(Seen(kLevels), listed);
     EXPECT_EQ(Scene<Battle>(), nullptr);
     EXPECT_EQ(BattleContext::Current(), nullptr);
-    EXPECT_EQ(Seen(kLevelBegin), begun + 2);
+    EXPECT_EQ(Seen(kLevelEnd), ended + 2);
+    EXPECT_EQ(Seen(kLevelBegin), begun + 3);
 }
 
 TEST_F(BattleStandInsTest, AnArenaFightIsWonAgainstTheFirstOpponentAndLeftToTheArena) {
@@ -117,19 +143,41 @@ TEST_F(BattleStandInsTest, AnArenaFightIsWonAgainstTheFirstOpponentAndLeftToTheA
     ASSERT_TRUE(PumpUntil([&] { return Settled("Main"); }));
     EXPECT_EQ(Scene<Battle>(), nullptr);
     EXPECT_EQ(Seen(kArenaBegin), begun + 1);
+
+    // The next fight is lost: the arena's loss shows no stars and no retry, only its own tips.
+    NavigationManager::Instance().Navigate("/ArenaPopView");
+    ASSERT_TRUE(PumpUntil([&] {
+        arena = dynamic_cast<ArenaPopView*>(ViewSystem::Current()->FindPopView(ArenaPopView::Name));
+        return arena && arena->Rival() && arena->FightButton->interactable;
+    }));
+    ASSERT_TRUE(t->Tap(PathOf(arena->FightButton->GetNode())));
+    Battle* second = Playing();
+    ASSERT_NE(second, nullptr);
+    second->Lost();
+    auto* lost = ResultOf<LostPopView>(*second);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(Seen(kArenaEnd), ended + 2);
+    EXPECT_FALSE(lost->StarPanel->GetNode().ActiveSelf());
+    EXPECT_FALSE(lost->RetryButton->GetNode().ActiveSelf());
+    EXPECT_FALSE(lost->PVETipRect->GetNode().ActiveSelf());
+    EXPECT_TRUE(lost->PVPTipRect->GetNode().ActiveSelf());
+    ASSERT_TRUE(TapIn(*lost, "ExitButton"));
+    ASSERT_TRUE(PumpUntil([&] { return Settled("Main"); }));
+    EXPECT_EQ(Scene<Battle>(), nullptr);
 }
 
 }  // namespace
 
-// A result view closed without one of its ways out still leaves: the battle is over and its
-// pause buttons take no taps, so staying would strand the player in it.
+// A result view closed without one of its ways out (the arena's by a blank tap, any by a close
+// from elsewhere) still leaves: the battle is over and its pause buttons take no taps, so staying
+// would strand the player in it.
 TEST_F(BattleStandInsTest, ClosingAResultViewLeavesTheFinishedBattle) {
     StartInTown();
     struct Row {
         const char* name;
         bool arena;
         bool win;
-        bool byBlank;  // a tap on the dimmed screen rather than "关闭"
+        bool byBlank;  // a tap on the dimmed screen rather than a close from elsewhere
         const char* entry;
     };
     const Row rows[] = {
@@ -164,7 +212,7 @@ TEST_F(BattleStandInsTest, ClosingAResultViewLeavesTheFinishedBattle) {
             Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerDown, {5, 5});
             Platform::Input::QueuePointer(Platform::InputEvent::Kind::PointerUp, {5, 5});
         } else {
-            ASSERT_TRUE(TapIn(*view, "CloseButton"));
+            view->Close();
         }
         ASSERT_TRUE(PumpUntil([&] { return Settled(r.entry); }));
         EXPECT_EQ(Scene<Battle>(), nullptr);

@@ -113,10 +113,13 @@ protected:
             if (auto* guide = dynamic_cast<GuidePopView*>(open); guide && !guide->IsClosing()) guide->Close();
         if (GuideMask* mask = GuideMask::Current(); mask && !mask->IsClosing()) mask->Close();
     }
-    // Taps one of a result view's ways out once it takes taps.
+    // Taps one of a result view's ways out once it takes taps (the views fade their buttons in
+    // at the end of their animations).
     bool TapIn(PopView& view, const std::string& button) {
         Node* node = view.GetNode().Find("Content/Buttons/" + button);
-        return node && t->Tap(PathOf(*node));
+        auto* control = node ? node->GetComponent<Platform::Button>() : nullptr;
+        if (!control || !PumpUntil([&] { return node->ActiveInHierarchy() && control->IsInteractable(); })) return false;
+        return t->Tap(PathOf(*node));
     }
     // The map with its sub-levels shown; the first one's button.
     Platform::Button* FirstSubLevel() {
