@@ -23,6 +23,7 @@
 #include "client/battle/scene/Battle.h"
 #include "client/battle/units/BattleAlly.h"
 #include "client/battle/units/BattleEnemy.h"
+#include "client/battle/units/BattleUnitTemplates.h"
 #include "client/ui/animation/ShakeAnimation.h"
 #include "client/ui/pool/PoolManager.h"
 #include "client/ui/resources/ResourceLoader.h"
@@ -120,6 +121,26 @@ protected:
         return AddUnit<BattleAlly>(allies, element, at, "Hero");
     }
     G::Member& Foe(Platform::Vec2 at = {0, 250}) { return AddUnit<BattleEnemy>(enemies, G::Element::Water, at, "Foe"); }
+
+    // A member with a real unit card from the unit templates (for the screenshots), at (x, y).
+    G::Member& PlaceUnit(const char* path, G::Team& team, int32_t imageId, G::Element element, Platform::Vec2 at) {
+        BattleUnitTemplates::Register(Platform::Resources::Instance());
+        Ptr<G::Member> member = team.AddMember(Monster(element));
+        member->Monster()->ImageId(imageId);
+        member->Monster()->Quality(3);
+        auto* prefab = ResourceLoader::Load<BattleUnit>(path);
+        EXPECT_NE(prefab, nullptr);
+        Platform::Node& node = t.GetEngine().Instantiate(prefab->GetNode(), &Field());
+        Platform::RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                              Platform::RectTransform::Of(node).sizeDelta(), at);
+        BattleUnit& unit = *node.GetComponent<BattleUnit>();
+        unit.SetupMember(member);
+        if (auto* ally = dynamic_cast<BattleAlly*>(&unit))
+            Scene().Allies().push_back(ally);
+        else
+            Scene().Enemies().push_back(static_cast<BattleEnemy*>(&unit));
+        return *member;
+    }
 
     static Ptr<G::SpellInfo> Spell(const std::string& name, G::TriggerType trigger,
                                    G::SpellType type = G::SpellType::Damage,

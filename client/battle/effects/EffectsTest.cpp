@@ -23,7 +23,6 @@
 #include "client/battle/effects/GenericActiveEffect.h"
 #include "client/battle/effects/GenericAttackEffect.h"
 #include "client/battle/scene/BattleScenes.h"
-#include "client/battle/units/BattleUnitTemplates.h"
 #include "client/ui/animation/TweenAnimation.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
@@ -348,27 +347,9 @@ TEST_F(EffectsTest, EveryEffectTemplateIsRegisteredWithItsPictures) {
 // A hero's active spell on two enemies as the core plays it: the attack effect raises the hits,
 // each hit gets its own hit effect and number. The shot is taken while the numbers rise.
 TEST_F(EffectsTest, AnAttackShowsItsNumbersOverTheEnemies) {
-    BattleUnitTemplates::Register(Platform::Resources::Instance());
-    auto place = [&](const char* path, G::Team& team, int32_t imageId, G::Element element, Vec2 at) -> G::Member& {
-        Ptr<G::Member> member = team.AddMember(Monster(element));
-        member->Monster()->ImageId(imageId);
-        member->Monster()->Quality(3);
-        auto* prefab = ResourceLoader::Load<BattleUnit>(path);
-        EXPECT_NE(prefab, nullptr);
-        Platform::Node& node = t.GetEngine().Instantiate(prefab->GetNode(), &Field());
-        Platform::RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                              Platform::RectTransform::Of(node).sizeDelta(), at);
-        BattleUnit& unit = *node.GetComponent<BattleUnit>();
-        unit.SetupMember(member);
-        if (auto* ally = dynamic_cast<BattleAlly*>(&unit))
-            Scene().Allies().push_back(ally);
-        else
-            Scene().Enemies().push_back(static_cast<BattleEnemy*>(&unit));
-        return *member;
-    };
-    G::Member& hero = place(BattleAlly::Path, allies, 1, G::Element::Fire, {0, -380});
-    G::Member& left = place(BattleEnemy::Path, enemies, 2, G::Element::Water, {-150, 160});
-    G::Member& right = place(BattleEnemy::Path, enemies, 3, G::Element::Nature, {150, 160});
+    G::Member& hero = PlaceUnit(BattleAlly::Path, allies, 1, G::Element::Fire, {0, -380});
+    G::Member& left = PlaceUnit(BattleEnemy::Path, enemies, 2, G::Element::Water, {-150, 160});
+    G::Member& right = PlaceUnit(BattleEnemy::Path, enemies, 3, G::Element::Nature, {150, 160});
     t.Step(2);
 
     auto attack = Attack(hero, Spell("NoSuchBolt", G::TriggerType::Active), {&left, &right});

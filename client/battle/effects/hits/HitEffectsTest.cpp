@@ -20,7 +20,6 @@
 #include "client/battle/effects/EffectTestScene.h"
 #include "client/battle/effects/hits/GenericBeatenEffects.h"
 #include "client/battle/effects/hits/HitEffects.h"
-#include "client/battle/units/BattleUnitTemplates.h"
 #include "client/ui/animation/FrameAnimation.h"
 #include "client/ui/animation/ScaleEaseAnimation.h"
 #include "client/ui/animation/TweenAnimation.h"
@@ -289,6 +288,38 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
         EXPECT_FALSE(layer.EnemyBeatenMask->GetNode().ActiveSelf()) << "the mask goes with the template";
     }
     {
+        SCOPED_TRACE("blood sacrifice: the drop 73 above the enemy, then the eye beside it and the circles over it");
+        bool sawDrop = false, sawRest = false, sawGrown = false;
+        PlayHit("BloodSacrifice", foe, [&](double at) {
+            const Vec3 u = foeUnit.GetNode().LocalPosition();
+            if (Platform::Node* drop = find("BloodSacrifice3"); drop && !sawDrop) {
+                sawDrop = true;
+                EXPECT_EQ(drop->Parent(), foeUnit.GetNode().Parent());
+                EXPECT_TRUE(near(drop->LocalPosition(), {u.x, u.y + 73, 0}));
+            }
+            // The drop ends at 0.5 s, the outer circle has grown by 0.8 s.
+            if (Platform::Node* outer = find("BloodSacrifice5"); outer && at > 0.85 && !sawGrown) {
+                sawGrown = true;
+                EXPECT_NEAR(outer->LocalScale().x, 1.3f, 1e-3f);
+            }
+            if (at < 0.58 || sawRest) return;
+            Platform::Node* eye = find("BloodSacrifice1");
+            Platform::Node* circle = find("BloodSacrifice4");
+            Platform::Node* outer = find("BloodSacrifice5");
+            ASSERT_TRUE(eye && circle && outer);
+            sawRest = true;
+            EXPECT_EQ(eye->Parent(), foeUnit.GetNode().Parent());
+            EXPECT_TRUE(near(eye->LocalPosition(), u));
+            for (Platform::Node* onLayer : {circle, outer, find("BloodSacrifice2")}) {
+                ASSERT_NE(onLayer, nullptr);
+                EXPECT_EQ(onLayer->Parent(), &layer.GetNode());
+                EXPECT_TRUE(near(onLayer->Position(), foeUnit.GetNode().Position()));
+            }
+        });
+        EXPECT_TRUE(sawDrop && sawRest && sawGrown);
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(find("BloodSacrifice" + std::to_string(k))) << "handed back " << k;
+    }
+    {
         SCOPED_TRACE("random shoot's hit is \"RandomShot1\"");
         bool seen = false;
         PlayHit("RandomShoot", foe, [&](double) { seen = seen || find("RandomShot1"); });
@@ -303,29 +334,31 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
         EXPECT_FALSE(seen);
     }
     {
-        SCOPED_TRACE("resuscitation on a hero: on the layer over its border, 0.13 world units up");
-        bool looked = false;
-        PlayHit("Resuscitation", hero, [&](double) {
-            Platform::Node* glow = find("Resuscitation2");
-            if (looked || !glow) return;
-            looked = true;
-            EXPECT_EQ(glow->Parent(), &layer.GetNode());
-            const Vec3 b = border.Position();
-            EXPECT_TRUE(near(glow->Position(), {b.x, b.y + 0.13f, 0}));
-        });
-        EXPECT_TRUE(looked);
-    }
-    {
-        SCOPED_TRACE("resuscitation on an enemy: a child of the unit at its origin");
-        bool looked = false;
-        PlayHit("Resuscitation", foe, [&](double) {
-            Platform::Node* glow = find("Resuscitation2");
-            if (looked || !glow) return;
-            looked = true;
-            EXPECT_EQ(glow->Parent(), &foeUnit.GetNode());
-            EXPECT_TRUE(near(glow->LocalPosition(), {0, 0, 0}));
-        });
-        EXPECT_TRUE(looked);
+        // A hero's glow on the layer over its border, 0.13 world units up; an enemy's a child of
+        // the unit at its origin.
+        const Vec3 b = border.Position();
+        struct Glow {
+            G::Member* target;
+            Platform::Node* parent;
+            std::function<Vec3(const Platform::Node&)> place;
+            Vec3 at;
+        };
+        const Glow glows[] = {
+            {&hero, &layer.GetNode(), [](const Platform::Node& n) { return n.Position(); }, {b.x, b.y + 0.13f, 0}},
+            {&foe, &foeUnit.GetNode(), [](const Platform::Node& n) { return n.LocalPosition(); }, {0, 0, 0}},
+        };
+        for (const Glow& glow : glows) {
+            SCOPED_TRACE(glow.target == &hero ? "resuscitation on a hero" : "resuscitation on an enemy");
+            bool looked = false;
+            PlayHit("Resuscitation", *glow.target, [&](double) {
+                Platform::Node* node = find("Resuscitation2");
+                if (looked || !node) return;
+                looked = true;
+                EXPECT_EQ(node->Parent(), glow.parent);
+                EXPECT_TRUE(near(glow.place(*node), glow.at));
+            });
+            EXPECT_TRUE(looked);
+        }
     }
     {
         SCOPED_TRACE("silent area on a hero: the enemies' mask and field all the same");
@@ -440,26 +473,8 @@ TEST_F(HitEffectsTest, AFadedPictureComesBackVisible) {
 // One frame of the blood sacrifice on a real enemy card: the mask gone, the number risen, the eye
 // and the light fading.
 TEST_F(HitEffectsTest, TheBloodSacrificeMidEffect) {
-    BattleUnitTemplates::Register(Platform::Resources::Instance());
-    auto place = [&](const char* path, G::Team& team, int32_t imageId, G::Element element, Vec2 at) -> G::Member& {
-        Ptr<G::Member> member = team.AddMember(Monster(element));
-        member->Monster()->ImageId(imageId);
-        member->Monster()->Quality(3);
-        auto* prefab = ResourceLoader::Load<BattleUnit>(path);
-        EXPECT_NE(prefab, nullptr);
-        Platform::Node& node = t.GetEngine().Instantiate(prefab->GetNode(), &Field());
-        Platform::RectTransform::Of(node).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                              Platform::RectTransform::Of(node).sizeDelta(), at);
-        BattleUnit& unit = *node.GetComponent<BattleUnit>();
-        unit.SetupMember(member);
-        if (auto* ally = dynamic_cast<BattleAlly*>(&unit))
-            Scene().Allies().push_back(ally);
-        else
-            Scene().Enemies().push_back(static_cast<BattleEnemy*>(&unit));
-        return *member;
-    };
-    attacker = &place(BattleAlly::Path, allies, 1, G::Element::Dark, {0, -380});
-    G::Member& foe = place(BattleEnemy::Path, enemies, 2, G::Element::Water, {0, 180});
+    attacker = &PlaceUnit(BattleAlly::Path, allies, 1, G::Element::Dark, {0, -380});
+    G::Member& foe = PlaceUnit(BattleEnemy::Path, enemies, 2, G::Element::Water, {0, 180});
     t.Step(2);
     bool shot = false;
     const Seen seen = PlayHit("BloodSacrifice", foe, [&](double at) {

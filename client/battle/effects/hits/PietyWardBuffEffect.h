@@ -14,9 +14,6 @@ public:
     static constexpr float OutSeconds = 0.2f;
 
     void DoAttachAnimation() override;
-
-private:
-    Platform::Routine Routine(Keep keep);
 };
 
 class PietyWardHoloBuffEffect final : public PietyWardBuffEffect {

@@ -13,9 +13,6 @@ public:
     static constexpr float OutSeconds = 0.2f;
 
     void Play() override;
-
-private:
-    Platform::Routine Routine(Keep keep);
 };
 
 }  // namespace Zentro::Glimmark::Effects
