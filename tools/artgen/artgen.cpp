@@ -599,8 +599,210 @@ private:
     void SpellEffectPictures() {}
     // The shots, the wave, the sights and the volleys' pictures.
     void ShotEffectPictures() {}
-    // The staged spell effects' pictures.
-    void StagedEffectPictures() {}
+    // The staged spell effects' pictures. Sheets have as many frames as their templates need for
+    // their own lengths (client/battle/effects/staged): a frame count changed here changes a hit time.
+    void StagedEffectPictures() {
+        constexpr float Pi = 3.14159265f;
+        const auto alphaOf = [](float a) { return static_cast<uint8_t>(std::lround(255 * std::clamp(a, 0.0f, 1.0f))); };
+        // A stroke of discs from (x0, y0) to (x1, y1).
+        const auto line = [](Painter& p, float x0, float y0, float x1, float y1, float r, Rgba c) {
+            const int steps = static_cast<int>(std::hypot(x1 - x0, y1 - y0) / std::max(1.0f, r * 0.6f)) + 1;
+            for (int k = 0; k <= steps; ++k) {
+                const float s = static_cast<float>(k) / static_cast<float>(steps);
+                p.Disc(x0 + (x1 - x0) * s, y0 + (y1 - y0) * s, r, c);
+            }
+        };
+        // The nuke's focus mark: a red crosshair.
+        Texture mark("Effect/NukeMark", 128, 128);
+        {
+            Painter p(mark);
+            const Rgba red{235, 50, 40};
+            p.Ring(64, 64, 54, 5, red);
+            p.Ring(64, 64, 26, 3, Rgba{255, 120, 100, 220});
+            for (const auto& [x, y, w, h] : {std::tuple{61, 2, 6, 30}, {61, 96, 6, 30}, {2, 61, 30, 6}, {96, 61, 30, 6}})
+                p.Rect(x, y, w, h, red);
+            p.Disc(64, 64, 4, red);
+        }
+        Sprite(mark);
+        // The bomb, nose up: the effect turns it over to drop it.
+        Texture bomb("Effect/NukeBomb", 64, 128);
+        {
+            Painter p(bomb);
+            p.Diamond(32, 110, 24, 16, Rgba{120, 120, 130}, Rgba{70, 70, 80});
+            p.RoundRect(14, 20, 36, 90, 18, Rgba{150, 160, 150});
+            p.RoundRect(20, 26, 8, 70, 4, Rgba{215, 225, 215});
+            p.Rect(14, 60, 36, 8, Rgba{240, 200, 40});
+            p.Disc(32, 24, 14, Rgba{200, 60, 40});
+        }
+        Sprite(bomb);
+        // The axe, turning three times over its 28 frames.
+        constexpr int AxeFrames = 28;
+        Sheet("Frames/DieoutAxe", Numbered(AxeFrames), 96, 7, [line](Texture& t, size_t i) {
+            const float a = static_cast<float>(i) / AxeFrames * 6 * Pi;
+            const float c = std::cos(a), s = std::sin(a);
+            Painter p(t);
+            line(p, 48 - 34 * c, 48 - 34 * s, 48 + 30 * c, 48 + 30 * s, 3.5f, Rgba{190, 135, 85});
+            // The blade on one side of the handle's end, widening outwards, with a red edge.
+            for (int k = 0; k <= 5; ++k) {
+                const float d = 4 + static_cast<float>(k) * 4;
+                const float r = 5 + static_cast<float>(k);
+                p.Disc(48 + 28 * c - d * s, 48 + 28 * s + d * c, r, Rgba{230, 236, 245});
+            }
+            p.Disc(48 + 28 * c - 28 * s, 48 + 28 * s + 28 * c, 6, Rgba{255, 90, 70, 220});
+        });
+        // The rotating light over the caster: eight rays round a glow.
+        Texture light("Effect/RequiemLight", 128, 128);
+        {
+            Painter p(light);
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * Pi / 4;
+                line(p, 64, 64, 64 + 60 * std::cos(a), 64 + 60 * std::sin(a), 4, Rgba{210, 180, 255, 110});
+            }
+            p.Disc(64, 64, 26, Rgba{230, 210, 255, 150});
+            p.Disc(64, 64, 12, Rgba{255, 255, 255, 220});
+        }
+        Sprite(light);
+        Texture wave("Effect/RequiemWave", 128, 128);
+        {
+            Painter p(wave);
+            p.Ring(64, 64, 60, 6, Rgba{200, 170, 255, 170});
+            p.Ring(64, 64, 54, 2, Rgba{255, 255, 255, 200});
+        }
+        Sprite(wave);
+        // Notes drifting up over the field.
+        constexpr int NoteFrames = 9;
+        Sheet("Frames/RequiemNotes", Numbered(NoteFrames), 128, NoteFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (NoteFrames - 1);
+            Painter p(t);
+            for (int k = 0; k < 5; ++k) {
+                const float x = 16 + 24 * static_cast<float>(k), y = 104 - 70 * f - 12 * static_cast<float>(k % 2);
+                const Rgba c{220, 200, 255, alphaOf(1.2f - f)};
+                p.Disc(x, y, 6, c);
+                p.Rect(static_cast<int>(x) + 4, static_cast<int>(y) - 22, 3, 22, c);
+            }
+        });
+        // Death: a dark cloud gathering round a skull.
+        constexpr int DeathFrames = 11;
+        Sheet("Frames/Death", Numbered(DeathFrames), 96, DeathFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (DeathFrames - 1);
+            Painter p(t);
+            for (int k = 0; k < 7; ++k) {
+                const float a = static_cast<float>(k) * 2 * Pi / 7 + f * Pi;
+                p.Disc(48 + (40 - 20 * f) * std::cos(a), 48 + (40 - 20 * f) * std::sin(a), 10 + 6 * f,
+                       Rgba{70, 20, 90, alphaOf(0.4f + 0.5f * f)});
+            }
+            const Rgba bone{235, 230, 220, alphaOf(f * 1.5f)};
+            p.Disc(48, 44, 16, bone);
+            p.RoundRect(40, 52, 16, 12, 3, bone);
+            for (const float x : {42.0f, 54.0f}) p.Disc(x, 44, 4, Rgba{40, 0, 40, alphaOf(f * 1.5f)});
+        });
+        // The scorched ground the flames land on.
+        Texture scorch("Effect/Scorch", 128, 48);
+        {
+            Painter p(scorch);
+            for (int k = 0; k < 7; ++k)
+                p.Disc(16 + 16 * static_cast<float>(k), 26, 14 + 4 * static_cast<float>(k % 2), Rgba{60, 30, 20, 170});
+            for (int k = 0; k < 5; ++k) p.Disc(24 + 20 * static_cast<float>(k), 28, 4, Rgba{255, 120, 40, 200});
+        }
+        Sprite(scorch);
+        // Fire rising over the field, then burning ground.
+        constexpr int RiseFrames = 9, GroundFrames = 13;
+        Sheet("Frames/ScorchRise", Numbered(RiseFrames), 128, RiseFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (RiseFrames - 1);
+            Painter p(t);
+            for (int k = 0; k < 6; ++k) {
+                const float x = 12 + 21 * static_cast<float>(k), y = 120 - 100 * f + 10 * static_cast<float>(k % 3);
+                p.Disc(x, y, 12, Rgba{240, 90, 30, alphaOf(1.1f - f * 0.6f)});
+                p.Disc(x, y + 3, 6, Rgba{255, 210, 70, alphaOf(1.1f - f * 0.6f)});
+            }
+        });
+        Sheet("Frames/ScorchGround", Numbered(GroundFrames), 128, GroundFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (GroundFrames - 1);
+            Painter p(t);
+            const uint8_t a = alphaOf(f < 0.7f ? 1 : (1 - f) / 0.3f);
+            for (int k = 0; k < 8; ++k) {
+                const float x = 8 + 16 * static_cast<float>(k);
+                const float r = 10 + 6 * std::sin(f * 6 * Pi + static_cast<float>(k));
+                p.Disc(x, 96 - r / 2, r, Rgba{230, 70, 30, a});
+                p.Disc(x, 100 - r / 3, r * 0.5f, Rgba{255, 200, 60, a});
+            }
+        });
+        // A sigil turning as it shows and fades, drawn white for the pact's two tints.
+        constexpr int PactFrames = 13;
+        Sheet("Frames/DeathPact", Numbered(PactFrames), 128, PactFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (PactFrames - 1);
+            const uint8_t a = alphaOf(std::sin(f * Pi) * 1.4f);
+            Painter p(t);
+            p.Ring(64, 64, 56, 4, Rgba{255, 255, 255, a});
+            p.Ring(64, 64, 38, 2, Rgba{255, 255, 255, a});
+            for (int k = 0; k < 5; ++k) {
+                const float g = static_cast<float>(k) * 2 * Pi / 5 + f * Pi / 2;
+                p.Diamond(64 + 47 * std::cos(g), 64 + 47 * std::sin(g), 7, 7, Rgba{255, 255, 255, a},
+                          Rgba{200, 200, 200, a});
+            }
+        });
+        // The echo's light and the dragon that rises from it.
+        Texture echo("Effect/LightEcho", 128, 128);
+        {
+            Painter p(echo);
+            for (int k = 0; k < 4; ++k) {
+                const float a = static_cast<float>(k) * Pi / 2 + Pi / 4;
+                line(p, 64, 64, 64 + 58 * std::cos(a), 64 + 58 * std::sin(a), 3, Rgba{255, 240, 170, 160});
+            }
+            p.Diamond(64, 64, 14, 58, Rgba{255, 250, 210}, Rgba{250, 210, 90});
+            p.Diamond(64, 64, 58, 14, Rgba{255, 250, 210}, Rgba{250, 210, 90});
+            p.Disc(64, 64, 16, White);
+        }
+        Sprite(echo);
+        Texture dragon("Effect/LightEchoDragon", 128, 128);
+        {
+            Painter p(dragon);
+            const Rgba gold{250, 215, 100}, pale{255, 245, 200};
+            // Wings, then a coiled body, then the head with its eyes.
+            p.Diamond(34, 52, 30, 18, pale, gold);
+            p.Diamond(94, 52, 30, 18, pale, gold);
+            for (int k = 0; k < 9; ++k) {
+                const float s = static_cast<float>(k) / 8;
+                p.Disc(64 + 22 * std::sin(s * 2 * Pi), 44 + 70 * s, 12 - 7 * s, gold);
+            }
+            p.Diamond(64, 30, 16, 20, pale, gold);
+            for (const float x : {58.0f, 70.0f}) p.Disc(x, 28, 3, Rgba{200, 60, 30});
+            p.Diamond(54, 12, 3, 8, pale, gold);
+            p.Diamond(74, 12, 3, 8, pale, gold);
+        }
+        Sprite(dragon);
+        // The resuscitation sign: a green cross in a beating glow.
+        constexpr int SignFrames = 13;
+        Sheet("Frames/Resuscitation", Numbered(SignFrames), 96, SignFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (SignFrames - 1);
+            const float beat = 0.5f + 0.5f * std::sin(f * 4 * Pi);
+            Painter p(t);
+            p.Disc(48, 48, 30 + 12 * beat, Rgba{120, 255, 150, alphaOf(0.25f + 0.3f * beat)});
+            p.RoundRect(40, 18, 16, 60, 4, Rgba{90, 230, 120});
+            p.RoundRect(18, 40, 60, 16, 4, Rgba{90, 230, 120});
+            p.RoundRect(44, 22, 8, 52, 3, Rgba{200, 255, 210});
+        });
+        // The dash's speed lines, and its armour.
+        constexpr int DashFrames = 17;
+        Sheet("Frames/Sprint", Numbered(DashFrames), 128, DashFrames, [alphaOf](Texture& t, size_t i) {
+            const float f = static_cast<float>(i) / (DashFrames - 1);
+            Painter p(t);
+            for (int k = 0; k < 7; ++k) {
+                const int y = 10 + 17 * k;
+                const int x = static_cast<int>(std::fmod(static_cast<float>(k * 37) + f * 400, 160.0f)) - 40;
+                p.Rect(x, y, 40 + 8 * (k % 3), 3, Rgba{160, 220, 255, alphaOf(0.8f)});
+            }
+        });
+        Texture armour("Effect/SprintArmour", 128, 128);
+        {
+            Painter p(armour);
+            p.RoundRect(24, 14, 80, 70, 18, Rgba{120, 150, 190});
+            p.Diamond(64, 86, 40, 34, Rgba{120, 150, 190}, Rgba{80, 100, 140});
+            p.RoundRect(34, 24, 60, 56, 14, Rgba{200, 220, 245});
+            p.Diamond(64, 56, 14, 22, Rgba{255, 255, 255}, Rgba{150, 190, 240});
+        }
+        Sprite(armour);
+    }
     // The battle's result, pause and tutorial views' pictures.
     void ResultPictures() {
         constexpr int Side = 96;

@@ -41,7 +41,7 @@ const std::vector<Look>& Looks() {
     static const std::vector<Look> looks = {
         {"TacticalNuke1", "Effect/NukeMark", false, {200, 200}, 18, false},
         {"TacticalNuke2", "Effect/NukeBomb", false, {90, 180}, 18, false},
-        {"DieoutAxe1", "Frames/DieoutAxe", true, {260, 260}, Fps(28, DieoutAxe1Seconds)},
+        {"DieoutAxe1", "Frames/DieoutAxe", true, {320, 320}, Fps(28, DieoutAxe1Seconds)},
         {"Requiem1", "Effect/RequiemLight", false, {420, 420}, 18, false},
         {"Requiem2", "Effect/RequiemWave", false, {RequiemWaveSize, RequiemWaveSize}, 18, false},
         {"Requiem3", "Frames/RequiemNotes", true, {720, 720}, Fps(9, Requiem3Seconds), false},
