@@ -597,8 +597,66 @@ private:
     }
     // The pictures of the one-stage spell effects.
     void SpellEffectPictures() {}
-    // The shots, the wave, the sights and the volleys' pictures.
-    void ShotEffectPictures() {}
+    // The shots, the wave, the sights and the volleys' pictures, white where the templates tint
+    // them. "Frames/OpenFire": the shell (nose down, the effect turns it towards its target) and
+    // then its burst; the volleys' impacts reuse the element hits.
+    void ShotEffectPictures() {
+        constexpr int Frames = 6;
+        Sheet("Frames/OpenFire", Numbered(Frames), 64, Frames, [](Texture& t, size_t i) {
+            Painter p(t);
+            if (i == 0) {
+                p.VerticalFade(28, 6, 8, 30, Rgba{255, 200, 80, 0}, Rgba{255, 200, 80, 200});
+                p.RoundRect(26, 30, 12, 24, 6, Rgba{250, 180, 60});
+                p.Disc(32, 50, 5, Rgba{255, 250, 220});
+                return;
+            }
+            const float f = static_cast<float>(i) / (Frames - 1);
+            const auto alpha = static_cast<uint8_t>(std::lround(255 * (1 - f * 0.75f)));
+            p.Disc(32, 32, 8 + 18 * f, Rgba{240, 110, 30, static_cast<uint8_t>(alpha * 2 / 3)});
+            p.Disc(32, 32, 5 + 10 * f, Rgba{255, 220, 90, alpha});
+            p.Ring(32, 32, 12 + 18 * f, 3, Rgba{255, 240, 200, alpha});
+        });
+        Texture orb("Effect/RandomShot", 48, 48);
+        {
+            Painter p(orb);
+            p.Disc(24, 24, 22, Rgba{255, 255, 255, 60});
+            p.Disc(24, 24, 15, Rgba{255, 255, 255, 140});
+            p.Disc(24, 24, 8, White);
+        }
+        Sprite(orb);
+        // A crescent bulging to the right, the way it sweeps.
+        Texture wave("Effect/StrongShock", 96, 384);
+        {
+            Painter p(wave);
+            for (float s = 0; s <= 1; s += 0.005f) {
+                const float bulge = std::sin(s * 3.14159265f);
+                const float y = 8 + 368 * s, x = 20 + 44 * bulge;
+                p.Disc(x - 8, y, 4 + 12 * bulge, Rgba{255, 255, 255, 50});
+                p.Disc(x, y, 2 + 7 * bulge, Rgba{255, 255, 255, 200});
+            }
+        }
+        Sprite(wave);
+        // The two halves of a sight: "[" with its half of the cross hair, and "]" with the other.
+        for (const bool left : {true, false}) {
+            Texture sight(left ? "Effect/SightLeft" : "Effect/SightRight", 128, 128);
+            Painter p(sight);
+            const int edge = left ? 14 : 108;
+            p.Rect(edge, 20, 6, 88, White);
+            p.Rect(left ? edge : edge - 18, 20, 24, 6, White);
+            p.Rect(left ? edge : edge - 18, 102, 24, 6, White);
+            p.Rect(left ? 30 : 70, 62, 28, 4, White);
+            p.Rect(62, left ? 30 : 70, 4, 28, Rgba{255, 255, 255, 160});
+            Sprite(sight);
+        }
+        Texture spark("Effect/Spark", 32, 32);
+        {
+            Painter p(spark);
+            p.Disc(16, 16, 15, Rgba{255, 255, 255, 70});
+            p.Disc(16, 16, 9, Rgba{255, 255, 255, 170});
+            p.Disc(16, 16, 4, White);
+        }
+        Sprite(spark);
+    }
     // The staged spell effects' pictures. Sheets have as many frames as their templates need for
     // their own lengths (client/battle/effects/staged): a frame count changed here changes a hit time.
     void StagedEffectPictures() {
