@@ -595,8 +595,114 @@ private:
         }
         Sprite(shield);
     }
-    // The pictures of the one-stage spell effects.
-    void SpellEffectPictures() {}
+    // The pictures of the one-stage spell effects: the frost ring and dust that the chain grows
+    // itself, and one sheet per one-template spell (the effects' lengths count these frames).
+    void SpellEffectPictures() {
+        const Rgba ice{150, 220, 255}, gold{255, 214, 90};
+        const auto fading = [](float f, float keep) { return static_cast<uint8_t>(std::lround(255 * (1 - f * keep))); };
+        const auto with = [](Rgba c, uint8_t a) { return Rgba{c.r, c.g, c.b, a}; };
+        // Drawn large: the chain grows it over the whole field.
+        Texture ring("Effect/FrostRing", 256, 256);
+        {
+            Painter p(ring);
+            p.Ring(128, 128, 126, 26, Rgba{120, 200, 255, 90});
+            p.Ring(128, 128, 110, 7, ice);
+            p.Ring(128, 128, 100, 2, Rgba{220, 245, 255, 200});
+            for (int k = 0; k < 12; ++k) {
+                const float a = static_cast<float>(k) * 0.5236f;
+                p.Diamond(128 + 112 * std::cos(a), 128 + 112 * std::sin(a), 6, 14, White, ice);
+            }
+        }
+        Sprite(ring);
+        Texture dust("Effect/FrostDust", 64, 64);
+        {
+            Painter p(dust);
+            for (int k = 0; k < 14; ++k) {
+                const float a = static_cast<float>(k) * 2.4f, r = 6 + 2.0f * static_cast<float>(k);
+                p.Disc(32 + r * std::cos(a), 32 + r * std::sin(a), 2.5f, Rgba{220, 245, 255, 210});
+            }
+        }
+        Sprite(dust);
+        // A hammer dropping onto the target, then the ring of its blow.
+        Sheet("Frames/FlyHammer", Numbered(9), 64, 9, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 8;
+            if (i < 5) {
+                const int y = static_cast<int>(std::lround(4 + 30 * f * 2));
+                p.Rect(29, y + 12, 6, 20, Rgba{140, 90, 50});
+                p.RoundRect(16, y, 32, 14, 3, Rgba{200, 205, 215});
+            } else {
+                const float g = (f - 0.5f) * 2;
+                p.Ring(32, 44, 8 + 20 * g, 4, with(gold, fading(g, 0.8f)));
+                p.RoundRect(16, 32, 32, 14, 3, with(Rgba{200, 205, 215}, fading(g, 1)));
+            }
+        });
+        // A dark moon closing over a light one, its corona flaring out.
+        Sheet("Frames/GodEclipse", Numbered(10), 128, 10, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 9;
+            p.Ring(64, 64, 40 + 22 * f, 6 + 8 * f, with(Rgba{255, 180, 80}, fading(f, 0.7f)));
+            p.Disc(64, 64, 38, with(gold, fading(f, 0.5f)));
+            p.Disc(64 + 40 * (1 - std::min(1.f, f * 1.6f)), 64, 37, Rgba{40, 20, 60, fading(f, 0.4f)});
+        });
+        // A zig-zag bolt that flickers and thins.
+        Sheet("Frames/ThunderRun", Numbered(7), 64, 7, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 6;
+            const float xs[] = {38, 24, 40, 22, 34};
+            const uint8_t a = i % 2 ? 170 : 255;
+            for (int k = 0; k < 4; ++k)
+                for (float s = 0; s <= 1; s += 0.05f) {
+                    const float x = xs[k] + (xs[k + 1] - xs[k]) * s, y = 16.f * (static_cast<float>(k) + s);
+                    p.Disc(x, y, 4.5f * (1 - f * 0.6f), Rgba{255, 250, 170, a});
+                    p.Disc(x, y, 2, Rgba{255, 255, 255, a});
+                }
+        });
+        // A fireball swelling into a blast.
+        Sheet("Frames/Pyroblast", Numbered(9), 128, 9, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 8;
+            p.Disc(64, 64, 14 + 44 * f, Rgba{226, 60, 48, fading(f, 0.8f)});
+            p.Disc(64, 64, 10 + 30 * f, Rgba{255, 150, 40, fading(f, 0.7f)});
+            p.Disc(64, 64, 6 + 14 * f, Rgba{255, 240, 160, fading(f, 0.6f)});
+            if (i >= 4) p.Ring(64, 64, 30 + 32 * f, 5, Rgba{255, 200, 90, fading(f, 0.9f)});
+        });
+        // Stones rising across the enemy row and cracking.
+        Sheet("Frames/Petrify", Numbered(10), 128, 10, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 9;
+            const uint8_t a = fading(std::max(0.f, f - 0.6f) * 2.5f, 0.9f);
+            for (int k = 0; k < 5; ++k) {
+                const float x = 14 + 25 * static_cast<float>(k), h = (10 + 8 * static_cast<float>(k % 2)) * std::min(1.f, f * 2);
+                p.Diamond(x, 90 - h, 11, h + 1, Rgba{190, 185, 175, a}, Rgba{110, 105, 100, a});
+            }
+            if (i >= 5)
+                for (float s = 0; s < 1; s += 0.04f) p.Disc(20 + 88 * s, 84 - 10 * std::sin(s * 12), 1.2f, Rgba{60, 55, 50, a});
+        });
+        // A golden ward that rises and pulses.
+        Sheet("Frames/PietyWard", Numbered(13), 128, 13, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 12;
+            const float pulse = 1 + 0.08f * std::sin(f * 12.566f);
+            p.Disc(64, 64, 50 * pulse, Rgba{255, 230, 140, static_cast<uint8_t>(fading(f, 0.6f) / 3)});
+            p.Ring(64, 64, 54 * pulse, 5, with(gold, fading(f, 0.7f)));
+            p.Ring(64, 64, 40 * pulse, 2, Rgba{255, 255, 255, fading(f, 0.7f)});
+            for (int k = 0; k < 4; ++k) {
+                const float a = static_cast<float>(k) * 1.5708f + f;
+                p.Diamond(64 + 47 * pulse * std::cos(a), 64 + 47 * pulse * std::sin(a), 5, 8, White, gold);
+            }
+        });
+        // Red shout rings spreading from the middle.
+        Sheet("Frames/WarCry", Numbered(10), 128, 10, [&](Texture& t, size_t i) {
+            Painter p(t);
+            const float f = static_cast<float>(i) / 9;
+            for (int k = 0; k < 3; ++k) {
+                const float g = std::fmod(f + static_cast<float>(k) / 3, 1.f);
+                p.Ring(64, 64, 10 + 52 * g, 6 * (1 - g) + 2, Rgba{240, 80, 50, fading(g, 0.9f)});
+            }
+            p.Disc(64, 64, 12, Rgba{255, 200, 120, fading(f, 0.8f)});
+        });
+    }
     // The shots, the wave, the sights and the volleys' pictures, white where the templates tint
     // them. "Frames/OpenFire": the shell (nose down, the effect turns it towards its target) and
     // then its burst; the volleys' impacts reuse the element hits.
