@@ -82,7 +82,7 @@ void LostPopView::RegisterTemplate(Resources& resources) {
 
         Node& stars = ViewTweens::Child(engine, panel, "StarPanel");
         RectTransform& starsRect = RectTransform::Of(stars);
-        starsRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 110}, {0, -130});
+        starsRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 110}, {0, -140});
         ResultTemplates::StarRow(engine, stars, 3, 55);
         view.StarPanel = starsRect;
 
@@ -109,7 +109,7 @@ void LostPopView::RegisterTemplate(Resources& resources) {
 
         Node& pvp = ViewTweens::Child(engine, panel, "PVPTipRect");
         RectTransform& pvpRect = RectTransform::Of(pvp);
-        pvpRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 260}, {0, -110});
+        pvpRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 260}, {0, -180});
         ResultTemplates::Line(engine, pvp, "TipText", 40, 24).text("调整阵容、提升英雄后再来挑战吧");
         ResultTemplates::Line(engine, pvp, "TipText2", 110, 22).text("竞技场每天都可以重新挑战");
         pvp.SetActive(false);

@@ -149,8 +149,11 @@ TEST_F(WinViewTest, StarsPop04sApartAndTheRoutineGoesOnHalfASecondAfterTheLast) 
                 EXPECT_NEAR(line.starsAt[i], c.popsAt[i], 0.06);
         }
         EXPECT_NEAR(line.coinsAt, c.goesOnAt, 0.06);
+        // Closed before its end, it still lets the level-up pop-up show.
+        Root()->PreventPopLevelUp(true);
         view->Close();
         Wait(0.5);
+        EXPECT_FALSE(Root()->PreventPopLevelUp());
     }
 }
 
