@@ -228,11 +228,21 @@ TexturePtr PictureCodec::DecodeFile(const std::string& path) {
     return Decode(bytes, path);
 }
 
-std::vector<uint8_t> PictureCodec::EncodePng(const Texture& texture) {
+std::vector<uint8_t> PictureCodec::EncodePng(const Texture& texture, bool alpha) {
     std::vector<uint8_t> out;
     if (!texture.Surface()) return out;
+    // The encoder writes a surface without an alpha mask as RGB.
+    SDL_Surface* rgb = alpha ? nullptr : SDL_ConvertSurfaceFormat(texture.Surface(), SDL_PIXELFORMAT_RGB24, 0);
+    if (!alpha && !rgb) {
+        EngineLog::Warning(std::string("PNG encoding failed: ") + SDL_GetError());
+        return out;
+    }
+    SDL_Surface* source = rgb ? rgb : texture.Surface();
     SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return out;
+    if (!rw) {
+        SDL_FreeSurface(rgb);
+        return out;
+    }
     struct Sink {
         std::vector<uint8_t>* bytes;
     } sink{&out};
@@ -253,15 +263,16 @@ std::vector<uint8_t> PictureCodec::EncodePng(const Texture& texture) {
         SDL_FreeRW(ctx);
         return 0;
     };
-    if (IMG_SavePNG_RW(texture.Surface(), rw, 1) != 0) {
+    if (IMG_SavePNG_RW(source, rw, 1) != 0) {
         EngineLog::Warning(std::string("PNG encoding failed: ") + IMG_GetError());
         out.clear();
     }
+    SDL_FreeSurface(rgb);
     return out;
 }
 
-bool PictureCodec::SavePng(const Texture& texture, const std::string& path) {
-    std::vector<uint8_t> png = EncodePng(texture);
+bool PictureCodec::SavePng(const Texture& texture, const std::string& path, bool alpha) {
+    std::vector<uint8_t> png = EncodePng(texture, alpha);
     if (png.empty()) return false;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));

@@ -19,9 +19,9 @@ public:
     // `name` names the texture and the log line.
     static TexturePtr Decode(std::span<const uint8_t> bytes, const std::string& name);
     static TexturePtr DecodeFile(const std::string& path);
-    // Empty on failure.
-    static std::vector<uint8_t> EncodePng(const Texture& texture);
-    static bool SavePng(const Texture& texture, const std::string& path);
+    // Empty on failure. Without `alpha` the picture is written as opaque 24-bit RGB.
+    static std::vector<uint8_t> EncodePng(const Texture& texture, bool alpha = true);
+    static bool SavePng(const Texture& texture, const std::string& path, bool alpha = true);
 
     // Width and height from a PNG or JPEG header; false when the header is not one of them.
     static bool ReadSize(std::span<const uint8_t> bytes, int& width, int& height);

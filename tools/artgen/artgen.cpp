@@ -1006,8 +1006,43 @@ private:
                 if (inside) p.Rect(x, y, 1, 1, c);
             }
     }
-    // The spell pop-up's, the arena win's and the hidden-shop notice's pictures.
-    void SideViewPictures() {}
+    // The spell pop-up's, the arena win's and the hidden-shop notice's pictures: the two hidden
+    // shops' buildings (an airship, a void crystal) and the arena share picture's background.
+    void SideViewPictures() {
+        Texture ship("HiddenStore/Airship", 220, 150);
+        {
+            Painter p(ship);
+            p.RoundRect(40, 10, 140, 70, 34, Rgba{200, 90, 70});
+            for (int x = 64; x < 170; x += 26) p.Rect(x, 14, 4, 62, Rgba{160, 60, 50});
+            p.Rect(70, 80, 6, 22, Rgba{90, 60, 40});
+            p.Rect(144, 80, 6, 22, Rgba{90, 60, 40});
+            p.RoundRect(56, 100, 108, 36, 12, Rgba{140, 95, 55});
+            p.Rect(56, 100, 108, 8, Rgba{180, 130, 80});
+            for (int x = 72; x < 160; x += 28) p.Disc(static_cast<float>(x), 120, 7, Rgba{250, 230, 140});
+            p.Diamond(196, 46, 16, 26, Rgba{220, 220, 230}, Rgba{150, 150, 160});
+        }
+        Sprite(ship);
+        Texture crystal("HiddenStore/VoidCrystal", 160, 170);
+        {
+            Painter p(crystal);
+            p.Disc(80, 80, 70, Rgba{120, 60, 200, 90});
+            p.Diamond(80, 78, 44, 70, Rgba{210, 170, 255}, Rgba{90, 40, 170});
+            p.Diamond(80, 70, 18, 30, Rgba{245, 235, 255}, Rgba{170, 130, 240});
+            p.RoundRect(36, 146, 88, 20, 8, Rgba{80, 70, 90});
+        }
+        Sprite(crystal);
+        // 2:3, the share picture's shape: a crest in the upper part, a dark band along the bottom.
+        Texture share("Arena/ShareBackground", 160, 240);
+        {
+            Painter p(share);
+            p.VerticalFade(0, 0, 160, 240, Rgba{40, 30, 90}, Rgba{150, 70, 60});
+            p.Disc(80, 75, 36, Rgba{250, 200, 80, 70});
+            p.Ring(80, 75, 36, 2, Rgba{250, 220, 120, 160});
+            p.Diamond(80, 75, 20, 27, Rgba{255, 230, 140}, Rgba{210, 150, 50});
+            p.Rect(0, 195, 160, 45, Rgba{20, 18, 40, 200});
+        }
+        Sprite(share);
+    }
     // The battle tutorial pages' pictures.
     void TutorialPictures() {}
     static std::vector<std::string> Numbered(int n) {

@@ -1,6 +1,7 @@
 #include "client/battle/results/BattleResults.h"
 
 #include "client/battle/tutorial/GuidePopView.h"
+#include "client/battle/results/ArenaShareScreenShot.h"
 #include "client/battle/results/HiddenStoreMessageView.h"
 #include "client/battle/results/LostPopView.h"
 #include "client/battle/results/PVPWinPopView.h"
@@ -18,6 +19,7 @@ void RegisterTemplates(Platform::Resources& resources) {
     UseSpellPopView::RegisterTemplate(resources);
     GuidePopView::RegisterTemplate(resources);
     HiddenStoreMessageView::RegisterTemplate(resources);
+    ArenaShareScreenShot::RegisterTemplate(resources);
 }
 
 }  // namespace BattleResults

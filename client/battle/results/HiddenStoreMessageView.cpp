@@ -1,7 +1,11 @@
 #include "client/battle/results/HiddenStoreMessageView.h"
 
+#include "client/battle/gems/ViewTweens.h"
 #include "client/battle/results/ResultTemplates.h"
+#include "client/ui/resources/ResourceLoader.h"
+#include "client/ui/views/ViewTemplates.h"
 #include "platform/engine/Routine.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace Platform;
 
@@ -12,20 +16,34 @@ Routine CloseAfter(Ref<HiddenStoreMessageView> view, double seconds) {
 }
 }  // namespace
 
-void HiddenStoreMessageView::Setup(int, const std::string& message) {
+void HiddenStoreMessageView::Setup(int sprite, const std::string& message) {
+    if (Image* icon = Icon.Get()) {
+        const bool known = sprite >= 0 && static_cast<size_t>(sprite) < Buildings.size() && Buildings[sprite];
+        icon->sprite(known ? Buildings[static_cast<size_t>(sprite)] : nullptr);
+        if (known) icon->SetNativeSize();
+        icon->GetNode().SetActive(known);
+    }
     if (Text* text = Message.Get()) text->text(message);
 }
 
 void HiddenStoreMessageView::OnShowed() {
     PopView::OnShowed();
-    StartRoutine(CloseAfter(Ref<HiddenStoreMessageView>(this), 2.0));
+    StartRoutine(CloseAfter(Ref<HiddenStoreMessageView>(this), ShowSeconds));
 }
 
 void HiddenStoreMessageView::RegisterTemplate(Resources& resources) {
     resources.AddTemplate(std::string("PopView/") + Name, [](Engine& engine, Node& root) {
         HiddenStoreMessageView& view = root.AddComponent<HiddenStoreMessageView>();
-        Node& panel = ResultTemplates::Panel(engine, root, view, Name, "神秘商店", {540, 340}, false);
-        view.Message = ResultTemplates::Line(engine, panel, "Message", 120, 28);
-        ResultTemplates::LeaveButtons(engine, root, panel, view);
+        Node& panel = ResultTemplates::Panel(engine, root, view, Name, "神秘商店", {540, 420}, false);
+        for (const char* name : {"HiddenStore/Airship", "HiddenStore/VoidCrystal"})
+            view.Buildings.push_back(ResourceLoader::LoadSprite(name));
+        Node& icon = ViewTweens::Child(engine, panel, "Icon");
+        RectTransform::Of(icon).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 160}, {0, 10});
+        Image& image = icon.AddComponent<Image>();
+        image.raycastTarget = false;
+        view.Icon = image;
+        Text& message = ViewTemplates::Label(engine, panel, "Message", "", 28);
+        RectTransform::Of(message.GetNode()).Set({0, 0}, {1, 0}, {0.5f, 0}, {-60, 70}, {0, 30});
+        view.Message = message;
     });
 }
