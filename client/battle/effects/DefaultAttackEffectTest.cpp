@@ -11,6 +11,7 @@
 #include "client/battle/effects/DefaultAttackEffect.h"
 #include "client/battle/effects/EffectFactory.h"
 #include "client/battle/effects/EffectTestScene.h"
+#include "client/ui/animation/EmptyAnimation.h"
 #include "client/ui/animation/TweenAnimation.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/engine/Node.h"
@@ -190,6 +191,47 @@ TEST_F(DefaultAttackTest, WithoutTheMarkerTemplateTheHitsStillComeAndReaimingWar
     ExpectAt(next.raised.hits, {Frame});
     EXPECT_EQ(std::count(warnings.begin(), warnings.end(), AimEffect::NoAnimationWarning), 4)
         << "both markers re-aimed for the second hit and again for the next attack";
+}
+
+// The scene's one default attack effect: a later default attack moves the standing markers (its
+// first hit at 0.35 s, not 0.5 s), and the scene clears them at the end of a round, before an
+// enemy's attack and before a hero's active spell.
+TEST_F(DefaultAttackTest, TheSceneKeepsOneDefaultAttackAndClearsItsMarkers) {
+    const auto markers = [this] {
+        int n = 0;
+        for (EmptyAnimation* a : t.FindAll<EmptyAnimation>())
+            if (a->GetNode().ActiveInHierarchy() && a->GetNode().Find("Left")) ++n;
+        return n;
+    };
+    // The first hit's moment after the scene played the attack; the attack runs to its end.
+    const auto play = [this](G::Member& actor, Ptr<G::SpellInfo> spell, std::vector<G::Member*> targets) {
+        const double start = Now();
+        auto controller = Scene().PlayAttackAnimation(Attack(actor, std::move(spell), std::move(targets)));
+        double first = -1;
+        controller->Hit.Subscribe([&](const G::AttackAnimationController&, const G::AnimationHitEventArgs&) {
+            if (first < 0) first = Now() - start;
+        });
+        for (int i = 0; i < 600 && !controller->IsCompleted(); ++i) t.Step(1);
+        EXPECT_TRUE(controller->IsCompleted());
+        return first;
+    };
+    const auto attack = [] { return Spell("Attack", G::TriggerType::Default); };
+
+    EXPECT_NEAR(play(*hero, attack(), {foes[0], foes[1]}), 0.5, Slack);
+    EXPECT_EQ(markers(), 2);
+    EXPECT_NEAR(play(*hero, attack(), {foes[2]}), 0.35, Slack) << "the kept effect moved its markers";
+    EXPECT_EQ(markers(), 1);
+    Scene().OnEndRound();
+    EXPECT_EQ(markers(), 0) << "cleared at the end of the round";
+    EXPECT_NEAR(play(*hero, attack(), {foes[0]}), 0.5, Slack) << "new markers after the round";
+
+    EXPECT_EQ(markers(), 1);
+    play(*foes[1], attack(), {hero});
+    EXPECT_EQ(markers(), 0) << "cleared before an enemy's attack";
+    play(*hero, attack(), {foes[0], foes[1]});
+    EXPECT_EQ(markers(), 2);
+    play(*hero, Spell("NoSuchBolt", G::TriggerType::Active), {foes[0]});
+    EXPECT_EQ(markers(), 0) << "cleared before a hero's active spell";
 }
 
 // The markers closing over two enemies, a third of the way in.

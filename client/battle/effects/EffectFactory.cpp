@@ -128,14 +128,24 @@ Model::Ptr<BuffEffect> EffectFactory::CreateBuffEffect(const Model::Ptr<BuffActi
     return std::make_shared<BuffEffect>(action, controller);
 }
 
+namespace {
+uint64_t animationsTaken = 0;
+}  // namespace
+
 TweenAnimation* EffectFactory::CreateAnimation(const std::string& key) {
     PoolManager& pool = PoolManager::Pool();
-    if (TweenAnimation* instance = pool.Instantiate<TweenAnimation>(key)) return instance;
-    TweenAnimation* prefab = ResourceLoader::Load<TweenAnimation>(key);
-    if (!prefab) return nullptr;
-    pool.RegisterPrefab(key, *prefab);
-    return pool.Instantiate<TweenAnimation>(key);
+    TweenAnimation* instance = pool.Instantiate<TweenAnimation>(key);
+    if (!instance) {
+        TweenAnimation* prefab = ResourceLoader::Load<TweenAnimation>(key);
+        if (!prefab) return nullptr;
+        pool.RegisterPrefab(key, *prefab);
+        instance = pool.Instantiate<TweenAnimation>(key);
+    }
+    if (instance) ++animationsTaken;
+    return instance;
 }
+
+uint64_t EffectFactory::AnimationsTaken() { return animationsTaken; }
 
 void EffectFactory::PlaySound(const std::string& name) {
     Platform::AudioClipPtr clip = ResourceLoader::Load<Platform::AudioClip>(name);

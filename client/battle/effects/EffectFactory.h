@@ -3,6 +3,7 @@
 // through a registry from the classes' dotted full names ("Zentro.Glimmark.Effects.FireBallEffect")
 // to constructors with the kind's arguments; names not registered fall back to the generic
 // classes. Also hands out the pooled effect templates and plays effect sounds.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,6 +81,9 @@ public:
     // A pooled instance of the effect template of that name (registered with the pool on first
     // use), or null when neither the pool nor the resources know it.
     static TweenAnimation* CreateAnimation(const std::string& key);
+    // How many instances CreateAnimation has handed out in this process: the benchmarks tell the
+    // frames that take templates by it.
+    static uint64_t AnimationsTaken();
     // The clip of exactly that name at volume 1; a missing clip plays nothing.
     static void PlaySound(const std::string& name);
 
