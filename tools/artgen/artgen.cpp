@@ -722,14 +722,17 @@ private:
             p.Disc(32, 32, 5 + 10 * f, Rgba{255, 220, 90, alpha});
             p.Ring(32, 32, 12 + 18 * f, 3, Rgba{255, 240, 200, alpha});
         });
-        Texture orb("Effect/RandomShot", 48, 48);
-        {
-            Painter p(orb);
-            p.Disc(24, 24, 22, Rgba{255, 255, 255, 60});
-            p.Disc(24, 24, 15, Rgba{255, 255, 255, 140});
-            p.Disc(24, 24, 8, White);
-        }
-        Sprite(orb);
+        // A white core in two soft rings: the random shot's orb and the volleys' spark.
+        const auto softDot = [this](const char* name, int side, float core) {
+            Texture t(name, side, side);
+            Painter p(t);
+            const float c = static_cast<float>(side) / 2;
+            p.Disc(c, c, c - 1, Rgba{255, 255, 255, 65});
+            p.Disc(c, c, (c + core) / 2, Rgba{255, 255, 255, 150});
+            p.Disc(c, c, core, White);
+            Sprite(t);
+        };
+        softDot("Effect/RandomShot", 48, 8);
         // A crescent bulging to the right, the way it sweeps.
         Texture wave("Effect/StrongShock", 96, 384);
         {
@@ -754,14 +757,7 @@ private:
             p.Rect(62, left ? 30 : 70, 4, 28, Rgba{255, 255, 255, 160});
             Sprite(sight);
         }
-        Texture spark("Effect/Spark", 32, 32);
-        {
-            Painter p(spark);
-            p.Disc(16, 16, 15, Rgba{255, 255, 255, 70});
-            p.Disc(16, 16, 9, Rgba{255, 255, 255, 170});
-            p.Disc(16, 16, 4, White);
-        }
-        Sprite(spark);
+        softDot("Effect/Spark", 32, 4);
     }
     // The staged spell effects' pictures. Sheets have as many frames as their templates need for
     // their own lengths (client/battle/effects/staged): a frame count changed here changes a hit time.

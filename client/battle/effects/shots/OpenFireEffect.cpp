@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/actions/AttackAction.h"
-#include "battle/spells/Targets.h"
 #include "battle/units/Member.h"
 #include "client/battle/effectlayer/BattleEffectLayer.h"
 #include "client/battle/effectlayer/EffectUtility.h"
@@ -71,11 +70,7 @@ void OpenFireEffect::PlayToEnemy() { Start(DoPlayToEnemy(Self())); }
 Routine OpenFireEffect::DoPlayToEnemy(Keep) {
     // No dark background here, so no light one at the end.
     co_await DoLaunchAnimation();
-    const std::vector<Model::Ptr<Target>> targets = Attack()->Targets()->TargetList();
-    std::vector<Model::Ptr<Member>> members;
-    for (const Model::Ptr<Target>& target : targets)
-        if (target && target->Member()) members.push_back(target->Member()->SharedFromThis());
-    shotCount = static_cast<int>(members.size());
+    const std::vector<Model::Ptr<Member>> members = TakeAim();
     if (members.empty()) {
         RaiseCompleted();
         co_return;

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/actions/AttackAction.h"
-#include "battle/spells/Targets.h"
 #include "battle/units/Member.h"
 #include "client/battle/effectlayer/BattleEffectLayer.h"
 #include "client/battle/effectlayer/EffectUtility.h"
@@ -66,11 +65,7 @@ void RandomShootEffect::PlayToEnemy() { Start(DoPlayToEnemy(Self())); }
 Routine RandomShootEffect::DoPlayToEnemy(Keep) {
     DoDarkBackground();
     co_await DoLaunchAnimation();
-    const std::vector<Model::Ptr<Target>> targets = Attack()->Targets()->TargetList();
-    std::vector<Model::Ptr<Member>> members;
-    for (const Model::Ptr<Target>& target : targets)
-        if (target && target->Member()) members.push_back(target->Member()->SharedFromThis());
-    shotCount = static_cast<int>(members.size());
+    const std::vector<Model::Ptr<Member>> members = TakeAim();
     if (members.empty()) {
         RaiseCompleted();
         co_return;

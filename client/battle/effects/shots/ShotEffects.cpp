@@ -48,11 +48,11 @@ void BuildVolley(Engine& engine, Node& root, const Volley& v) {
     particles.main.startSize = 0.35f;
     particles.main.startColor = v.tint;
     particles.main.gravityModifier = 1.5f;
-    particles.main.maxParticles = 64;
+    particles.main.maxParticles = 96;
     // The effect starts each use itself.
     particles.main.playOnAwake = false;
-    particles.emission.rateOverTime = 40;
-    particles.emission.burstCount = 10;
+    particles.emission.rateOverTime = 60;
+    particles.emission.burstCount = 16;
     particles.collision.enabled = true;
     particles.randomSeed = v.seed;
     particles.sprite = ResourceLoader::LoadSprite("Effect/Spark");

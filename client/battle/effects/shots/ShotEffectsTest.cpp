@@ -405,7 +405,7 @@ TEST_F(ShotEffectsTest, ShotsAndAVolleyMidEffectLookRight) {
         }
     });
     Play("Starfall", {&a, &b, &c}, nullptr, [&](double since) {
-        if (!shotTwo && since > Launch + 0.4) {
+        if (!shotTwo && since > Launch + 0.5) {
             t.Screenshot("battle_effect_starfall.png");
             shotTwo = true;
         }

@@ -20,6 +20,14 @@ void ShotVolleyEffect::RemoveShot() {
     if (shotCount-- <= 1) RaiseCompleted();
 }
 
+std::vector<Model::Ptr<Member>> ShotVolleyEffect::TakeAim() {
+    std::vector<Model::Ptr<Member>> members;
+    for (const Model::Ptr<Target>& target : Attack()->Targets()->TargetList())
+        if (target && target->Member()) members.push_back(target->Member()->SharedFromThis());
+    shotCount = static_cast<int>(members.size());
+    return members;
+}
+
 RoutineHandle ShotVolleyEffect::DoPlayToAlly(const std::string& flashKey) {
     return Start(FlashRoutine(Self(), flashKey));
 }

@@ -2,6 +2,7 @@
 // What the two shot volleys share: the count of shots still in flight, whose last arrival
 // completes the attack, and the enemy caster's flash over the field per target.
 #include <string>
+#include <vector>
 
 #include "client/battle/effects/ActiveEffect.h"
 
@@ -26,6 +27,9 @@ protected:
     // The enemy's cast: a flash of `flashKey` over the layer and a hit per target, 0.3 s apart,
     // then the completion when the last flash ends.
     Platform::RoutineHandle DoPlayToAlly(const std::string& flashKey);
+
+    // One shot per target entry with a member: their members, and shotCount set to their number.
+    std::vector<Model::Ptr<Member>> TakeAim();
 
     int shotCount = 0;
 
