@@ -64,7 +64,7 @@ void ExpCardHead::ShowLevelUp() {
     text->color = c;
     RectTransform& rect = RectTransform::Of(node);
     rect.anchoredPosition({0, -20});
-    levelUpMove_ = ViewTweens::AnchoredMove(rect, {0, 20}, 1);
+    ViewTweens::AnchoredMove(rect, {0, 20}, 1);
     Ref<Text> ref(text);
     ViewTweens::Alpha(*text, 0, 0.3).SetDelay(0.7).OnComplete([ref] {
         if (Text* t = ref.Get()) t->GetNode().SetActive(false);

@@ -9,7 +9,6 @@
 #include "client/ui/bars/ExpProgress.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
-#include "platform/tween/Tween.h"
 
 class ExpCardHead : public CardHead {
     GLIM_COMPONENT(ExpCardHead)
@@ -51,5 +50,4 @@ private:
 
     Platform::Ref<::ExpProgress> subscribedTo_;
     Platform::SubscriptionId levelUp_ = 0;
-    Platform::Tween levelUpMove_;
 };

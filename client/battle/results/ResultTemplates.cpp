@@ -8,6 +8,7 @@
 #include "client/ui/views/ViewTemplates.h"
 #include "platform/media/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace Platform;
@@ -150,6 +151,33 @@ ExpProgress& ExpBar(Engine& engine, Node& parent, Text& level, bool isPlayer) {
     exp.Level = level;
     exp.Format = "LV.{0}";
     return exp;
+}
+
+WinRows BuildWinRows(Engine& engine, Node& panel, Node& parts) {
+    auto row = [&](const char* name, const std::string& caption, int fontSize, float width, float x, float top) -> Text& {
+        Text& text = Line(engine, panel, name, top, fontSize);
+        text.text(caption);
+        text.alignment(TextAnchor::MiddleLeft);
+        RectTransform::Of(text.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {width, 32}, {x, -top});
+        return text;
+    };
+    Text& level = row("PlayerLevel", "", 24, 110, 50, 206);
+    ExpProgress& exp = ExpBar(engine, panel, level, true);
+    RectTransform::Of(exp.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {370, 22}, {180, -206});
+    row("GoldLabel", "金币", 24, 110, 50, 250);
+    Text& gold = row("GoldText", "+0", 26, 300, 180, 250);
+    gold.color = {1, 0.85f, 0.35f, 1};
+
+    Node& heads = ViewTweens::Child(engine, panel, "AllyHeadContainer");
+    RectTransform& headsRect = RectTransform::Of(heads);
+    headsRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {-20, 170}, {0, -282});
+    GridLayoutGroup& grid = heads.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {112, 170};
+    grid.spacing = {4, 0};
+    grid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
+    grid.constraintCount = 1;
+    grid.childAlignment = TextAnchor::UpperCenter;
+    return {exp, gold, headsRect, ExpCardHead::BuildTemplate(engine, parts)};
 }
 
 GameItem& ItemTemplate(Engine& engine, Node& parent) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/app/standins/GameItem.h"
+#include "client/battle/results/ExpCardHead.h"
 #include "client/ui/bars/ExpProgress.h"
 #include "client/ui/popview/PopView.h"
 #include "client/ui/widgets/Star.h"
@@ -44,6 +45,16 @@ void TopTitle(Platform::Node& panel);
 // An experience bar named "ExpProgress" under `parent`, its level shown in `level` as "LV.{0}";
 // the caller places it.
 ExpProgress& ExpBar(Platform::Engine& engine, Platform::Node& parent, Platform::Text& level, bool isPlayer);
+// The rows both win views open with, from 206 units below the panel's top edge down: the
+// account's level and experience bar, the coins ("+0"), and the row of hero heads, whose hidden
+// head template goes under `parts`.
+struct WinRows {
+    ExpProgress& exp;
+    Platform::Text& gold;
+    Platform::RectTransform& heads;
+    ExpCardHead& head;
+};
+WinRows BuildWinRows(Platform::Engine& engine, Platform::Node& panel, Platform::Node& parts);
 // A reward item, 72 x 72, built under `parent`: the icon, its border and the count.
 GameItem& ItemTemplate(Platform::Engine& engine, Platform::Node& parent);
 

@@ -10,11 +10,9 @@
 #include "client/battle/gems/ViewTweens.h"
 #include "client/battle/results/BattleLeaveButtons.h"
 #include "client/battle/results/ResultTemplates.h"
-#include "client/ui/bars/ProgressBar.h"
 #include "client/ui/core/ViewSystem.h"
 #include "client/ui/language/Language.h"
 #include "client/ui/views/MessageBox.h"
-#include "client/ui/views/ViewTemplates.h"
 #include "dataengine/HttpUserFriend.h"
 #include "model/account/ProviderManage.h"
 #include "model/core/Format.h"
@@ -212,41 +210,15 @@ void WinPopView::RegisterTemplate(Resources& resources) {
         ResultTemplates::TopTitle(panel);
         view.Stars = ResultTemplates::StarRow(engine, panel, 3, 130);
 
-        // The account's level and experience.
-        Text& level = ResultTemplates::Line(engine, panel, "PlayerLevel", 206, 24);
-        level.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(level.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {110, 32}, {50, -206});
-        ::ExpProgress& exp = ResultTemplates::ExpBar(engine, panel, level, true);
-        RectTransform::Of(exp.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {370, 22}, {180, -206});
-        view.ExpProgress = exp;
-
-        Text& coin = ResultTemplates::Line(engine, panel, "GoldLabel", 250, 24);
-        coin.text("金币");
-        coin.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(coin.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {110, 32}, {50, -250});
-        Text& gold = ResultTemplates::Line(engine, panel, "GoldText", 250, 26);
-        gold.text("+0");
-        gold.color = {1, 0.85f, 0.35f, 1};
-        gold.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(gold.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {300, 32}, {180, -250});
-        view.GoldText = gold;
-
         // Hidden parts the view copies: a hero head and a reward item.
         Node& parts = ViewTweens::Child(engine, root, "Templates");
         parts.SetActive(false);
-        view.CardHead = ExpCardHead::BuildTemplate(engine, parts);
+        const ResultTemplates::WinRows rows = ResultTemplates::BuildWinRows(engine, panel, parts);
+        view.ExpProgress = rows.exp;
+        view.GoldText = rows.gold;
+        view.AllyHeadContainer = rows.heads;
+        view.CardHead = rows.head;
         view.Item = ResultTemplates::ItemTemplate(engine, parts);
-
-        Node& heads = ViewTweens::Child(engine, panel, "AllyHeadContainer");
-        RectTransform& headsRect = RectTransform::Of(heads);
-        headsRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {-20, 170}, {0, -282});
-        GridLayoutGroup& headGrid = heads.AddComponent<GridLayoutGroup>();
-        headGrid.cellSize = {112, 170};
-        headGrid.spacing = {4, 0};
-        headGrid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
-        headGrid.constraintCount = 1;
-        headGrid.childAlignment = TextAnchor::UpperCenter;
-        view.AllyHeadContainer = headsRect;
 
         Text& rewards = ResultTemplates::Line(engine, panel, "ItemTitle", 440, 24);
         rewards.text("获得物品");
