@@ -14,7 +14,7 @@ namespace {
 using namespace BattleTesting;
 using BattleStandInsTest = StandInBattleTest;
 
-TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonLeftLostRetriedAndLeftFromThePause) {
+TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonLeftLostRetriedRestartedAndLeftFromThePause) {
     StartInTown();
     NavigationManager::Instance().Navigate("Map");
     Platform::Button* first = FirstSubLevel();
@@ -83,13 +83,26 @@ TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonLeftLostRetriedAndLeftFromThePau
     EXPECT_NE(retried, context);
     EXPECT_EQ(retried->RetryUri(), retry);
 
+    // Paused, the battle starts over from the pause view's retry, posting no result.
+    const auto paused = [&](Battle& b, bool canRetry) -> PausePopView* {
+        b.Pause(canRetry);
+        PausePopView* view = nullptr;
+        PumpUntil([&] {
+            view = b.PauseView();
+            return view && view->get_IsEnabled();
+        });
+        return view;
+    };
+    PausePopView* pause = paused(*third, true);
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(TapIn(*pause, "RetryButton"));
+    Battle* fourth = Playing();
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(Seen(kLevelBegin), begun + 4);
+
     // Paused without a retry, then left by the pause view: nothing posted, back on the map.
-    third->Pause(false);
-    PausePopView* pause = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        pause = third->PauseView();
-        return pause && pause->get_IsEnabled();
-    }));
+    pause = paused(*fourth, false);
+    ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(pause->RetryButton->GetNode().ActiveSelf());
     const size_t listed = Seen(kLevels);
     ASSERT_TRUE(TapIn(*pause, "ExitButton"));
@@ -100,7 +113,7 @@ TEST_F(BattleStandInsTest, ALevelFromTheMapIsWonLeftLostRetriedAndLeftFromThePau
     EXPECT_EQ(Scene<Battle>(), nullptr);
     EXPECT_EQ(BattleContext::Current(), nullptr);
     EXPECT_EQ(Seen(kLevelEnd), ended + 2);
-    EXPECT_EQ(Seen(kLevelBegin), begun + 3);
+    EXPECT_EQ(Seen(kLevelBegin), begun + 4);
 }
 
 TEST_F(BattleStandInsTest, AnArenaFightIsWonAgainstTheFirstOpponentAndLeftToTheArena) {
