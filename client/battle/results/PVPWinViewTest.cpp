@@ -3,6 +3,7 @@
 // claimed once, the picture deleted), including replies that come after the view has closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -135,11 +136,12 @@ TEST_F(PVPWinViewTest, TheRankCountsToItsNewValueInASecondAndAGainOffersTheShare
         }
         t.Stepper().StepSeconds(0.55);
         EXPECT_EQ(view->RankText->Value(), c.end);
-        if (c.begin == 120 && c.end == 95 && c.canShare) t.Screenshot("battle_view_PVPWinPopView.png");
         // Then the buttons fade in and take taps.
         t.Stepper().StepSeconds(1.0);
         EXPECT_TRUE(view->ButtonContainer->interactable);
         EXPECT_FLOAT_EQ(view->ButtonContainer->alpha, 1);
+        EXPECT_NE(std::find(sound.calls.begin(), sound.calls.end(), "sound BGM_WIN"), sound.calls.end());
+        if (c.begin == 120 && c.end == 95 && c.canShare) t.Screenshot("battle_view_PVPWinPopView.png");
 
         // A blank tap closes it.
         const Ref<PopView> ref(view);
