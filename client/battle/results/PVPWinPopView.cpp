@@ -123,14 +123,14 @@ Routine PVPWinPopView::Animate() {
     if (Number* rank = RankText.Get(); rank && session) {
         const Ref<Number> number(rank);
         // Owned by the tween: it may outlive this routine when the view is hidden.
-        auto shown = std::make_shared<float>(static_cast<float>(session->userBeginRank()));
-        const Tween count = Tweens::To<float>([shown] { return *shown; },
-                                              [number, shown](float v) {
-                                                  *shown = v;
-                                                  // Number redraws only when the whole value changes.
-                                                  if (Number* n = number.Get()) n->Value(static_cast<int32_t>(v));
-                                              },
-                                              static_cast<float>(session->userEndRank()), 1)
+        auto shown = std::make_shared<int32_t>(session->userBeginRank());
+        const Tween count = Tweens::To<int32_t>([shown] { return *shown; },
+                                                [number, shown](int32_t v) {
+                                                    *shown = v;
+                                                    // Number redraws only when the value changes.
+                                                    if (Number* n = number.Get()) n->Value(v);
+                                                },
+                                                session->userEndRank(), 1)
                                 .SetTarget(rank->GetNode());
         co_await count;
     }
