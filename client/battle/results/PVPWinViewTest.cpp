@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -241,6 +242,31 @@ TEST_F(PVPWinViewTest, RepliesAfterTheViewClosedTouchNothingOfIt) {
     if (PVPWinPopView* still = ref.Get()) {
         EXPECT_TRUE(Shown(still->ShareRewardPanel));
     }
+}
+
+TEST_F(PVPWinViewTest, TheSharePictureCarriesTheQrPictureOnceTheStoreHasIt) {
+    service.nextCode = "0";  // nothing reported: nothing claimed, the picture stays
+    PVPWinPopView* view = Open(Arena(120, 95, false));
+    ASSERT_NE(view, nullptr);
+    // The QR picture's middle: 150 x 150 units, 30 from the right and 20 above the bottom.
+    auto qrPixel = [&] {
+        const TexturePtr picture = PictureCodec::DecodeFile(File());
+        return picture ? picture->PixelAt(535, 865) : 0u;
+    };
+    const std::string url = "http://127.0.0.1/share-qr.png";
+    data.GameConfig()->ShareQr(url);
+    view->Share();
+    const uint32_t without = qrPixel();
+    ASSERT_NE(without, 0u);
+
+    const std::optional<std::string> file = store->getFileNameByUrl(url);
+    ASSERT_TRUE(file);
+    std::filesystem::copy_file(GLIM_ARTGEN_DIR "/AppIcon.png", *file);
+    ASSERT_TRUE(store->checkFileByUrl(url));
+    view->Share();
+    EXPECT_NE(qrPixel(), without);
+    view->Close();
+    t.Stepper().StepSeconds(0.5);
 }
 
 }  // namespace
