@@ -77,13 +77,15 @@ protected:
             if (PoolManager::Pool().IsInUse(number->GetNode())) ++n;
         return n;
     }
-    bool InUse(const std::string& name) {
+    // The instance of the template now out of the pool, if any.
+    Platform::Node* Shown(const std::string& name) {
         Platform::Node* recycle = &PoolManager::Pool().Recycle();
-        for (TweenAnimation* a : t.FindAll<TweenAnimation>())
-            if (a->GetNode().Name().rfind(name, 0) == 0 && a->GetNode().Parent() != recycle &&
-                PoolManager::Pool().IsInUse(a->GetNode()))
-                return true;
-        return false;
+        for (TweenAnimation* a : t.FindAll<TweenAnimation>()) {
+            Platform::Node& node = a->GetNode();
+            if (node.Name().rfind(name, 0) == 0 && node.Parent() != recycle && PoolManager::Pool().IsInUse(node))
+                return &node;
+        }
+        return nullptr;
     }
 
     // Plays the effect and notes the frame its first number rises in (seconds after Play).
@@ -171,7 +173,7 @@ TEST_F(HitEffectsTest, EachEffectShowsItsNumberAndCompletesAtItsMoment) {
          [&] {
              return With({"PietyWard2", "Effect/Shield", false, {100, 100}}, [&] {
                  Seen seen = PlayBuff<Attach>("PietyWard", hero);
-                 EXPECT_FALSE(InUse("PietyWard2")) << "the other kind is handed back";
+                 EXPECT_FALSE(Shown("PietyWard2")) << "the other kind is handed back";
                  return seen;
              });
          },
@@ -243,7 +245,7 @@ TEST_F(HitEffectsTest, AWarCryBurstOfAnotherKindIsSkipped) {
     attacker = &hero;
     bool shown = false;
     const Seen seen = With({"WarCry2", "Effect/Burst", false, {100, 100}}, [&] {
-        return PlayHit("WarCry", foe, [&](double) { shown = shown || InUse("WarCry2"); });
+        return PlayHit("WarCry", foe, [&](double) { shown = shown || Shown("WarCry2"); });
     });
     EXPECT_FALSE(shown);
     EXPECT_NEAR(seen.numberAt, 0.8, Slack);
@@ -263,12 +265,6 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
     Platform::RectTransform::Of(border).Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {10, -20});
     heroUnit.BorderImage = border.AddComponent<Platform::Image>();
     t.Step(1);
-    auto find = [&](const std::string& name) -> Platform::Node* {
-        Platform::Node* recycle = &PoolManager::Pool().Recycle();
-        for (TweenAnimation* a : t.FindAll<TweenAnimation>())
-            if (a->GetNode().Name().rfind(name, 0) == 0 && a->GetNode().Parent() != recycle) return &a->GetNode();
-        return nullptr;
-    };
     BattleEffectLayer& layer = *EffectUtility::EffectLayer();
     auto near = [](Vec3 a, Vec3 b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
 
@@ -276,7 +272,7 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
         SCOPED_TRACE("poisonous bite: 20 right of and 30 above the enemy, beside it");
         bool looked = false;
         PlayHit("PoisonousBite", foe, [&](double at) {
-            Platform::Node* bite = find("PoisonousBite");
+            Platform::Node* bite = Shown("PoisonousBite");
             if (looked || at < 0.1 || !bite) return;
             looked = true;
             EXPECT_EQ(bite->Parent(), foeUnit.GetNode().Parent());
@@ -292,44 +288,44 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
         bool sawDrop = false, sawRest = false, sawGrown = false;
         PlayHit("BloodSacrifice", foe, [&](double at) {
             const Vec3 u = foeUnit.GetNode().LocalPosition();
-            if (Platform::Node* drop = find("BloodSacrifice3"); drop && !sawDrop) {
+            if (Platform::Node* drop = Shown("BloodSacrifice3"); drop && !sawDrop) {
                 sawDrop = true;
                 EXPECT_EQ(drop->Parent(), foeUnit.GetNode().Parent());
                 EXPECT_TRUE(near(drop->LocalPosition(), {u.x, u.y + 73, 0}));
             }
             // The drop ends at 0.5 s, the outer circle has grown by 0.8 s.
-            if (Platform::Node* outer = find("BloodSacrifice5"); outer && at > 0.85 && !sawGrown) {
+            if (Platform::Node* outer = Shown("BloodSacrifice5"); outer && at > 0.85 && !sawGrown) {
                 sawGrown = true;
                 EXPECT_NEAR(outer->LocalScale().x, 1.3f, 1e-3f);
             }
             if (at < 0.58 || sawRest) return;
-            Platform::Node* eye = find("BloodSacrifice1");
-            Platform::Node* circle = find("BloodSacrifice4");
-            Platform::Node* outer = find("BloodSacrifice5");
+            Platform::Node* eye = Shown("BloodSacrifice1");
+            Platform::Node* circle = Shown("BloodSacrifice4");
+            Platform::Node* outer = Shown("BloodSacrifice5");
             ASSERT_TRUE(eye && circle && outer);
             sawRest = true;
             EXPECT_EQ(eye->Parent(), foeUnit.GetNode().Parent());
             EXPECT_TRUE(near(eye->LocalPosition(), u));
-            for (Platform::Node* onLayer : {circle, outer, find("BloodSacrifice2")}) {
+            for (Platform::Node* onLayer : {circle, outer, Shown("BloodSacrifice2")}) {
                 ASSERT_NE(onLayer, nullptr);
                 EXPECT_EQ(onLayer->Parent(), &layer.GetNode());
                 EXPECT_TRUE(near(onLayer->Position(), foeUnit.GetNode().Position()));
             }
         });
         EXPECT_TRUE(sawDrop && sawRest && sawGrown);
-        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(find("BloodSacrifice" + std::to_string(k))) << "handed back " << k;
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(Shown("BloodSacrifice" + std::to_string(k))) << "handed back " << k;
     }
     {
         SCOPED_TRACE("random shoot's hit is \"RandomShot1\"");
         bool seen = false;
-        PlayHit("RandomShoot", foe, [&](double) { seen = seen || find("RandomShot1"); });
+        PlayHit("RandomShoot", foe, [&](double) { seen = seen || Shown("RandomShot1"); });
         EXPECT_TRUE(seen);
     }
     {
         SCOPED_TRACE("siren song: no picture at all");
         bool seen = false;
         PlayHit("SirenSong", foe, [&](double) {
-            for (int e = 1; e <= 5; ++e) seen = seen || find("Hit" + std::to_string(e) + "Effect");
+            for (int e = 1; e <= 5; ++e) seen = seen || Shown("Hit" + std::to_string(e) + "Effect");
         });
         EXPECT_FALSE(seen);
     }
@@ -351,7 +347,7 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
             SCOPED_TRACE(glow.target == &hero ? "resuscitation on a hero" : "resuscitation on an enemy");
             bool looked = false;
             PlayHit("Resuscitation", *glow.target, [&](double) {
-                Platform::Node* node = find("Resuscitation2");
+                Platform::Node* node = Shown("Resuscitation2");
                 if (looked || !node) return;
                 looked = true;
                 EXPECT_EQ(node->Parent(), glow.parent);
@@ -368,13 +364,13 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
             if (at > 0.6) return;
             masked = masked || layer.EnemyBeatenMask->GetNode().ActiveSelf();
             shaken = shaken || !near(layer.EnemyField->GetNode().LocalPosition(), field);
-            if (Platform::Node* lock = find("SilentArea2")) {
+            if (Platform::Node* lock = Shown("SilentArea2")) {
                 EXPECT_EQ(lock->Parent(), &heroUnit.GetNode());
             }
         });
         EXPECT_TRUE(masked);
         EXPECT_TRUE(shaken);
-        EXPECT_FALSE(find("SilentArea1") || find("SilentArea2")) << "both handed back";
+        EXPECT_FALSE(Shown("SilentArea1") || Shown("SilentArea2")) << "both handed back";
     }
     {
         SCOPED_TRACE("war cry and living armour: on the layer at the member");
@@ -382,7 +378,7 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
              {std::tuple{"WarCry", "WarCry2", false}, std::tuple{"LivingArmor", "LivingArmor", true}}) {
             bool looked = false;
             auto look = [&, picture = picture](double at) {
-                Platform::Node* node = find(picture);
+                Platform::Node* node = Shown(picture);
                 if (looked || at < 0.25 || !node) return;
                 looked = true;
                 EXPECT_EQ(node->Parent(), &layer.GetNode());
@@ -401,7 +397,7 @@ TEST_F(HitEffectsTest, ThePicturesStandWhereTheSpellsPutThem) {
                 PlayHit(spell, hero, look);
             }
             EXPECT_TRUE(looked) << picture;
-            EXPECT_FALSE(find(picture)) << "handed back";
+            EXPECT_FALSE(Shown(picture)) << "handed back";
         }
     }
 }
