@@ -42,7 +42,7 @@ void ResuscitationBeatenEffect::PlayEnemyBeaten() {
 }
 
 // The glow returns itself to the pool when its animation ends.
-Platform::Routine ResuscitationBeatenEffect::Routine(Keep, TweenAnimation* glow) {
+Platform::Routine ResuscitationBeatenEffect::Routine(Keep, Ref<TweenAnimation> glow) {
     Tween played = glow ? glow->Play() : Tween{};
     Platform::WaitUntil ended = WaitFor(played);
     co_await ended;

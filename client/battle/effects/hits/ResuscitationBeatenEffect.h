@@ -2,6 +2,7 @@
 // A member struck by the resuscitation: a glow on a hero's border (a little above its middle) or
 // on an enemy itself, and the number when the glow's animation ends. No mask, no shake.
 #include "client/battle/effects/BeatenEffect.h"
+#include "platform/engine/Ref.h"
 
 namespace Zentro::Glimmark::Effects {
 
@@ -16,7 +17,7 @@ public:
     void PlayEnemyBeaten() override;
 
 private:
-    Platform::Routine Routine(Keep keep, TweenAnimation* glow);
+    Platform::Routine Routine(Keep keep, Platform::Ref<TweenAnimation> glow);
 };
 
 }  // namespace Zentro::Glimmark::Effects
