@@ -230,6 +230,8 @@ TEST_F(GuideViewsTest, TheHeroPageShowsTheFirstCardsHeadAndTheEnemyPageTheAttack
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(ResourceLoader::LoadHead(1), nullptr);
     EXPECT_EQ(hero->Head->sprite(), ResourceLoader::LoadHead(1));
+    Wait(0.3);
+    t.Screenshot("battle_guide_hero_page.png");
 
     view.Setup(6);
     auto* page = dynamic_cast<GuidePage7*>(view.CurrentPage());
