@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "client/app/push/ShareSystem.h"
@@ -34,7 +35,9 @@ constexpr int32_t kHonor = 25;
 
 class PVPWinViewTest : public UiTesting::LoopbackUiTest {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "glim-pvp-win";
+    // Its own per process: ctest runs each case as a process of its own, side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("glim-pvp-win-" + std::to_string(::getpid()));
     ShareService service;
     ShareSystem* share = nullptr;
 

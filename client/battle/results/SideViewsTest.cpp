@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "battle/spells/Spell.h"
@@ -226,7 +227,9 @@ TEST_F(SideViewsTest, TheHiddenShopNoticeClosesItself2sAfterItShowsWithOrWithout
 
 class ArenaShareScreenShotTest : public SideViewsTest {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "glim-arena-share";
+    // Its own per process: ctest runs each case as a process of its own, side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("glim-arena-share-" + std::to_string(::getpid()));
 
     void SetUp() override {
         SideViewsTest::SetUp();
