@@ -31,12 +31,10 @@ constexpr const char* EnemyFlash = "E001";
 
 }  // namespace
 
-TweenAnimation* ChainFrostEffect::TakeAtCaster(const char* key, BattleUnit& caster, Vec2 size) {
-    TweenAnimation* animation = TakeOnLayer(key);
+TweenAnimation* ChainFrostEffect::TakeAtCaster(const char* key, BattleUnit* caster, Vec2 size) {
+    TweenAnimation* animation = TakeAtUnit(key, caster);
     if (!animation) return nullptr;
     Node& node = animation->GetNode();
-    node.SetPosition(caster.GetNode().Position());
-    node.SetLocalScale({1, 1, 1});
     RectTransform::Of(node).sizeDelta(size);
     if (Image* image = node.GetComponent<Image>()) image->color.a = 1;
     return animation;
@@ -57,15 +55,13 @@ void ChainFrostEffect::PlayToEnemy() { Start(HeroRoutine(Self())); }
 void ChainFrostEffect::PlayToAlly() { Start(EnemyRoutine(Self())); }
 
 void ChainFrostEffect::RaiseHits(const std::vector<Model::Ptr<Target>>& group) {
-    for (const Model::Ptr<Target>& target : group)
-        if (target->Member()) Controller()->RaiseHit(target->Member()->SharedFromThis(), 0);
+    for (const Model::Ptr<Target>& target : group) RaiseHit(target->Member(), 0);
 }
 
 void ChainFrostEffect::FrostWave() {
     EffectFactory::PlaySound(Sound);
     BattleUnit* caster = GetUnit(Attack()->Actor());
-    if (!caster) return;
-    if (TweenAnimation* ring = TakeAtCaster(SpellTemplates::FrostRing, *caster, SpellTemplates::FrostRingSize)) {
+    if (TweenAnimation* ring = TakeAtCaster(SpellTemplates::FrostRing, caster, SpellTemplates::FrostRingSize)) {
         Ref<Node> handle(ring->GetNode());
         const auto handBack = [handle] { PoolManager::Pool().Destroy(handle); };
         Tween grow = ViewTweens::Size(RectTransform::Of(ring->GetNode()), RingEnd, RingSeconds);
@@ -75,7 +71,7 @@ void ChainFrostEffect::FrostWave() {
         else
             grow.OnComplete(handBack);
     }
-    if (TweenAnimation* dust = TakeAtCaster(SpellTemplates::FrostDust, *caster, SpellTemplates::FrostDustSize)) {
+    if (TweenAnimation* dust = TakeAtCaster(SpellTemplates::FrostDust, caster, SpellTemplates::FrostDustSize)) {
         Ref<Node> handle(dust->GetNode());
         ViewTweens::Size(RectTransform::Of(dust->GetNode()), DustEnd, DustSeconds).OnComplete([handle] {
             PoolManager::Pool().Destroy(handle);

@@ -42,7 +42,7 @@ private:
     void FrostWave();
     // The template at the caster, at the size it grows from (a pooled instance keeps the size
     // and the fade of its last use).
-    static TweenAnimation* TakeAtCaster(const char* key, BattleUnit& caster, Platform::Vec2 size);
+    static TweenAnimation* TakeAtCaster(const char* key, BattleUnit* caster, Platform::Vec2 size);
 };
 
 }  // namespace Zentro::Glimmark::Effects

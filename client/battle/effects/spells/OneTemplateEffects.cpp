@@ -69,9 +69,6 @@ void OneTemplateEffect::PlayToAlly() {
 Tween OneTemplateEffect::PlaceTemplates(Ref<Node>& placed) {
     const std::string name = spell_.templateName;
     Tween last;
-    const Model::Ptr<Targets>& targets = Attack()->Targets();
-    if (!targets) return last;
-    const std::vector<Model::Ptr<Target>> list = targets->TargetList();
     const auto play = [&](TweenAnimation* animation) {
         if (!animation) return;
         placed = Ref<Node>(animation->GetNode());
@@ -80,20 +77,12 @@ Tween OneTemplateEffect::PlaceTemplates(Ref<Node>& placed) {
     switch (spell_.place) {
         case Place::OnEachTarget:
             // A target without a unit gets no picture; the hits wait for the last one shown.
-            for (const Model::Ptr<Target>& target : list)
-                if (target) play(TakeBeside(name, GetUnit(target->Member()), spell_.at.x, spell_.at.y));
+            if (const Model::Ptr<Targets>& targets = Attack()->Targets())
+                for (const Model::Ptr<Target>& target : std::vector<Model::Ptr<Target>>(targets->TargetList()))
+                    if (target) play(TakeBeside(name, GetUnit(target->Member()), spell_.at.x, spell_.at.y));
             break;
-        case Place::OnFirstTarget:
-            if (!list.empty() && list.front()) play(TakeBeside(name, GetUnit(list.front()->Member())));
-            break;
-        case Place::AtPoint:
-            if (TweenAnimation* animation = TakeOnLayer(name)) {
-                Node& node = animation->GetNode();
-                node.SetLocalScale({1, 1, 1});
-                node.SetLocalPosition({spell_.at.x, spell_.at.y, 0});
-                play(animation);
-            }
-            break;
+        case Place::OnFirstTarget: play(TakeBeside(name, GetUnit(FirstTarget()))); break;
+        case Place::AtPoint: play(TakeAt(name, spell_.at.x, spell_.at.y)); break;
     }
     return last;
 }

@@ -43,8 +43,6 @@ public:
     void PlayToEnemy() override;
     void PlayToAlly() override;
 
-    const OneTemplateSpell& Spell() const { return spell_; }
-
 private:
     Platform::Routine Run(Keep keep);
     Platform::Tween PlaceTemplates(Platform::Ref<Platform::Node>& placed);
