@@ -31,15 +31,6 @@ constexpr const char* EnemyFlash = "E001";
 
 }  // namespace
 
-TweenAnimation* ChainFrostEffect::TakeAtCaster(const char* key, BattleUnit* caster, Vec2 size) {
-    TweenAnimation* animation = TakeAtUnit(key, caster);
-    if (!animation) return nullptr;
-    Node& node = animation->GetNode();
-    RectTransform::Of(node).sizeDelta(size);
-    if (Image* image = node.GetComponent<Image>()) image->color.a = 1;
-    return animation;
-}
-
 void ChainFrostEffect::Play() {
     targetGroups.clear();
     std::map<int32_t, std::vector<Model::Ptr<Target>>> byPriority;
@@ -61,7 +52,7 @@ void ChainFrostEffect::RaiseHits(const std::vector<Model::Ptr<Target>>& group) {
 void ChainFrostEffect::FrostWave() {
     EffectFactory::PlaySound(Sound);
     BattleUnit* caster = GetUnit(Attack()->Actor());
-    if (TweenAnimation* ring = TakeAtCaster(SpellTemplates::FrostRing, caster, SpellTemplates::FrostRingSize)) {
+    if (TweenAnimation* ring = TakeAtUnit(SpellTemplates::FrostRing, caster)) {
         Ref<Node> handle(ring->GetNode());
         const auto handBack = [handle] { PoolManager::Pool().Destroy(handle); };
         Tween grow = ViewTweens::Size(RectTransform::Of(ring->GetNode()), RingEnd, RingSeconds);
@@ -71,7 +62,7 @@ void ChainFrostEffect::FrostWave() {
         else
             grow.OnComplete(handBack);
     }
-    if (TweenAnimation* dust = TakeAtCaster(SpellTemplates::FrostDust, caster, SpellTemplates::FrostDustSize)) {
+    if (TweenAnimation* dust = TakeAtUnit(SpellTemplates::FrostDust, caster)) {
         Ref<Node> handle(dust->GetNode());
         ViewTweens::Size(RectTransform::Of(dust->GetNode()), DustEnd, DustSeconds).OnComplete([handle] {
             PoolManager::Pool().Destroy(handle);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "client/battle/effects/ActiveEffect.h"
-#include "platform/engine/Vector.h"
 
 namespace Zentro::Glimmark {
 class Target;
@@ -40,9 +39,6 @@ private:
     Platform::Routine EnemyRoutine(Keep keep);
     void RaiseHits(const std::vector<Model::Ptr<Target>>& group);
     void FrostWave();
-    // The template at the caster, at the size it grows from (a pooled instance keeps the size
-    // and the fade of its last use).
-    static TweenAnimation* TakeAtCaster(const char* key, BattleUnit* caster, Platform::Vec2 size);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -6,6 +6,8 @@
 #include "client/battle/effects/spells/GenericSpellEffects.h"
 #include "client/battle/effects/spells/OneTemplateEffects.h"
 #include "client/battle/effects/spells/SpellTemplates.h"
+#include "client/ui/pool/GenericEffectPoolItem.h"
+#include "platform/engine/Node.h"
 #include "platform/media/Resources.h"
 
 namespace SpellEffects {
@@ -53,7 +55,11 @@ const std::vector<std::string>& TemplateNames() {
 }
 
 void RegisterTemplates(Platform::Resources& resources) {
-    for (const EffectTemplates::Look& look : Looks()) EffectTemplates::Add(resources, look);
+    for (const EffectTemplates::Look& look : Looks())
+        EffectTemplates::Add(resources, look, [look](Platform::Engine&, Platform::Node& root) {
+            // The chain grows and fades its ring and dust: each hand-out brings back the look.
+            if (!look.frames) root.AddComponent<GenericEffectPoolItem>().Size = look.size;
+        });
 }
 
 }  // namespace SpellEffects

@@ -202,7 +202,14 @@ TEST_F(SpellEffectsTest, ChainFrostSendsOneFrostWaveFromTheCasterPerBounce) {
     const Platform::Vec3 caster = Scene().GetPlayer(hero)->GetNode().Position();
     const Raised raised = Play(attack, [&](double) {
         const std::vector<Platform::Node*> out = InUse(SpellTemplates::FrostRing);
-        if (rings.empty() || rings.back() != out.size()) rings.push_back(out.size());
+        if (rings.empty() || rings.back() != out.size()) {
+            rings.push_back(out.size());
+            // Each wave starts small and opaque, the reused ring too (it ended grown and faded).
+            for (Platform::Node* ring : out) {
+                EXPECT_LT(Platform::RectTransform::Of(*ring).sizeDelta().x, 400);
+                EXPECT_GT(ring->GetComponent<Platform::Image>()->color.a, 0.9f);
+            }
+        }
         for (Platform::Node* ring : out) {
             grown = std::max(grown, Platform::RectTransform::Of(*ring).sizeDelta().x);
             EXPECT_NEAR(ring->Position().x, caster.x, 1e-3);
