@@ -722,17 +722,16 @@ private:
             p.Disc(32, 32, 5 + 10 * f, Rgba{255, 220, 90, alpha});
             p.Ring(32, 32, 12 + 18 * f, 3, Rgba{255, 240, 200, alpha});
         });
-        // A white core in two soft rings: the random shot's orb and the volleys' spark.
-        const auto softDot = [this](const char* name, int side, float core) {
+        // A plain white dot: the random shot's orb and the volleys' spark. (A see-through halo
+        // drawn over the empty picture would come out dark: its colour mixes with the black.)
+        const auto dot = [this](const char* name, int side) {
             Texture t(name, side, side);
             Painter p(t);
             const float c = static_cast<float>(side) / 2;
-            p.Disc(c, c, c - 1, Rgba{255, 255, 255, 65});
-            p.Disc(c, c, (c + core) / 2, Rgba{255, 255, 255, 150});
-            p.Disc(c, c, core, White);
+            p.Disc(c, c, c * 0.6f, White);
             Sprite(t);
         };
-        softDot("Effect/RandomShot", 48, 8);
+        dot("Effect/RandomShot", 48);
         // A crescent bulging to the right, the way it sweeps.
         Texture wave("Effect/StrongShock", 96, 384);
         {
@@ -757,7 +756,7 @@ private:
             p.Rect(62, left ? 30 : 70, 4, 28, Rgba{255, 255, 255, 160});
             Sprite(sight);
         }
-        softDot("Effect/Spark", 32, 4);
+        dot("Effect/Spark", 32);
     }
     // The staged spell effects' pictures. Sheets have as many frames as their templates need for
     // their own lengths (client/battle/effects/staged): a frame count changed here changes a hit time.

@@ -27,7 +27,7 @@ namespace ShotEffects {
 
 namespace {
 
-constexpr Color Violet{0.75f, 0.45f, 1, 1}, Sky{0.6f, 0.85f, 1, 1}, Scarlet{1, 0.3f, 0.25f, 1},
+constexpr Color Violet{0.75f, 0.45f, 1, 1}, Lilac{0.95f, 0.85f, 1, 1}, Sky{0.6f, 0.85f, 1, 1}, Scarlet{1, 0.3f, 0.25f, 1},
     Aqua{0.45f, 0.9f, 1, 1}, Gold{1, 0.88f, 0.45f, 1};
 
 // The volley's emitter on its root (where the effect places it, above the top right) and, on a
@@ -96,7 +96,7 @@ const std::vector<std::string>& TemplateNames() {
 void RegisterTemplates(Resources& resources) {
     EffectTemplates::Add(resources, {OpenFireEffect::ShotTemplate, "Frames/OpenFire", true, {80, 80}, ShotFps});
     EffectTemplates::Add(resources,
-                         {RandomShootEffect::ShotTemplate, "Effect/RandomShot", false, {44, 44}, 18, false, Violet},
+                         {RandomShootEffect::ShotTemplate, "Effect/RandomShot", false, {52, 52}, 18, false, Lilac},
                          AddTrail);
     EffectTemplates::Add(resources,
                          {StrongShockEffect::WaveTemplate, "Effect/StrongShock", false, {120, 480}, 18, false, Sky});

@@ -392,12 +392,13 @@ TEST_F(ShotEffectsTest, EachTemplateCarriesWhatItsEffectTouches) {
         EXPECT_NE(ResourceLoader::Load<Platform::AudioClip>(clip), nullptr) << clip;
 }
 
-// Screenshots mid-effect: OpenFire's shells on their way, and a Starfall shower over two enemies.
+// Screenshots mid-effect: OpenFire's shells on their way, a Starfall shower over the enemies and
+// RandomShoot's orbs with their trails.
 TEST_F(ShotEffectsTest, ShotsAndAVolleyMidEffectLookRight) {
     G::Member& a = Foe({-180, 220});
     G::Member& b = Foe({40, 300});
     G::Member& c = Foe({200, 200});
-    bool shotOne = false, shotTwo = false;
+    bool shotOne = false, shotTwo = false, shotThree = false;
     Play("OpenFire", {&a, &b, &c}, nullptr, [&](double since) {
         if (!shotOne && since > Launch + 0.55) {
             t.Screenshot("battle_effect_openfire.png");
@@ -410,8 +411,15 @@ TEST_F(ShotEffectsTest, ShotsAndAVolleyMidEffectLookRight) {
             shotTwo = true;
         }
     });
+    Play("RandomShoot", {&a, &c, &a}, nullptr, [&](double since) {
+        if (!shotThree && since > Launch + 0.45) {
+            t.Screenshot("battle_effect_randomshoot.png");
+            shotThree = true;
+        }
+    });
     EXPECT_TRUE(shotOne);
     EXPECT_TRUE(shotTwo);
+    EXPECT_TRUE(shotThree);
 }
 
 }  // namespace
