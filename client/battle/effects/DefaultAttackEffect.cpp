@@ -56,6 +56,9 @@ Routine DefaultAttackEffect::Run(Keep) {
         // No hits (or the targets gone between hits): complete, though never inside Play.
         if (!attack || hit >= attack->TotalHit() || Entries(*attack).empty()) {
             if (hit == 0) co_await NextFrame{};
+            // The core plays its next action from the completion: the scene hands this effect the
+            // next default attack's controller, which drops the last hold on this one mid-raise.
+            const Model::Ptr<AttackAnimationController> held = Controller();
             RaiseCompleted();
             co_return;
         }
@@ -68,8 +71,11 @@ Routine DefaultAttackEffect::Run(Keep) {
             aimEffects.back()->Destroy();
             aimEffects.pop_back();
         }
-        for (const Model::Ptr<Target>& entry : entries)
-            if (entry) RaiseHit(entry->Member(), hit);
+        {
+            const Model::Ptr<AttackAnimationController> held = Controller();
+            for (const Model::Ptr<Target>& entry : entries)
+                if (entry) RaiseHit(entry->Member(), hit);
+        }
         std::vector<Tween> shakes;
         for (const Model::Ptr<AimEffect>& aim : aimEffects) {
             aim->Shake();

@@ -234,6 +234,27 @@ TEST_F(DefaultAttackTest, TheSceneKeepsOneDefaultAttackAndClearsItsMarkers) {
     EXPECT_EQ(markers(), 0) << "cleared before a hero's active spell";
 }
 
+// The core plays its next action from the last one's completion, and only the kept effect holds
+// the controller: each next default attack starts inside the previous one's completion.
+TEST_F(DefaultAttackTest, DefaultAttacksStartedFromThePreviousOnesCompletionPlayThrough) {
+    std::vector<Ptr<G::AttackAnimationController>> kept;
+    Platform::Ref<Battle> scene(Scene());
+    std::function<void(int)> next = [&](int left) {
+        auto controller = scene->PlayAttackAnimation(
+            Attack(*hero, Spell("Attack", G::TriggerType::Default), {foes[left % 3], foes[(left + 1) % 3]}));
+        if (left == 0) {
+            kept.push_back(controller);
+            return;
+        }
+        controller->Completed().Subscribe([&next, left](const G::AnimationController&) { next(left - 1); });
+    };
+    next(3);
+    for (int i = 0; i < 600 && kept.empty(); ++i) t.Step(1);
+    ASSERT_EQ(kept.size(), 1u) << "the last attack began";
+    for (int i = 0; i < 120 && !kept[0]->IsCompleted(); ++i) t.Step(1);
+    EXPECT_TRUE(kept[0]->IsCompleted());
+}
+
 // The markers closing over two enemies, a third of the way in.
 TEST_F(DefaultAttackTest, TheMarkersCloseOverTheEnemiesOnScreen) {
     auto attack = Attack(*hero, Spell("Attack", G::TriggerType::Default), {foes[0], foes[2]});
