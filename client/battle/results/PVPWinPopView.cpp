@@ -19,7 +19,6 @@
 #include "dataengine/HttpAccountData.h"
 #include "model/account/ProviderManage.h"
 #include "model/core/Format.h"
-#include "platform/engine/EngineLog.h"
 #include "platform/media/DeviceInfo.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Layout.h"
@@ -218,38 +217,14 @@ void PVPWinPopView::RegisterTemplate(Resources& resources) {
         grid.childAlignment = TextAnchor::MiddleLeft;
         view.RankText = digits.AddComponent<Number>();
 
-        // The account's level and experience; the coins.
-        Text& level = ResultTemplates::Line(engine, panel, "PlayerLevel", 206, 24);
-        level.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(level.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {110, 32}, {50, -206});
-        ::ExpProgress& bar = ResultTemplates::ExpBar(engine, panel, level, true);
-        RectTransform::Of(bar.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {370, 22}, {180, -206});
-        view.ExpProgress = bar;
-        Text& coin = ResultTemplates::Line(engine, panel, "GoldLabel", 250, 24);
-        coin.text("金币");
-        coin.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(coin.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {110, 32}, {50, -250});
-        Text& gold = ResultTemplates::Line(engine, panel, "GoldText", 250, 26);
-        gold.text("+0");
-        gold.color = {1, 0.85f, 0.35f, 1};
-        gold.alignment(TextAnchor::MiddleLeft);
-        RectTransform::Of(gold.GetNode()).Set({0, 1}, {0, 1}, {0, 0.5f}, {300, 32}, {180, -250});
-        view.GoldText = gold;
-
-        // A hidden hero head the view copies, and the row of copies.
+        // The account's level and experience, the coins, and the heroes, as the map win view has them.
         Node& parts = ViewTweens::Child(engine, root, "Templates");
         parts.SetActive(false);
-        view.CardHead = ExpCardHead::BuildTemplate(engine, parts);
-        Node& heads = ViewTweens::Child(engine, panel, "AllyHeadContainer");
-        RectTransform& headsRect = RectTransform::Of(heads);
-        headsRect.Set({0, 1}, {1, 1}, {0.5f, 1}, {-20, 170}, {0, -282});
-        GridLayoutGroup& headGrid = heads.AddComponent<GridLayoutGroup>();
-        headGrid.cellSize = {112, 170};
-        headGrid.spacing = {4, 0};
-        headGrid.constraint = GridLayoutGroup::Constraint::FixedRowCount;
-        headGrid.constraintCount = 1;
-        headGrid.childAlignment = TextAnchor::UpperCenter;
-        view.AllyHeadContainer = headsRect;
+        const ResultTemplates::WinRows rows = ResultTemplates::BuildWinRows(engine, panel, parts);
+        view.ExpProgress = rows.exp;
+        view.GoldText = rows.gold;
+        view.AllyHeadContainer = rows.heads;
+        view.CardHead = rows.head;
 
         // The share of a rank gained, with its honour while the server still grants one.
         Node& share = ViewTweens::Child(engine, panel, "SharePanel");
