@@ -141,6 +141,30 @@ TEST_F(ShotEffectsTest, AnOpenFireShellIsTurnedTowardsItsTarget) {
     }
 }
 
+// A shell goes back to the pool after its burst and flies again as its first frame, not as the
+// burst's last one it was left showing.
+TEST_F(ShotEffectsTest, APooledShellFliesAgainAsItsFirstFrame) {
+    G::Member& foe = Foe({0, 250});
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        bool looked = false;
+        Play("OpenFire", {&foe}, nullptr, [&](double since) {
+            if (looked || since < Launch + 0.1) return;
+            for (FrameAnimation* shell : t.FindAll<FrameAnimation>())
+                if (PoolManager::Pool().IsInUse(shell->GetNode()) &&
+                    shell->GetNode().Parent() == &Scene().EffectLayer->GetNode() &&
+                    !shell->orderedFrames().empty() && shell->orderedFrames().size() == ShotEffects::ShotFrames) {
+                    EXPECT_EQ(shell->GetNode().GetComponent<Platform::Image>()->sprite(),
+                              shell->orderedFrames().front());
+                    looked = true;
+                }
+        });
+        EXPECT_TRUE(looked);
+        t.Stepper().StepSeconds(ShotEffects::ShotBurstSeconds + 0.2);
+        EXPECT_EQ(Made(G::Effects::OpenFireEffect::ShotTemplate), 1u);
+    }
+}
+
 // The core lists a repeated pick as an entry of its own: two shots, two hits, 0.2 s apart.
 TEST_F(ShotEffectsTest, RandomShootStrikesAnEnemyPickedTwiceTwice) {
     const Vec2 at{100, 250};
