@@ -139,12 +139,16 @@ Routine ActiveEffect::GenericEnemyRoutine(Keep, std::string animationKey) {
     co_await DoLaunchAnimation();
     EffectUtility::ShakeBattleField();
     Tween tween;
+    Ref<Node> flash;
     if (TweenAnimation* animation = TakeOnLayer(animationKey)) {
         LayoutExtentions::FillInParent(RectTransform::Of(animation->GetNode()));
+        flash = Ref<Node>(animation->GetNode());
         tween = animation->Play();
     }
     Platform::WaitUntil ended = WaitFor(tween);
     co_await ended;
+    // The flash has faded out by its end; handed back, the next enemy cast takes it again.
+    if (flash.Alive()) PoolManager::Pool().Destroy(flash);
     RaiseHitAll();
     RaiseCompleted();
     if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
