@@ -43,7 +43,12 @@ void AttackEffect::RaiseHitAll() {
         if (target && target->Member()) Controller()->RaiseHit(target->Member()->SharedFromThis(), 0);
 }
 
-void AttackEffect::RaiseCompleted() { Controller()->RaiseCompleted(); }
+void AttackEffect::RaiseCompleted() {
+    // Held while it raises: a listener may hand this effect another controller (the scene's one
+    // default attack does), which would free this one inside its own raise.
+    const Model::Ptr<AttackAnimationController> controller = Controller();
+    controller->RaiseCompleted();
+}
 
 void AttackEffect::PlayToAlly() { std::make_shared<EnemyEffect>(Controller())->Play(); }
 
