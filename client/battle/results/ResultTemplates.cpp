@@ -1,7 +1,6 @@
 #include "client/battle/results/ResultTemplates.h"
 
 #include "client/battle/gems/ViewTweens.h"
-#include "client/battle/results/BattleLeaveButtons.h"
 #include "client/ui/bars/ProgressBar.h"
 #include "client/ui/resources/ResourceLoader.h"
 #include "client/ui/sound/SoundSystem.h"
@@ -41,23 +40,6 @@ Platform::Button& MakeButton(Engine& engine, Node& parent, const std::string& na
     Platform::Button& button = ViewTemplates::MakeButton(engine, parent, name, caption, size, position);
     if (Text* label = button.GetNode().GetComponentInChildren<Text>(true)) label->fontSize(26);
     return button;
-}
-
-Node& LeaveButtons(Engine& engine, Node& root, Node& panel, PopView& view) {
-    BattleLeaveButtons& leave = root.AddComponent<BattleLeaveButtons>();
-    Node& row = panel.IsTemplate() ? engine.CreateTemplate("Buttons", &panel) : engine.CreateNode("Buttons", &panel);
-    RectTransform::Of(row).Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 80}, {0, 30});
-    const Vec2 size{116, 64};
-    const float step = 128;
-    ResultTemplates::MakeButton(engine, row, "CloseButton", "关闭", size, {-1.5f * step, 8})
-        .onClick.AddPersistentListener<PopView>(view, &PopView::Close);
-    ResultTemplates::MakeButton(engine, row, "ExitButton", "离开", size, {-0.5f * step, 8})
-        .onClick.AddPersistentListener<BattleLeaveButtons>(leave, &BattleLeaveButtons::Exit);
-    ResultTemplates::MakeButton(engine, row, "RestartButton", "重来", size, {0.5f * step, 8})
-        .onClick.AddPersistentListener<BattleLeaveButtons>(leave, &BattleLeaveButtons::Restart);
-    ResultTemplates::MakeButton(engine, row, "EscapeButton", "逃跑", size, {1.5f * step, 8})
-        .onClick.AddPersistentListener<BattleLeaveButtons>(leave, &BattleLeaveButtons::Escape);
-    return row;
 }
 
 Platform::Toggle& MakeToggle(Engine& engine, Node& panel, const std::string& name, const std::string& caption,

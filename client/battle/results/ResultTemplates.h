@@ -23,10 +23,6 @@ Platform::Node& Panel(Platform::Engine& engine, Platform::Node& root, PopView& v
 // A text line `top` units below the panel's top edge.
 Platform::Text& Line(Platform::Engine& engine, Platform::Node& panel, const std::string& name, float top,
                      int fontSize = 26);
-// "关闭", "离开", "重来" and "逃跑" along the panel's bottom edge; the first closes the view (a
-// closed result view leaves the battle, Battle::HoldResult), the others call Exit, Restart and
-// Escape of the battle. Returns the row.
-Platform::Node& LeaveButtons(Platform::Engine& engine, Platform::Node& root, Platform::Node& panel, PopView& view);
 Platform::Button& MakeButton(Platform::Engine& engine, Platform::Node& parent, const std::string& name,
                              const std::string& caption, Platform::Vec2 size, Platform::Vec2 position);
 // A switch with its caption beside it, `top` units below the panel's top edge.
