@@ -36,6 +36,9 @@ public:
     // The view of a canvas without a camera at the default reference resolution.
     static CameraView DefaultView();
 
+    // A copied canvas draws through the copy of its camera when the camera was copied with it.
+    void RemapRefs(const CloneMap& m) override { m.Remap(worldCamera); }
+
 protected:
     void OnCreate() override;
 

@@ -61,12 +61,8 @@ bool ArenaShareScreenShot::TestCapture() {
 
 bool ArenaShareScreenShot::CaptureArea(const Rect& area, const std::string& file) {
     Platform::Camera* camera = Camera.Get();
-    if (Canvas* canvas = GetNode().GetComponent<Canvas>()) {
-        // A copied canvas still names the template's camera (the canvas remaps no handles), so
-        // this copy's own is set here; its size, and the camera's view with it, follow the screen's.
-        if (camera) canvas->worldCamera = *camera;
-        canvas->UpdateCanvas();
-    }
+    // The canvas's size, and the camera's view with it, follow the screen's.
+    if (Canvas* canvas = GetNode().GetComponent<Canvas>()) canvas->UpdateCanvas();
     const Vec2 own = RectTransform::Of(GetNode()).Size();
     const int targetWidth = Pixels(own.x), targetHeight = Pixels(own.y);
     const int width = Pixels(area.width), height = Pixels(area.height);
