@@ -56,9 +56,8 @@ Routine DefaultAttackEffect::Run(Keep) {
         // No hits (or the targets gone between hits): complete, though never inside Play.
         if (!attack || hit >= attack->TotalHit() || Entries(*attack).empty()) {
             if (hit == 0) co_await NextFrame{};
-            // The core plays its next action from the completion: the scene hands this effect the
-            // next default attack's controller, which drops the last hold on this one mid-raise.
-            const Model::Ptr<AttackAnimationController> held = Controller();
+            // Holds the controller while it raises: the scene hands this effect the next attack's
+            // controller from the completion.
             RaiseCompleted();
             co_return;
         }
