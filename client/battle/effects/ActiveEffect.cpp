@@ -10,6 +10,7 @@
 #include "client/battle/effects/EffectFactory.h"
 #include "client/battle/effects/EnemyEffect.h"
 #include "client/battle/scene/Battle.h"
+#include "client/battle/toolbar/EnemyAnimation.h"
 #include "client/battle/units/BattleUnit.h"
 #include "client/ui/animation/TweenAnimation.h"
 #include "client/ui/list/LayoutExtentions.h"
@@ -153,6 +154,43 @@ Routine ActiveEffect::GenericEnemyRoutine(Keep, std::string animationKey) {
     RaiseCompleted();
     if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
     DoLightBackground();
+}
+
+Platform::RoutineHandle ActiveEffect::PlayFlashPerStrike(std::string flashKey, std::vector<Strike> strikes,
+                                                         double interval) {
+    return Start(FlashPerStrikeRoutine(Self(), std::move(flashKey), std::move(strikes), interval));
+}
+
+Routine ActiveEffect::FlashPerStrikeRoutine(Keep, std::string flashKey, std::vector<Strike> strikes,
+                                            double interval) {
+    DoDarkBackground();
+    co_await DoLaunchAnimation();
+    Tween last;
+    std::vector<Ref<Node>> flashes;
+    for (const Strike& strike : strikes) {
+        EffectUtility::ShakeBattleField();
+        last = {};
+        if (TweenAnimation* flash = TakeOnLayer(flashKey)) {
+            LayoutExtentions::FillInParent(RectTransform::Of(flash->GetNode()));
+            flashes.emplace_back(flash->GetNode());
+            auto* enemy = dynamic_cast<EnemyAnimation*>(flash);
+            last = enemy ? enemy->QuickPlay() : flash->Play();
+        }
+        for (Member* member : strike.members) RaiseHit(member, strike.hit);
+        co_await WaitSeconds{interval};
+    }
+    // No strike, no flash to wait for.
+    if (!strikes.empty()) {
+        Platform::WaitUntil ended = WaitFor(last);
+        co_await ended;
+    }
+    RaiseCompleted();
+    if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
+    DoLightBackground();
+    // Each flash ends before the next one's, so the last one's end frees them all; handed back,
+    // the next cast takes them again.
+    for (const Ref<Node>& flash : flashes)
+        if (flash.Alive()) PoolManager::Pool().Destroy(flash);
 }
 
 void ActiveEffect::AnimateHideRune() {

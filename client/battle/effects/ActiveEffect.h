@@ -2,6 +2,7 @@
 // Spells cast with a rune under the caster and a launch glow: the shared steps every active spell
 // effect is built from (background fades, rune, launch, bullets dropping on the targets).
 #include <string>
+#include <vector>
 
 #include "client/battle/effects/AttackEffect.h"
 #include "platform/engine/Ref.h"
@@ -40,6 +41,17 @@ public:
     // Used by most spell classes for an enemy caster: launch, the template over the whole layer,
     // then every hit and the completion when its animation ends.
     Platform::RoutineHandle PlayGenericEnemyAttack(const std::string& animationKey);
+    // An enemy cast struck in turns: for each strike the whole field shaken, a quick flash of
+    // `flashKey` over the layer and the strike's hits raised, `interval` seconds apart; once the
+    // last flash has ended, the completion, the damage layer hidden and the background lit. The
+    // flashes go back to the pool.
+    struct Strike {
+        std::vector<Member*> members;
+        int32_t hit = 0;
+    };
+    static constexpr double StrikeSeconds = 0.3;
+    Platform::RoutineHandle PlayFlashPerStrike(std::string flashKey, std::vector<Strike> strikes,
+                                               double interval = StrikeSeconds);
     void AnimateHideRune();
 
 protected:
@@ -51,6 +63,8 @@ private:
     Platform::Routine BulletRoutine(Keep keep);
     Platform::Routine EnemyRoutine(Keep keep);
     Platform::Routine GenericEnemyRoutine(Keep keep, std::string animationKey);
+    Platform::Routine FlashPerStrikeRoutine(Keep keep, std::string flashKey, std::vector<Strike> strikes,
+                                            double interval);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -23,6 +23,7 @@
 #include "client/battle/effects/GenericActiveEffect.h"
 #include "client/battle/effects/GenericAttackEffect.h"
 #include "client/battle/scene/BattleScenes.h"
+#include "client/battle/toolbar/EnemyAnimation.h"
 #include "client/ui/animation/TweenAnimation.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Text.h"
@@ -376,6 +377,34 @@ TEST_F(EffectsTest, AnAttackShowsItsNumbersOverTheEnemies) {
     t.Stepper().StepSeconds(1);
     EXPECT_TRUE(controller->IsCompleted());
     for (const auto& hit : hits) EXPECT_TRUE(hit->IsCompleted());
+}
+
+// An enemy's cast flashes the whole layer once or per strike; the flashes go back to the pool, so
+// the next cast of the same spell takes them again instead of making new ones.
+TEST_F(EffectsTest, AnEnemyCastsFlashesGoBackToThePool) {
+    EnemyAnimation::RegisterTemplates(Platform::Resources::Instance());
+    G::Member& foe = Foe();
+    G::Member& left = Hero(G::Element::Fire, {-150, -300});
+    G::Member& right = Hero(G::Element::Water, {150, -300});
+    struct Row {
+        const char* spell;
+        int32_t hits;
+    };
+    for (const Row& row : {Row{"BloodSacrifice", 1}, Row{"OpenFire", 1}, Row{"ChainFrost", 1}, Row{"DieoutAxe", 3}}) {
+        SCOPED_TRACE(row.spell);
+        auto cast = [&] {
+            auto attack = Attack(foe, Spell(row.spell, G::TriggerType::Active), {&left, &right});
+            attack->TotalHit(row.hits);
+            return PlayAttack(attack);
+        };
+        ASSERT_EQ(cast().completions.size(), 1u);
+        t.Stepper().StepSeconds(1);
+        const int32_t before = Platform::Object().InstanceId();
+        const Raised again = cast();
+        EXPECT_EQ(again.completions.size(), 1u);
+        // The one object made is the probe below.
+        EXPECT_EQ(Platform::Object().InstanceId(), before + 1) << "scene objects made by the second cast";
+    }
 }
 
 }  // namespace

@@ -5,12 +5,6 @@
 #include "battle/actions/AttackAction.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/Member.h"
-#include "client/battle/effectlayer/BattleEffectLayer.h"
-#include "client/battle/effectlayer/EffectUtility.h"
-#include "client/battle/toolbar/EnemyAnimation.h"
-#include "client/ui/animation/TweenAnimation.h"
-#include "client/ui/list/LayoutExtentions.h"
-#include "platform/engine/Node.h"
 
 using namespace Platform;
 
@@ -28,32 +22,11 @@ std::vector<Model::Ptr<Member>> ShotVolleyEffect::TakeAim() {
     return members;
 }
 
-RoutineHandle ShotVolleyEffect::DoPlayToAlly(const std::string& flashKey) {
-    return Start(FlashRoutine(Self(), flashKey));
-}
-
-Routine ShotVolleyEffect::FlashRoutine(Keep, std::string flashKey) {
-    DoDarkBackground();
-    co_await DoLaunchAnimation();
-    Tween last;
-    // A copy: a hit may change the list it came from.
-    const std::vector<Model::Ptr<Target>> targets = Attack()->Targets()->TargetList();
-    for (const Model::Ptr<Target>& target : targets) {
-        EffectUtility::ShakeBattleField();
-        last = {};
-        if (TweenAnimation* flash = TakeOnLayer(flashKey)) {
-            LayoutExtentions::FillInParent(RectTransform::Of(flash->GetNode()));
-            auto* enemy = dynamic_cast<EnemyAnimation*>(flash);
-            last = enemy ? enemy->QuickPlay() : flash->Play();
-        }
-        RaiseHit(target ? target->Member() : nullptr, 0);
-        co_await WaitSeconds{FlashInterval};
-    }
-    Platform::WaitUntil ended = WaitFor(last);
-    co_await ended;
-    RaiseCompleted();
-    if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
-    DoLightBackground();
+RoutineHandle ShotVolleyEffect::DoPlayToAlly(std::string flashKey) {
+    std::vector<Strike> strikes;
+    for (const Model::Ptr<Target>& target : Attack()->Targets()->TargetList())
+        strikes.push_back({{target ? target->Member() : nullptr}, 0});
+    return PlayFlashPerStrike(std::move(flashKey), std::move(strikes));
 }
 
 }  // namespace Zentro::Glimmark::Effects

@@ -18,7 +18,6 @@ public:
     static constexpr double ShotInterval = 0.2;
     // Canvas units per second.
     static constexpr float ShotSpeed = 900;
-    static constexpr double FlashInterval = 0.3;
 
     // Counts one shot down; the one that was last completes the attack.
     void RemoveShot();
@@ -26,15 +25,12 @@ public:
 protected:
     // The enemy's cast: a flash of `flashKey` over the layer and a hit per target, 0.3 s apart,
     // then the completion when the last flash ends.
-    Platform::RoutineHandle DoPlayToAlly(const std::string& flashKey);
+    Platform::RoutineHandle DoPlayToAlly(std::string flashKey);
 
     // One shot per target entry with a member: their members, and shotCount set to their number.
     std::vector<Model::Ptr<Member>> TakeAim();
 
     int shotCount = 0;
-
-private:
-    Platform::Routine FlashRoutine(Keep keep, std::string flashKey);
 };
 
 }  // namespace Zentro::Glimmark::Effects

@@ -5,14 +5,11 @@
 #include "battle/actions/AttackAction.h"
 #include "battle/spells/Targets.h"
 #include "battle/units/Member.h"
-#include "client/battle/effectlayer/BattleEffectLayer.h"
-#include "client/battle/effectlayer/EffectUtility.h"
 #include "client/battle/effects/EffectFactory.h"
 #include "client/battle/effects/spells/SpellTemplates.h"
 #include "client/battle/gems/ViewTweens.h"
-#include "client/battle/toolbar/EnemyAnimation.h"
 #include "client/battle/units/BattleUnit.h"
-#include "client/ui/list/LayoutExtentions.h"
+#include "client/ui/animation/TweenAnimation.h"
 #include "client/ui/pool/PoolManager.h"
 #include "platform/engine/Node.h"
 #include "platform/ui/Image.h"
@@ -43,7 +40,14 @@ void ChainFrostEffect::Play() {
 
 void ChainFrostEffect::PlayToEnemy() { Start(HeroRoutine(Self())); }
 
-void ChainFrostEffect::PlayToAlly() { Start(EnemyRoutine(Self())); }
+void ChainFrostEffect::PlayToAlly() {
+    std::vector<Strike> strikes;
+    for (const auto& group : targetGroups) {
+        Strike& strike = strikes.emplace_back();
+        for (const Model::Ptr<Target>& target : group) strike.members.push_back(target->Member());
+    }
+    PlayFlashPerStrike(EnemyFlash, std::move(strikes));
+}
 
 void ChainFrostEffect::RaiseHits(const std::vector<Model::Ptr<Target>>& group) {
     for (const Model::Ptr<Target>& target : group) RaiseHit(target->Member(), 0);
@@ -82,31 +86,6 @@ Routine ChainFrostEffect::HeroRoutine(Keep) {
     co_await WaitSeconds{BeforeCompletion};
     RaiseCompleted();
     DoLightBackground();
-}
-
-Routine ChainFrostEffect::EnemyRoutine(Keep) {
-    DoDarkBackground();
-    co_await DoLaunchAnimation();
-    Tween last;
-    std::vector<Ref<Node>> flashes;
-    for (const auto& group : targetGroups) {
-        EffectUtility::ShakeBattleField();
-        if (auto* flash = dynamic_cast<EnemyAnimation*>(TakeOnLayer(EnemyFlash))) {
-            LayoutExtentions::FillInParent(RectTransform::Of(flash->GetNode()));
-            last = flash->QuickPlay();
-            flashes.emplace_back(flash->GetNode());
-        }
-        RaiseHits(group);
-        co_await WaitSeconds{EnemyGroupSeconds};
-    }
-    Platform::WaitUntil ended = WaitFor(last);
-    co_await ended;
-    RaiseCompleted();
-    if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
-    DoLightBackground();
-    // Each flash ends before the next one's, so the last one's end frees them all; handed back,
-    // the next cast takes them again rather than new ones.
-    for (const Ref<Node>& flash : flashes) PoolManager::Pool().Destroy(flash);
 }
 
 }  // namespace Zentro::Glimmark::Effects

@@ -22,7 +22,6 @@ public:
     static constexpr double BeforeHits = 0.2;
     static constexpr double AfterHits = 0.2;
     static constexpr double BeforeCompletion = 0.1;
-    static constexpr double EnemyGroupSeconds = 0.3;
 
     // Groups the targets by bounce before it dispatches by side.
     void Play() override;
@@ -36,7 +35,6 @@ protected:
 
 private:
     Platform::Routine HeroRoutine(Keep keep);
-    Platform::Routine EnemyRoutine(Keep keep);
     void RaiseHits(const std::vector<Model::Ptr<Target>>& group);
     void FrostWave();
 };

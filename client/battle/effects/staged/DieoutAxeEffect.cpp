@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "battle/actions/AttackAction.h"
-#include "client/battle/effectlayer/BattleEffectLayer.h"
-#include "client/battle/effectlayer/EffectUtility.h"
-#include "client/battle/toolbar/EnemyAnimation.h"
 #include "client/ui/animation/TweenAnimation.h"
-#include "client/ui/list/LayoutExtentions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
-#include "platform/ui/RectTransform.h"
 
 using namespace Platform;
 
@@ -25,7 +20,12 @@ double SceneSeconds() {
 
 }  // namespace
 
-void DieoutAxeEffect::PlayToAlly() { Start(DoPlayToAlly(Self())); }
+void DieoutAxeEffect::PlayToAlly() {
+    // Every hit on the first target, a flash each; with no hit, no flash and no wait.
+    std::vector<Strike> strikes;
+    for (int32_t i = 0; i < Attack()->TotalHit(); ++i) strikes.push_back({{FirstTarget()}, i});
+    PlayFlashPerStrike("E011", std::move(strikes));
+}
 
 void DieoutAxeEffect::PlayToEnemy() { Start(DoPlayToEnemy(Self())); }
 
@@ -51,32 +51,6 @@ Routine DieoutAxeEffect::DoPlayToEnemy(Keep) {
     co_await swung;
     RaiseHitAll();
     RaiseCompleted();
-    DoLightBackground();
-}
-
-Routine DieoutAxeEffect::DoPlayToAlly(Keep) {
-    DoDarkBackground();
-    co_await DoLaunchAnimation();
-    Member* first = FirstTarget();
-    const int32_t hits = Attack()->TotalHit();
-    Tween flash;
-    for (int32_t i = 0; i < hits; ++i) {
-        EffectUtility::ShakeBattleField();
-        if (TweenAnimation* animation = TakeOnLayer("E011")) {
-            LayoutExtentions::FillInParent(RectTransform::Of(animation->GetNode()));
-            auto* enemy = dynamic_cast<EnemyAnimation*>(animation);
-            flash = enemy ? enemy->QuickPlay() : animation->Play();
-        }
-        RaiseHit(first, i);
-        co_await WaitSeconds{FlashSeconds};
-    }
-    // No hit, no flash to wait for.
-    if (hits > 0) {
-        WaitUntil flashed = WaitFor(flash);
-        co_await flashed;
-    }
-    RaiseCompleted();
-    if (BattleEffectLayer* layer = EffectUtility::EffectLayer()) layer->HideDamageLayer();
     DoLightBackground();
 }
 

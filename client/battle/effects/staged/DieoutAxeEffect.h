@@ -12,14 +12,12 @@ public:
 
     // The swing the paced hits share: d = PacedSeconds / TotalHit.
     static constexpr double PacedSeconds = 1.6875;
-    static constexpr double FlashSeconds = 0.3;
 
     void PlayToAlly() override;
     void PlayToEnemy() override;
 
 private:
     Platform::Routine DoPlayToEnemy(Keep keep);
-    Platform::Routine DoPlayToAlly(Keep keep);
 };
 
 }  // namespace Zentro::Glimmark::Effects
