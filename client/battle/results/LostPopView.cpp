@@ -41,6 +41,7 @@ void LostPopView::OnFirstFrame() {
     if (director && director->BattleType() == G::BattleType::PVP) {
         if (RectTransform* stars = StarPanel.Get()) stars->GetNode().SetActive(false);
         if (Button* retry = RetryButton.Get()) retry->GetNode().SetActive(false);
+        if (Platform::CanvasGroup* buttons = ButtonContainer.Get()) ResultTemplates::CentreShownButtons(buttons->GetNode());
         if (RectTransform* tips = PVETipRect.Get()) tips->GetNode().SetActive(false);
         if (RectTransform* tips = PVPTipRect.Get()) tips->GetNode().SetActive(true);
     }

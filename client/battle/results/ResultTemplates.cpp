@@ -81,6 +81,18 @@ CanvasGroup& ButtonRow(Engine& engine, Node& panel, bool hidden) {
     return group;
 }
 
+void CentreShownButtons(Node& row) {
+    std::vector<RectTransform*> shown;
+    for (size_t i = 0; i < row.ChildCount(); ++i)
+        if (row.Child(i).ActiveSelf()) shown.push_back(&RectTransform::Of(row.Child(i)));
+    // The row's buttons stand 240 apart, as the templates place two of them.
+    constexpr float Step = 240;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * Step;
+        shown[i]->anchoredPosition({x, shown[i]->anchoredPosition().y});
+    }
+}
+
 std::vector<Ref<Star>> StarRow(Engine& engine, Node& panel, int count, float top) {
     const SpritePtr slot = ResourceLoader::LoadSprite("Result/StarSlot");
     const SpritePtr star = ResourceLoader::LoadSprite("Result/Star");

@@ -32,6 +32,8 @@ Platform::Toggle& MakeToggle(Platform::Engine& engine, Platform::Node& panel, co
 // The row of the result and pause views' own buttons along the panel's bottom edge, under the
 // canvas group the views fade in (starting see-through and untouchable when `hidden`).
 Platform::CanvasGroup& ButtonRow(Platform::Engine& engine, Platform::Node& panel, bool hidden);
+// Spreads the row's shown buttons evenly about its middle, once a view has hidden some of them.
+void CentreShownButtons(Platform::Node& row);
 // `count` stars side by side, centred `top` units below the panel's top edge: a dim slot each with
 // its coloured star over it at scale 0, for Star::PopStar.
 std::vector<Platform::Ref<Star>> StarRow(Platform::Engine& engine, Platform::Node& panel, int count, float top);

@@ -219,6 +219,10 @@ TEST_F(WinViewTest, TheRestartButtonIsOfferedOnlyOutsideTheGuideAndWhereTheLevel
         EXPECT_GE(Follow(*view).buttonsAt, 0);
         Wait(1.1);
         EXPECT_EQ(view->RestartButton->GetNode().ActiveSelf(), c.restart);
+        // Alone, the way out stands in the middle.
+        const Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(RectTransform::Of(*exit).anchoredPosition().x == 0, !c.restart);
         EXPECT_FLOAT_EQ(view->ButtonContainer->alpha, 1);
         // The end of the routine lets the level-up pop-up show and the screen sleep again.
         EXPECT_FALSE(Root()->PreventPopLevelUp());
@@ -343,6 +347,9 @@ TEST_F(ResultViewsTest, ALossShowsItsTipsAndFadesItsButtonsIn) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(view->StarPanel->GetNode().ActiveSelf(), !pvp);
         EXPECT_EQ(view->RetryButton->GetNode().ActiveSelf(), !pvp);
+        const Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
+        ASSERT_NE(exit, nullptr);
+        EXPECT_EQ(RectTransform::Of(*exit).anchoredPosition().x == 0, pvp);
         EXPECT_EQ(view->PVETipRect->GetNode().ActiveSelf(), !pvp);
         EXPECT_EQ(view->PVPTipRect->GetNode().ActiveSelf(), pvp);
         EXPECT_NE(std::find(sound.calls.begin(), sound.calls.end(), "sound BGM_LOST"), sound.calls.end());

@@ -194,6 +194,7 @@ Routine WinPopView::Animate() {
     if (RectTransform* restart = RestartButton.Get())
         if (!result || !result->canRebattle() || GuideManager::Guide().IsGuiding()) restart->GetNode().SetActive(false);
     if (Platform::CanvasGroup* buttons = ButtonContainer.Get()) {
+        ResultTemplates::CentreShownButtons(buttons->GetNode());
         buttons->interactable = true;
         ViewTweens::Fade(*buttons, 1, 1);
     }
