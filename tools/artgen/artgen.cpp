@@ -1113,7 +1113,7 @@ BundleWriter BuiltinResources() {
     Texture panel("Resource/Panel", 256, 192);
     {
         Painter p(panel);
-        p.RoundRect(0, 0, 256, 192, 20, Rgba{36, 40, 56, 235});
+        p.RoundRect(0, 0, 256, 192, 20, Rgba{36, 40, 56});
         p.RoundFrame(0, 0, 256, 192, 20, 4, Rgba{200, 170, 90});
         p.Rect(20, 40, 216, 2, Rgba{200, 170, 90, 140});
     }
