@@ -220,7 +220,7 @@ TEST_F(WinViewTest, TheRestartButtonIsOfferedOnlyOutsideTheGuideAndWhereTheLevel
         Wait(1.1);
         EXPECT_EQ(view->RestartButton->GetNode().ActiveSelf(), c.restart);
         // Alone, the way out stands in the middle.
-        const Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
+        Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(RectTransform::Of(*exit).anchoredPosition().x == 0, !c.restart);
         EXPECT_FLOAT_EQ(view->ButtonContainer->alpha, 1);
@@ -347,7 +347,7 @@ TEST_F(ResultViewsTest, ALossShowsItsTipsAndFadesItsButtonsIn) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(view->StarPanel->GetNode().ActiveSelf(), !pvp);
         EXPECT_EQ(view->RetryButton->GetNode().ActiveSelf(), !pvp);
-        const Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
+        Node* exit = view->ButtonContainer->GetNode().Find("ExitButton");
         ASSERT_NE(exit, nullptr);
         EXPECT_EQ(RectTransform::Of(*exit).anchoredPosition().x == 0, pvp);
         EXPECT_EQ(view->PVETipRect->GetNode().ActiveSelf(), !pvp);
