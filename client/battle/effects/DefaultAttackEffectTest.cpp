@@ -26,7 +26,6 @@ using G::Effects::DefaultAttackEffect;
 using Platform::Vec2;
 using Platform::Vec3;
 
-constexpr double Frame = 1.0 / 60;
 constexpr double Slack = 4 * Frame;
 
 struct Played {

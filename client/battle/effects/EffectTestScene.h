@@ -38,6 +38,12 @@ namespace G = Zentro::Glimmark;
 template <class T>
 using Ptr = G::Model::Ptr<T>;
 
+// One frame of the stepper, and the spells' shared openings: the rune, and the rune with the
+// launch glow (ActiveEffect's waits).
+constexpr double Frame = 1.0 / 60;
+constexpr double Rune = 0.5;
+constexpr double Launch = 1.0;
+
 // What a controller raised, in scene seconds after Play (unscaled; the tests run at scale 1).
 struct Raised {
     std::vector<double> hits;

@@ -34,7 +34,6 @@ using namespace EffectTesting;
 using G::Effects::EffectFactory;
 using Platform::Vec2;
 
-constexpr double Frame = 1.0 / 60;
 // A stage of an effect may end up to a frame late; a few stages in a row add up.
 constexpr double Slack = 4 * Frame;
 

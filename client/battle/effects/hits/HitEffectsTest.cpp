@@ -33,7 +33,6 @@ using G::Effects::EffectFactory;
 using Platform::Vec2;
 using Platform::Vec3;
 
-constexpr double Frame = 1.0 / 60;
 // A frame either way: the ice path's 0.5625 s must not pass for 0.5 s.
 constexpr double Slack = 2.5 * Frame;
 constexpr double None = -1;

@@ -33,10 +33,7 @@ using G::Effects::EffectFactory;
 using G::Effects::ShotVolleyEffect;
 using Platform::Vec2;
 
-constexpr double Frame = 1.0 / 60;
 constexpr double Slack = 4 * Frame;
-// The rune and the launch glow before every hero's cast here but Snipe's (rune only).
-constexpr double Launch = 1.0;
 
 class ShotEffectsTest : public EffectScene {
 protected:

@@ -23,12 +23,11 @@ using namespace EffectTesting;
 using G::Effects::EffectFactory;
 using Platform::Vec2;
 
-constexpr double Frame = 1.0 / 60;
 // Each wait may end up to a frame late (a wait on a tween up to two); the stages in a row add up.
 constexpr double Slack = 6 * Frame;
-// The shared openings: the rune, the rune and the launch glow, then the bullets; an enemy's
-// generic flash ("E0xx" played slowly) lasts 1 s.
-constexpr double Rune = 0.5, Launch = 1.0, Bullets = 1.3, EnemyFlash = 1.0;
+// The bullets land 1.3 s after the start (the launch glow, then their drop); an enemy's generic
+// flash ("E0xx" played slowly) lasts 1 s.
+constexpr double Bullets = 1.3, EnemyFlash = 1.0;
 
 class SpellEffectsTest : public EffectScene {
 protected:

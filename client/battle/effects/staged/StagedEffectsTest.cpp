@@ -24,12 +24,9 @@ using namespace EffectTesting;
 using G::Effects::EffectFactory;
 using Platform::Vec2;
 
-constexpr double Frame = 1.0 / 60;
 // Each stage may end up to a frame late; the longest effects have five in a row.
 constexpr double Slack = 5 * Frame;
-// The spell's rune, and the rune with the launch glow.
-constexpr double Rune = 0.5;
-constexpr double Launch = 1.0;
+// The bullets' drop after the launch.
 constexpr double Bullets = 0.3;
 // An enemy flash played whole (EnemyAnimation::Play).
 constexpr double Flash = 1.0;
