@@ -27,7 +27,7 @@ using Model::Ptr;
 constexpr size_t kRows = 500;
 
 std::string ReadFixture() {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../testdata/design/GameDictionary.json";
+    const auto file = std::filesystem::path(GLIM_TESTDATA) / "design/GameDictionary.json";
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
