@@ -28,6 +28,7 @@ const Platform::HttpHeaders& PostHeaders() {
 
 struct AsyncWebClient::Impl : std::enable_shared_from_this<Impl> {
     AsyncCompletedEvent completed;
+    AsyncCompletedEventHandler post;  // the post's own completion, heard first
     AsyncProgressEvent progress;
     int32_t timeOutSec = AysnTimeOut.load();
     int32_t failCount = 0;
@@ -65,7 +66,9 @@ struct AsyncWebClient::Impl : std::enable_shared_from_this<Impl> {
         isCompeted = true;
         if (timer) TimeoutTimer::Cancel(*timer);
         timer.reset();
-        completed.Raise(ok, webState, msg, std::any());
+        const std::any sender;
+        if (post) post(ok, webState, msg, sender);
+        completed.Raise(ok, webState, msg, sender);
     }
 
     void TimeOver() {
@@ -88,7 +91,7 @@ struct AsyncWebClient::Impl : std::enable_shared_from_this<Impl> {
         if (onBridge) {
             Bridge()->RegisterTimer(ms, {}, [fire](const std::any&) { fire(); });
         } else {
-            timer = TimeoutTimer::Start(ms, fire);
+            timer = TimeoutTimer::Start(ms, std::move(fire));
         }
     }
 
@@ -148,8 +151,9 @@ bool AsyncWebClient::CheckRoutine() {
 
 bool AsyncWebClient::CheckWWW() const { return CheckRoutine() && impl_->failCount % 2 != 1; }
 
-void AsyncWebClient::postData(const std::string& url, const std::string& body) {
+void AsyncWebClient::postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed) {
     Impl& s = *impl_;
+    s.post = std::move(completed);
     s.isCompeted = false;
     s.isTimeOut = false;
     s.url = url;
@@ -162,7 +166,8 @@ void AsyncWebClient::postData(const std::string& url, const std::string& body) {
         HttpWebClient* c = client.get();
         s.client = std::move(client);
         s.backend = engineRequest ? Backend::EngineRequest : Backend::PolledWebClient;
-        if (!engineRequest) Log::LogHelper::Debug("DoWebRequestPost:" + url);
+        if (!engineRequest) Log::LogHelper::Debug("DoWebRequestPost:{0}", url);
+        // A copy: should the routine not start, back-end C below still needs the body.
         auto begin = [c, url, body, done = s.StoreInto()] { c->UploadDataAsync(url, body, PostHeaders(), done); };
         auto finish = [self = impl_.get(), engineRequest](HttpResult r) {
             self->Report(engineRequest ? Platform::AsEngineRequest(r) : Platform::AsWebClient(r));
@@ -176,7 +181,7 @@ void AsyncWebClient::postData(const std::string& url, const std::string& body) {
     s.backend = Backend::WorkerWebClient;
     s.StartTimer(s.timeOutSec, false);
     s.client = std::make_unique<HttpWebClient>();
-    s.client->UploadDataAsync(url, body, PostHeaders(), s.ToMainThread([](Impl& self, HttpResult r) {
+    s.client->UploadDataAsync(url, std::move(body), PostHeaders(), s.ToMainThread([](Impl& self, HttpResult r) {
         self.client.reset();
         self.Report(Platform::AsWebClient(r));
     }));

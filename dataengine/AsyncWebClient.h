@@ -63,7 +63,9 @@ public:
     int32_t failCount() const;
     int32_t timeOutSec() const;
 
-    void postData(const std::string& url, const std::string& body);
+    // The body goes to the transfer: pass it as an rvalue to spare a copy. `completed`, when given,
+    // hears the outcome before the event's subscribers, without a subscription of its own.
+    void postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed = nullptr);
     void downLoadFile(const std::string& url, const std::string& filepath);
 
     // A view bridge with a UI root, and an even fail count: back-end A.

@@ -1,5 +1,6 @@
 #include "dataengine/HttpBase.h"
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -13,7 +14,6 @@
 #include "model/core/DateTimeHelper.h"
 #include "model/core/Format.h"
 #include "model/core/JsonMapper.h"
-#include "model/data/MYSQLEncoder.h"
 #include "model/data/ReqBase.h"
 #include "platform/engine/EngineLog.h"
 #include "platform/net/HttpClient.h"
@@ -43,6 +43,12 @@ int64_t Now() { return Model::DateTimeHelper::ParseNow(); }
 Model::IViewSystem* Bridge() { return Model::ProviderManage::SharedInstance()->ViewSystem(); }
 Model::IDataManage* Data() { return Model::ProviderManage::SharedInstance()->DataManage(); }
 int32_t CurrentUserId() { return ParamHelper::UserIdSource ? ParamHelper::UserIdSource() : 0; }
+
+// An absent text reads as empty, without a copy.
+const std::string& TextOf(const std::optional<std::string>& text) {
+    static const std::string none;
+    return text ? *text : none;
+}
 
 // ---- base addresses: written on the main thread during start-up and login, read when a request
 // is built; a lock keeps a read from seeing half a string.
@@ -74,17 +80,27 @@ bool SetUrl(std::string& target, const std::string& url) {
 }
 
 // ---- the duplicate guard
+// The key stands for the address followed by the body, as one text. A 64-bit hash of it rather than
+// its MD5 text: two sends collide as rarely, and it costs no digest, no hex text and no allocation.
+using DuplicateKey = uint64_t;
+DuplicateKey KeyOf(std::string_view url, std::string_view body) {
+    thread_local std::string text;  // keeps its room between sends
+    text.assign(url);
+    text.append(body);
+    return std::hash<std::string_view>{}(text);
+}
+
 struct DuplicateTable {
     std::mutex mutex;
-    std::unordered_map<std::string, int64_t> last;  // key -> time of its last accepted send
-    std::deque<std::pair<int64_t, std::string>> order;
+    std::unordered_map<DuplicateKey, int64_t> last;  // key -> time of its last accepted send
+    std::deque<std::pair<int64_t, DuplicateKey>> order;
 
     // Drops the entries that no later send can match any more. An entry younger than `time`
     // (another thread took its time later but locked first, or the clock stepped back) can still
     // be matched by the next send, so it stays.
     void Prune(int64_t time) {
         while (!order.empty()) {
-            auto& [at, key] = order.front();
+            const auto [at, key] = order.front();
             if (time - at < HttpBase::DuplicateWindowMs) break;
             auto it = last.find(key);
             if (it != last.end() && it->second == at) last.erase(it);
@@ -216,8 +232,8 @@ Ptr<RespBase> DataFailure(const HttpBase::Call& c, const std::optional<std::stri
     Ptr<RespBase> r = c.make();
     HttpBase::FillFailure(*r, ErrorPathType::eptDataError, false, std::nullopt, error);
     r->url(c.url);
-    r->body(c.body.value_or(""));
-    r->resp(text.value_or(""));
+    r->body(TextOf(c.body));
+    r->resp(TextOf(text));
     r->failureDetail(Detail(c, reason));
     return r;
 }
@@ -226,7 +242,7 @@ void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string
     Ptr<RespBase> result;
     std::string why;
     try {
-        result = HttpBase::ParseReply(*c->replyType, msg.value_or(""), c->isSimpleJson);
+        result = HttpBase::ParseReply(*c->replyType, TextOf(msg), c->isSimpleJson);
     } catch (const std::exception& e) {
         why = e.what();
     }
@@ -238,8 +254,8 @@ void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string
         return;
     }
     result->url(c->url);
-    result->body(c->body.value_or(""));
-    result->resp(msg.value_or(""));
+    result->body(TextOf(c->body));
+    result->resp(TextOf(msg));
     if (!result->isSuccess()) {
         doHttpFail(s, result, c, false, 0);
         return;
@@ -290,7 +306,7 @@ void OnTransportFailure(const State& s, const CallPtr& c, int32_t webState, cons
     Ptr<RespBase> result = c->make();
     HttpBase::FillFailure(*result, ErrorPathType::eptNetError, true, msg, std::nullopt);
     result->url(c->url);
-    result->body(c->body.value_or(""));
+    result->body(TextOf(c->body));
     result->failureDetail(Detail(*c, TransportReason(webState, msg, timeOutMs)));
     if (!(IsTestUser() && msg && !msg->empty())) result->desc(NetText(kind));
     doHttpFail(s, result, c, kind == 6, s->failCount + 1);
@@ -327,7 +343,7 @@ void HttpBase::EndRequest() { s_->reqOffset = Now() - s_->reqOffset; }
 int64_t HttpBase::GetRequestOffset() const { return s_->reqOffset; }
 
 bool HttpBase::CheckRequest(const std::string& url, const std::string& body, int64_t time) {
-    std::string key = Model::MYSQLEncoder::Md5(url + body);
+    const DuplicateKey key = KeyOf(url, body);
     DuplicateTable& t = Duplicates();
     std::lock_guard lock(t.mutex);
     t.Prune(time);
@@ -336,7 +352,7 @@ bool HttpBase::CheckRequest(const std::string& url, const std::string& body, int
         if (time - it->second < DuplicateWindowMs && time >= it->second) return false;
         it->second = time;
     }
-    t.order.emplace_back(time, std::move(key));
+    t.order.emplace_back(time, key);
     return true;
 }
 
@@ -376,8 +392,9 @@ HttpBase::RequiredRecord HttpBase::RecordRequired(std::string_view url) {
 }
 
 std::string_view HttpBase::OperationOf(std::string_view url) {
-    const size_t query = url.find_first_of("?#");
-    if (query != std::string_view::npos) url = url.substr(0, query);
+    url = url.substr(
+        0, static_cast<size_t>(std::find_if(url.begin(), url.end(), [](char ch) { return ch == '?' || ch == '#'; }) -
+                               url.begin()));
     const size_t last = url.rfind('/');
     if (last == std::string_view::npos || last == 0) return url;
     const size_t before = url.rfind('/', last - 1);
@@ -419,7 +436,7 @@ void HttpBase::FillFailure(RespBase& r, ErrorPathType errorType, bool retry, con
 void HttpBase::Send(Call call) {
     RoadState& s = *s_;
     s.time = Now();
-    const std::string body = call.body.value_or("");
+    const std::string& body = TextOf(call.body);
     if (!call.isRetry && !CheckRequest(call.url, body, s.time)) return;  // dropped without a sign
 
     AsyncWebClient wc(call.timeOut);
@@ -434,18 +451,16 @@ void HttpBase::Send(Call call) {
     if (s.isDealView) {
         if (Model::IViewSystem* bridge = Bridge()) s.popView = bridge->ShowConnectingView();
     }
-    const std::string url = call.url;
     auto c = std::make_shared<const Call>(std::move(call));
-    wc.completedEvent().Subscribe([state = s_, c, timeOut = wc.timeOutSec()](
-                                      bool ok, int32_t webState, const std::optional<std::string>& msg,
-                                      const std::any&) {
+    auto onReply = [state = s_, c, timeOut = wc.timeOutSec()](bool ok, int32_t webState,
+                                                              const std::optional<std::string>& msg, const std::any&) {
         if (ok) {
             OnSuccess(state, c, msg);
         } else {
             OnTransportFailure(state, c, webState, msg, timeOut);
         }
-    });
-    wc.postData(url, body);
+    };
+    wc.postData(c->url, TextOf(c->body), std::move(onReply));
 }
 
 // ---------------------------------------------------------------- HttpRetry

@@ -60,12 +60,12 @@ public:
 
     // ---- the road
     template <class T>
-    void doAsyncWeb(const std::string& url, const std::optional<std::string>& body,
-                    HttpCompletedEventHandler<T> completedEvent, HttpCompletedEventHandler<Model::RespBase> failedEvent,
-                    bool isSimpleJson = true, HttpCompletedEventHandler<T> internalEvent = nullptr, int32_t timeOut = 0,
-                    bool isRetry = false, bool isFile = false, AsyncCompletedEventHandler fileHander = nullptr) {
-        Call c = Erase<T>(url, body, std::move(completedEvent), std::move(failedEvent), isSimpleJson,
-                          std::move(internalEvent));
+    void doAsyncWeb(std::string url, std::optional<std::string> body, HttpCompletedEventHandler<T> completedEvent,
+                    HttpCompletedEventHandler<Model::RespBase> failedEvent, bool isSimpleJson = true,
+                    HttpCompletedEventHandler<T> internalEvent = nullptr, int32_t timeOut = 0, bool isRetry = false,
+                    bool isFile = false, AsyncCompletedEventHandler fileHander = nullptr) {
+        Call c = Erase<T>(std::move(url), std::move(body), std::move(completedEvent), std::move(failedEvent),
+                          isSimpleJson, std::move(internalEvent));
         c.timeOut = timeOut;
         c.isRetry = isRetry;
         c.isFile = isFile;
@@ -103,7 +103,7 @@ public:
         return r;
     }
 
-    // ---- duplicate guard: false means drop. The key is the MD5 text of the address and the body.
+    // ---- duplicate guard: false means drop. The key is a hash of the address followed by the body.
     static constexpr int64_t DuplicateWindowMs = 1000;
     static bool CheckRequest(const std::string& url, const std::string& body, int64_t time);
     static size_t DuplicateTableSize();
@@ -154,8 +154,8 @@ public:
         std::string url;
         std::optional<std::string> body;
         const Model::TypeInfo* replyType = nullptr;  // Ptr<T> of the reply type
-        std::function<Model::Ptr<Model::RespBase>()> make;
-        std::function<bool(const Model::RespBase&, RequiredRecord)> hasRecord;
+        Model::Ptr<Model::RespBase> (*make)() = nullptr;
+        bool (*hasRecord)(const Model::RespBase&, RequiredRecord) = nullptr;
         std::function<void(const Model::Ptr<Model::RespBase>&)> completed;
         std::function<void(const Model::Ptr<Model::RespBase>&)> internal;
         HttpCompletedEventHandler<Model::RespBase> failed;
@@ -194,15 +194,15 @@ private:
     }
 
     template <class T>
-    static Call Erase(const std::string& url, const std::optional<std::string>& body,
-                      HttpCompletedEventHandler<T> completed, HttpCompletedEventHandler<Model::RespBase> failed,
-                      bool isSimpleJson, HttpCompletedEventHandler<T> internal) {
+    static Call Erase(std::string url, std::optional<std::string> body, HttpCompletedEventHandler<T> completed,
+                      HttpCompletedEventHandler<Model::RespBase> failed, bool isSimpleJson,
+                      HttpCompletedEventHandler<T> internal) {
         static_assert(std::is_base_of_v<Model::RespBase, T>, "a reply type derives from RespBase");
         Call c;
-        c.url = url;
-        c.body = body;
+        c.url = std::move(url);
+        c.body = std::move(body);
         c.replyType = &Model::TypeOf<Model::Ptr<T>>();
-        c.make = [] { return std::make_shared<T>(); };
+        c.make = []() -> Model::Ptr<Model::RespBase> { return std::make_shared<T>(); };
         c.hasRecord = [](const Model::RespBase& r, RequiredRecord need) {
             return HasRecord(static_cast<const T&>(r), need);
         };

@@ -1,11 +1,12 @@
 #include "dataengine/TimeoutTimer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "dataengine/ReplyDispatcher.h"
 
@@ -28,11 +29,10 @@ public:
     }
 
     TimeoutTimer::Id Start(int64_t ms, std::function<void()> expired) {
+        auto at = SteadyClock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
         std::lock_guard lock(mutex_);
         TimeoutTimer::Id id = ++next_;
-        auto at = SteadyClock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
-        byDeadline_.emplace(std::make_pair(at, id), std::move(expired));
-        deadlines_.emplace(id, at);
+        pending_.push_back(Timer{at, id, std::move(expired)});
         // Every request starts a timer and almost every one is cancelled long before it is due, so
         // the thread is woken only for a deadline earlier than the one it sleeps until; a cancel
         // never wakes it, and it looks at what is left when it wakes.
@@ -42,43 +42,54 @@ public:
 
     void Cancel(TimeoutTimer::Id id) {
         std::lock_guard lock(mutex_);
-        auto it = deadlines_.find(id);
-        if (it == deadlines_.end()) return;
-        byDeadline_.erase(std::make_pair(it->second, id));
-        deadlines_.erase(it);
+        auto it = std::find_if(pending_.begin(), pending_.end(), [id](const Timer& t) { return t.id == id; });
+        if (it != pending_.end()) Remove(it);
     }
 
     size_t Pending() {
         std::lock_guard lock(mutex_);
-        return deadlines_.size();
+        return pending_.size();
     }
 
 private:
     void Run() {
         std::unique_lock lock(mutex_);
         while (!stopping_) {
-            if (byDeadline_.empty()) {
+            if (pending_.empty()) {
                 wakeAt_ = SteadyClock::time_point::max();
                 cv_.wait(lock);
                 wakeAt_ = SteadyClock::time_point::min();
                 continue;
             }
-            auto first = byDeadline_.begin();
-            // A copy: a cancel during the wait frees the entry.
-            const SteadyClock::time_point at = first->first.first;
+            auto first = std::min_element(pending_.begin(), pending_.end(), [](const Timer& a, const Timer& b) {
+                return a.at != b.at ? a.at < b.at : a.id < b.id;
+            });
+            // A copy: a cancel during the wait removes the entry.
+            const SteadyClock::time_point at = first->at;
             if (SteadyClock::now() < at) {
                 wakeAt_ = at;
                 cv_.wait_until(lock, at);
                 wakeAt_ = SteadyClock::time_point::min();
                 continue;
             }
-            std::function<void()> expired = std::move(first->second);
-            deadlines_.erase(first->first.second);
-            byDeadline_.erase(first);
+            std::function<void()> expired = std::move(first->expired);
+            Remove(first);
             lock.unlock();
             ReplyDispatcher::Post(std::move(expired));
             lock.lock();
         }
+    }
+
+    struct Timer {
+        SteadyClock::time_point at;
+        TimeoutTimer::Id id;
+        std::function<void()> expired;
+    };
+
+    // Order does not matter: the earliest is looked for when the thread wakes.
+    void Remove(std::vector<Timer>::iterator it) {
+        if (it != pending_.end() - 1) *it = std::move(pending_.back());
+        pending_.pop_back();
     }
 
     std::mutex mutex_;
@@ -87,8 +98,9 @@ private:
     // What the thread sleeps until; min() while it is awake and will look at the map again.
     SteadyClock::time_point wakeAt_ = SteadyClock::time_point::min();
     TimeoutTimer::Id next_ = 0;
-    std::map<std::pair<SteadyClock::time_point, TimeoutTimer::Id>, std::function<void()>> byDeadline_;
-    std::map<TimeoutTimer::Id, SteadyClock::time_point> deadlines_;
+    // The few timers of the requests on the wire, unordered: no node per timer, and a start or a
+    // cancel looks through only those.
+    std::vector<Timer> pending_;
     std::thread thread_;
 };
 
