@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "dataengine/DataText.h"
 #include "dataengine/HttpWebClient.h"
@@ -85,6 +87,39 @@ TEST_F(AsyncWebClientTest, BackEndFollowsTheBridgeAndAlternatesByFailCount) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(r.count, 1);
+}
+
+// A post's own completion hears the one outcome before the event's subscribers, on each back-end,
+// for a reply and for our time-out alike.
+TEST_F(AsyncWebClientTest, ThePostsOwnCompletionHearsTheOutcomeOnceAndFirst) {
+    struct Row {
+        bool bridge;
+        int32_t failCount;
+        const char* fault;  // on system/system_time; empty: none
+        bool isSuccess;
+    };
+    const Row rows[] = {
+        {true, 0, "", true}, {true, 1, "", true}, {false, 0, "", true}, {false, 0, "delay:400@1", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.bridge << " " << row.failCount << " " << row.fault);
+        pm()->ViewSystem(row.bridge ? &views : nullptr);
+        if (*row.fault) Fault(std::string("system/system_time=") + row.fault);
+        AsyncWebClient wc(*row.fault ? 150 : 0);
+        wc.setFailCount(row.failCount);
+        std::vector<std::string> heard;
+        wc.completedEvent().Subscribe(
+            [&heard](bool, int32_t, const std::optional<std::string>&, const std::any&) { heard.push_back("event"); });
+        bool ok = !row.isSuccess;
+        wc.postData(Url("system/system_time"), Body(),
+                    [&heard, &ok](bool isSuccess, int32_t, const std::optional<std::string>&, const std::any&) {
+                        heard.push_back("post");
+                        ok = isSuccess;
+                    });
+        ASSERT_TRUE(PumpUntil([&] { return !heard.empty(); }));
+        PumpUntil([] { return false; }, 30);  // room for a second report, which must not come
+        EXPECT_EQ(heard, (std::vector<std::string>{"post", "event"}));
+        EXPECT_EQ(ok, row.isSuccess);
+    }
 }
 
 // The outcome table of AsyncWebClient.h, row by row, on each back-end.

@@ -414,7 +414,7 @@ bool DataManage::CheckStoryFinished(int32_t storyId) {
 // ---- requests
 
 void DataManage::LoadUrl(RespHandler completedEvent, RespHandler failedEvent) {
-    auto done = [this, completedEvent](const Ptr<HttpGameData::UrlReply>& r) {
+    auto done = [this, completedEvent = std::move(completedEvent)](const Ptr<HttpGameData::UrlReply>& r) {
         if (r->isSuccess()) {
             // CenterBaseUrl refuses an empty or non-http(s) address and keeps the previous one.
             if (r->obj() && r->obj()->HasUrl() && !HttpBase::CenterBaseUrl(r->obj()->url()))
@@ -423,7 +423,7 @@ void DataManage::LoadUrl(RespHandler completedEvent, RespHandler failedEvent) {
         }
         if (completedEvent) completedEvent(r);
     };
-    HttpGameData::Create()->LoadSystemUrl(done, std::move(failedEvent));
+    HttpGameData::Create()->LoadSystemUrl(std::move(done), std::move(failedEvent));
 }
 
 // ---- the login and loading sequence
@@ -437,7 +437,8 @@ void DataManage::LoginUserServer(const Ptr<Model::GameUser>& gameUser, const Ptr
                                  RespHandler failedEvent) {
     HttpGameCenter center;
     Progress(processEvent, 0);
-    auto onServer = [this, completedEvent, processEvent, failedEvent](const Ptr<HttpGameCenter::ServerReply>& r) {
+    auto onServer = [this, completedEvent = std::move(completedEvent), processEvent = std::move(processEvent),
+                     failedEvent](const Ptr<HttpGameCenter::ServerReply>& r) {
         if (!r || !r->isSuccess()) {
             if (completedEvent) completedEvent(r);
             return;
@@ -448,7 +449,8 @@ void DataManage::LoginUserServer(const Ptr<Model::GameUser>& gameUser, const Ptr
         LoadHttpData(joined ? joined->userData() : nullptr, joined ? joined->server() : nullptr, completedEvent,
                      processEvent, failedEvent);
     };
-    center.loginUserServer(gameUser ? gameUser->tid() : 0, sinfo ? sinfo->tid() : 0, onServer, failedEvent);
+    center.loginUserServer(gameUser ? gameUser->tid() : 0, sinfo ? sinfo->tid() : 0, std::move(onServer),
+                           std::move(failedEvent));
 }
 
 void DataManage::LoadHttpData(const Ptr<Model::UserData>& userData, const Ptr<Model::ServerInfo>& sinfo,
@@ -459,7 +461,8 @@ void DataManage::LoadHttpData(const Ptr<Model::UserData>& userData, const Ptr<Mo
         Platform::EngineLog::Warning("The game server address is not an http(s) address: " + sinfo->serverUrl());
     if (userData) UserId(userData->tid());
     Progress(processEvent, 5);
-    auto onDesign = [this, completedEvent, processEvent, failedEvent](const Ptr<Model::RespBase>& r) {
+    auto onDesign = [this, completedEvent = std::move(completedEvent), processEvent,
+                     failedEvent](const Ptr<Model::RespBase>& r) {
         if (!r || !r->isSuccess()) {
             if (completedEvent) completedEvent(r);
             return;
@@ -467,14 +470,15 @@ void DataManage::LoadHttpData(const Ptr<Model::UserData>& userData, const Ptr<Mo
         Progress(processEvent, 80);
         LoadAccountData(completedEvent, processEvent, failedEvent);
     };
-    gameData->LoadUpdateData(onDesign, processEvent, failedEvent);
+    gameData->LoadUpdateData(std::move(onDesign), std::move(processEvent), std::move(failedEvent));
 }
 
 void DataManage::LoadAccountData(RespHandler completedEvent, ProcessChangedEventHandler processEvent,
                                  RespHandler failedEvent) {
     HttpAccountData account;
     auto town = std::make_shared<HttpUserTown>();
-    auto onAccount = [this, town, completedEvent, processEvent, failedEvent](const Ptr<HttpAccountData::AccReply>& r) {
+    auto onAccount = [this, town, completedEvent = std::move(completedEvent), processEvent = std::move(processEvent),
+                      failedEvent](const Ptr<HttpAccountData::AccReply>& r) {
         Progress(processEvent, 95);
         if (!r || !r->isSuccess()) {
             if (completedEvent) completedEvent(r);
@@ -486,7 +490,7 @@ void DataManage::LoadAccountData(RespHandler completedEvent, ProcessChangedEvent
         };
         town->GetTownTaskList(onTowns, failedEvent);
     };
-    account.GetAccData(onAccount, failedEvent);
+    account.GetAccData(std::move(onAccount), std::move(failedEvent));
 }
 
 void DataManage::LoadLocalData() { HttpGameData::Create()->LoadLocalDataExt(); }

@@ -392,9 +392,8 @@ HttpBase::RequiredRecord HttpBase::RecordRequired(std::string_view url) {
 }
 
 std::string_view HttpBase::OperationOf(std::string_view url) {
-    url = url.substr(
-        0, static_cast<size_t>(std::find_if(url.begin(), url.end(), [](char ch) { return ch == '?' || ch == '#'; }) -
-                               url.begin()));
+    // Two single-character searches run in vector steps; one search for either character is a loop.
+    url = url.substr(0, std::min(url.find('?'), url.find('#')));
     const size_t last = url.rfind('/');
     if (last == std::string_view::npos || last == 0) return url;
     const size_t before = url.rfind('/', last - 1);

@@ -132,7 +132,8 @@ void HttpGameData::LoadUpdateData(Completed completedEvent, ProcessChangedEventH
     ResetConstOver(_GameInfo.get());
     Progress(processEvent, 30);
     auto self = shared_from_this();
-    auto onVersion = [self, completedEvent, processEvent, failedEvent](const Ptr<VersionReply>& r) {
+    auto onVersion = [self, completedEvent = std::move(completedEvent), processEvent = std::move(processEvent),
+                      failedEvent](const Ptr<VersionReply>& r) {
         self->Progress(processEvent, 40);
         const Ptr<Model::RespGameVersion>& v = r->obj();
         int32_t held = self->_GameInfo && self->_GameInfo->version() ? self->_GameInfo->version()->versionId() : 0;
@@ -143,8 +144,8 @@ void HttpGameData::LoadUpdateData(Completed completedEvent, ProcessChangedEventH
         }
     };
     doAsyncWeb<VersionReply>(getCenterByPath("GameData/get_data_version"),
-                             ParamHelper::getObjectParam(getReqGameVersion()), onVersion, std::move(failedEvent), true,
-                             nullptr, 30000);
+                             ParamHelper::getObjectParam(getReqGameVersion()), std::move(onVersion),
+                             std::move(failedEvent), true, nullptr, 30000);
 }
 
 void HttpGameData::UpdateData(const Ptr<Model::RespGameVersion>& version, Completed completedEvent,
