@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "dataengine/DataText.h"
 #include "model/account/GameUser.h"
 #include "model/account/UserData.h"
@@ -81,6 +83,61 @@ TEST_F(ParamHelperTest, ObjectBodyCarriesThePayloadAsShiftedBase64) {
     std::string none = ParamHelper::getObjectParam(nullptr);
     EXPECT_EQ(none.find("\"data\""), std::string::npos);
     EXPECT_EQ(none.rfind(R"({"device":{"did":5555,)", 0), 0u);
+}
+
+// Bodies are written straight from the parameters; each must be the mapper's text of the envelope the
+// same parameters make (getDeviceModel's block at the body's own time), whatever is set.
+TEST_F(ParamHelperTest, EveryBodyIsTheMappersTextOfItsEnvelope) {
+    struct Params {
+        int32_t osType, userId;
+        int64_t did;
+        std::string version;
+        std::optional<std::string> lan, ch, pk;
+    };
+    const Params params[] = {
+        {2, 0, 5555, "1.0.1", std::nullopt, std::nullopt, std::nullopt},
+        {0, -7, 0, "", "", "", ""},
+        {1, 2147483647, -9000000000000000000, "2.\"3\"\\beta\n", "zh-Hans", "\xe5\x95\x86\xe5\xba\x97", "com.example"},
+    };
+    auto user = std::make_shared<UserData>();
+    user->accountId(3);
+    user->nickName("Q\"\\");
+    auto list = std::make_shared<List<Ptr<UserData>>>(List<Ptr<UserData>>{user, user});
+    for (const Params& p : params) {
+        ParamHelper::ClientOsType = p.osType;
+        ParamHelper::ClientDeviceId = p.did;
+        ParamHelper::Version = p.version;
+        ParamHelper::ClientLan = p.lan;
+        ParamHelper::ClientChannel = p.ch;
+        ParamHelper::ClientPackage = p.pk;
+        ParamHelper::UserIdSource = [&] { return p.userId; };
+        struct Body {
+            std::string text;
+            int32_t sourceId;
+            std::optional<std::string> className, data;
+        };
+        const Body bodies[] = {
+            {ParamHelper::getBaseParam(0), 0, std::nullopt, std::nullopt},
+            {ParamHelper::getBaseParam(-5), -5, std::nullopt, std::nullopt},
+            {ParamHelper::getClassParam(""), 0, "", std::nullopt},
+            {ParamHelper::getClassParam("Server\"Info"), 0, "Server\"Info", std::nullopt},
+            {ParamHelper::getObjectParam(user), 0, std::nullopt, ParamHelper::GetDataString(user)},
+            {ParamHelper::getObjectParam(nullptr), 0, std::nullopt, std::nullopt},
+            {ParamHelper::getObjectParam(list), 0, std::nullopt,
+             DataText::Encode(LitConverter::ToSimplifyJson(list, true, false))},
+        };
+        for (const Body& b : bodies) {
+            SCOPED_TRACE(b.text);
+            auto req = std::make_shared<ReqBase>();
+            if (b.className) req->className(*b.className);
+            if (b.data) req->data(*b.data);
+            req->device(ParamHelper::getDeviceModel());
+            req->device()->sourceId(b.sourceId);
+            req->device()->time(TimeOf(b.text));
+            req->device()->token(req->device()->genToken(0));
+            EXPECT_EQ(b.text, LitConverter::ToSimplifyJson(req, true, false));
+        }
+    }
 }
 
 }  // namespace

@@ -157,18 +157,24 @@ size_t FractionText(char* out, double value, int significant, int decimals) {
 
 }  // namespace
 
-// The room of the last writer that ended on this thread. A writer takes it when it starts (a writer
-// started while another runs gets none and grows its own), so each text is written into memory
-// already touched and then copied out at its exact size: growing a fresh buffer per text cost more
-// in page faults than the writing itself. A room past kKeptRoom is not kept.
+// The room and the context stack of the last writer that ended on this thread. A writer takes them
+// when it starts (a writer started while another runs gets none and grows its own), so each text is
+// written into memory already touched and then copied out at its exact size: growing a fresh buffer
+// per text cost more in page faults than the writing itself, and a small text (a request body) paid
+// more for its context stack's allocations than for its members. Nothing past kKeptRoom or
+// kKeptContexts is kept.
 constexpr size_t kKeptRoom = size_t{1} << 20;
+constexpr size_t kKeptContexts = 1024;
+constexpr size_t kFirstContexts = 16;
 thread_local std::string t_room;
+thread_local std::vector<WriterContext> t_contexts;
 
-JsonWriter::JsonWriter() : own_(std::move(t_room)) { Reset(); }
+JsonWriter::JsonWriter() : own_(std::move(t_room)), contexts_(std::move(t_contexts)) { Reset(); }
 
 JsonWriter::JsonWriter(std::string* sink) : sink_(sink) {
     if (sink == nullptr) throw ArgumentError("Value cannot be null", "writer");
     own_ = std::move(t_room);
+    contexts_ = std::move(t_contexts);
     Reset();
 }
 
@@ -208,6 +214,8 @@ JsonWriter::~JsonWriter() {
         }
     }
     if (own_.size() <= kKeptRoom && own_.size() > t_room.size()) t_room = std::move(own_);
+    if (contexts_.capacity() <= kKeptContexts && contexts_.capacity() > t_contexts.capacity())
+        t_contexts = std::move(contexts_);
 }
 
 void JsonWriter::IndentValue(int value) {
@@ -218,6 +226,7 @@ void JsonWriter::IndentValue(int value) {
 void JsonWriter::Reset() {
     if (sink_) Flush();
     contexts_.clear();
+    if (contexts_.capacity() < kFirstContexts) contexts_.reserve(kFirstContexts);
     contexts_.emplace_back();
     has_reached_end_ = false;
     used_ = 0;

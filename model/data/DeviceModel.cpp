@@ -26,8 +26,11 @@ std::string DeviceModel::TokenFormat() {
 }
 
 std::string DeviceModel::genToken(int64_t timespan) const {
-    int64_t at = timespan == 0 ? time() : timespan;
-    return MYSQLEncoder::Md5(Format(TokenFormat(), userId(), at, osType()));
+    return Token(userId(), timespan == 0 ? time() : timespan, osType());
+}
+
+std::string DeviceModel::Token(int32_t userId, int64_t at, int32_t osType) {
+    return MYSQLEncoder::Md5(Format(TokenFormat(), userId, at, osType));
 }
 
 }  // namespace Zentro::Glimmark::Model

@@ -26,6 +26,8 @@ class DeviceModel : public ObjectBase {
 public:
     // The request token for this record at `timespan` (0: the record's own time). Changes nothing.
     std::string genToken(int64_t timespan) const;
+    // The request token of `userId` and `osType` at `at`: what genToken gives for a record holding them.
+    static std::string Token(int32_t userId, int64_t at, int32_t osType);
 
     // How userId ({0}), the time ({1}) and osType ({2}) make the token's text: a deployment setting
     // agreed with the server.

@@ -6,13 +6,14 @@ namespace Zentro::Glimmark::Model {
 
 std::string MYSQLEncoder::Md5(std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(32);
+    char out[32];
+    char* w = out;
     for (uint8_t b : Platform::Md5Digest(text)) {
-        if (b >= 16) out.push_back(kHex[b >> 4]);
-        out.push_back(kHex[b & 15]);
+        *w = kHex[b >> 4];  // kept only when it is no zero
+        w += b >= 16;
+        *w++ = kHex[b & 15];
     }
-    return out;
+    return std::string(out, static_cast<size_t>(w - out));
 }
 
 std::string MYSQLEncoder::encode(std::string_view text) {
