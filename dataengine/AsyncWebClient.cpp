@@ -170,7 +170,7 @@ void AsyncWebClient::postData(const std::string& url, std::string body, AsyncCom
         // A copy: should the routine not start, back-end C below still needs the body.
         auto begin = [c, url, body, done = s.StoreInto()] { c->UploadDataAsync(url, body, PostHeaders(), done); };
         auto finish = [self = impl_.get(), engineRequest](HttpResult r) {
-            self->Report(engineRequest ? Platform::AsEngineRequest(r) : Platform::AsWebClient(r));
+            self->Report(engineRequest ? Platform::AsEngineRequest(std::move(r)) : Platform::AsWebClient(std::move(r)));
         };
         if (s.StartPolled(begin, finish)) {
             s.StartTimer(s.timeOutSec, true);
@@ -183,7 +183,7 @@ void AsyncWebClient::postData(const std::string& url, std::string body, AsyncCom
     s.client = std::make_unique<HttpWebClient>();
     s.client->UploadDataAsync(url, std::move(body), PostHeaders(), s.ToMainThread([](Impl& self, HttpResult r) {
         self.client.reset();
-        self.Report(Platform::AsWebClient(r));
+        self.Report(Platform::AsWebClient(std::move(r)));
     }));
 }
 

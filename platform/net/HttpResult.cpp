@@ -1,5 +1,7 @@
 #include "platform/net/HttpResult.h"
 
+#include <utility>
+
 namespace Platform {
 
 std::string HttpResult::message() const {
@@ -54,6 +56,16 @@ ReportedOutcome AsWebClient(const HttpResult& result) {
     if (result.ok()) return {true, 0, result.body};
     if (result.outcome == HttpOutcome::EmptyBody) return {false, 0, std::nullopt};
     return {false, static_cast<int32_t>(WebStatusOf(result.outcome)), result.message()};
+}
+
+ReportedOutcome AsEngineRequest(HttpResult&& result) {
+    if (result.ok()) return {true, 0, std::move(result.body)};
+    return AsEngineRequest(std::as_const(result));
+}
+
+ReportedOutcome AsWebClient(HttpResult&& result) {
+    if (result.ok()) return {true, 0, std::move(result.body)};
+    return AsWebClient(std::as_const(result));
 }
 
 }  // namespace Platform

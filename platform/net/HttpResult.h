@@ -89,6 +89,9 @@ struct ReportedOutcome {
 ReportedOutcome AsEngineRequest(const HttpResult& result);
 // Back-ends B's and C's view of a post.
 ReportedOutcome AsWebClient(const HttpResult& result);
+// The same views of a result that is done with: the reply bytes are moved on, not copied.
+ReportedOutcome AsEngineRequest(HttpResult&& result);
+ReportedOutcome AsWebClient(HttpResult&& result);
 WebStatus WebStatusOf(HttpOutcome outcome);
 
 }  // namespace Platform

@@ -48,6 +48,9 @@ TEST(HttpResultTest, EachOutcomeAsEachClientKindReportsIt) {
         SCOPED_TRACE(r.message());
         EXPECT_EQ(AsEngineRequest(r), row.engine);
         EXPECT_EQ(AsWebClient(r), row.web);
+        // The forms that move the reply bytes on say the same.
+        EXPECT_EQ(AsEngineRequest(HttpResult(r)), row.engine);
+        EXPECT_EQ(AsWebClient(HttpResult(r)), row.web);
     }
 }
 
