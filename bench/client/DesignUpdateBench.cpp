@@ -105,4 +105,20 @@ void DesignUpdateOurs(benchmark::State& state) {
 }
 BENCHMARK(DesignUpdateOurs)->Name("DesignUpdate/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The rebuild each login runs over unchanged tables: the shared fixture merged into a table store,
+// built once, then built again from the same store.
+void RegenGameDataUnchanged(benchmark::State& state) {
+    auto version = std::make_shared<Model::GameVersion>();
+    version->versionId(1);
+    Model::GameCollection collection;
+    collection.MergeData(1, version, Model::LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(ReadFixture(), true));
+    Model::GameData data;
+    data.RegenGameData(collection, false);
+    for (auto _ : state) {
+        data.RegenGameData(collection, false);
+        benchmark::DoNotOptimize(data.Card());
+    }
+}
+BENCHMARK(RegenGameDataUnchanged)->Name("RegenGameData/unchanged")->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model/game/DictionaryBase.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Zentro::Glimmark::Model {
 
@@ -21,6 +22,37 @@ DictionaryBase::CopyPlan DictionaryBase::MakePlan(const ClassInfo& design, size_
     // storage of that name is no property of the class and must not be copied.
     plan.wholeStorage = storedCount != 0 && storedCount == design.properties().size() && keptInBag;
     return plan;
+}
+
+namespace {
+// Equal as a copy leaves them: of one kind, numbers bit for bit (a NaN matches itself, -0 not 0).
+bool SameValue(const Value& a, const Value& b) {
+    if (a.kind() != b.kind()) return false;
+    if (a.kind() == ValueKind::Single) {
+        const float x = a.As<float>(), y = b.As<float>();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    if (a.kind() == ValueKind::Double) {
+        const double x = a.As<double>(), y = b.As<double>();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
+}
+
+bool SameProperty(const PropertyInfo& p, const ObjectBase& a, const ObjectBase& b) {
+    const PropertyValue x = p.Get(a), y = p.Get(b);
+    return x.record == y.record && x.object == y.object && SameValue(x.value, y.value);
+}
+}  // namespace
+
+bool DictionaryBase::SameCopy(const ObjectBase& record, const ObjectBase& row, const ObjectBase& fresh,
+                              const CopyPlan& plan) {
+    if (record.FindExtDic() || record.checkNotifyChanged({})) return false;
+    for (const PropertyInfo* p : plan.kept)
+        if (!SameProperty(*p, record, fresh)) return false;
+    for (const PropertyInfo* p : plan.copied)
+        if (!SameProperty(*p, record, row)) return false;
+    return true;
 }
 
 void DictionaryBase::CopyRow(ObjectBase& record, const ObjectBase& row,

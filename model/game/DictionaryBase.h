@@ -3,12 +3,15 @@
 // of fresh runtime records, and the after-load pass.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/core/DeepCopyHelper.h"
 #include "model/core/Record.h"
 #include "model/data/GameCollection.h"
+#include "model/data/TaskBase.h"
+#include "model/game/BuildSources.h"
 #include "model/game/GDDictionary.h"
 
 namespace Zentro::Glimmark::Model {
@@ -46,17 +49,25 @@ public:
         if (!list) return;
         dic.Reserve(dic.Count() + list->size());
         const CopyPlan& plan = PlanOf<T>();
+        BuildSources* sources = BuildSources::Recording();
+        std::vector<ObjectPtr> made;
+        if (sources) made.reserve(list->size());
         for (const Ptr<T>& row : *list) {
-            if (!row) continue;
+            if (!row) {
+                if (sources) made.emplace_back();
+                continue;
+            }
             auto record = std::make_shared<K>();
             if (plan.wholeStorage)
                 CopyStorage<T>(*record, *row, plan);
             else
                 CopyRow(*record, *row, plan.copied);
+            if (sources) made.push_back(record);
             const int32_t key = record->GetDictonaryKey();
             dic.Set(key, record);
             block(record);
         }
+        if (sources) sources->Add(list, std::move(made), &SameRows<K, T>);
     }
     template <class K, class T>
     static void CopyDictonary(const Ptr<List<Ptr<T>>>& list, RecordDictionary<K>& dic) {
@@ -99,6 +110,31 @@ public:
 
     // The copy property by property.
     static void CopyRow(ObjectBase& record, const ObjectBase& row, const std::vector<const PropertyInfo*>& copied);
+
+    // Whether copying `row` would give `record` as it stands: the copied storage equal, and the rest
+    // of the record (left-out properties, extras, a quest's rewards) as a new record has it.
+    template <class K, class T>
+    static bool SameRecord(const K& record, const T& row) {
+        if constexpr (std::is_base_of_v<TaskBase, K>)
+            if (record.taskItems()) return false;
+        static const K fresh;
+        return SameCopy(record, row, fresh, PlanOf<T>());
+    }
+    template <class K, class T>
+    static bool SameRows(const void* list, std::span<const ObjectPtr> records) {
+        const List<Ptr<T>>& rows = *static_cast<const List<Ptr<T>>*>(list);
+        if (rows.size() != records.size()) return false;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i] || !records[i]) {
+                if (rows[i] || records[i]) return false;
+                continue;
+            }
+            if (!SameRecord(static_cast<const K&>(*records[i]), *rows[i])) return false;
+        }
+        return true;
+    }
+    // The type-erased part of SameRecord.
+    static bool SameCopy(const ObjectBase& record, const ObjectBase& row, const ObjectBase& fresh, const CopyPlan& plan);
 };
 
 }  // namespace Zentro::Glimmark::Model

@@ -8,11 +8,31 @@ void Build(Ptr<G>& group, const GameData& next, const GameCollection& collection
     group = std::make_shared<G>();
     group->RegenData(next, &collection, isServer);
 }
+
+template <class G>
+Ptr<G> CopyOf(const Ptr<G>& group) {
+    return std::make_shared<G>(*group);
+}
 }  // namespace
 
 void GameData::RegenGameData(const GameCollection& gameCollection, bool isServer) {
     // Built into a new object: later groups link into earlier ones through it.
     GameData next;
+    if (sources_ && sources_->Describes(gameCollection, isServer)) {
+        // New group objects even so: a reader holding the old ones keeps them apart from the new build.
+        next.system_ = CopyOf(system_);
+        next.card_ = CopyOf(card_);
+        next.skill_ = CopyOf(skill_);
+        next.item_ = CopyOf(item_);
+        next.level_ = CopyOf(level_);
+        next.daily_ = CopyOf(daily_);
+        next.pvp_ = CopyOf(pvp_);
+        next.sources_ = sources_;
+        *this = std::move(next);
+        return;
+    }
+    auto sources = std::make_shared<BuildSources>(gameCollection, isServer);
+    BuildSources::Scope recording(*sources);
     Build(next.system_, next, gameCollection, isServer);
     Build(next.card_, next, gameCollection, isServer);
     Build(next.skill_, next, gameCollection, isServer);
@@ -28,6 +48,7 @@ void GameData::RegenGameData(const GameCollection& gameCollection, bool isServer
     next.daily_->afterLoaded();
     next.pvp_->afterLoaded();
     next.level_->afterLoaded();
+    next.sources_ = std::move(sources);
     *this = std::move(next);
 }
 
