@@ -9,9 +9,16 @@ void Build(Ptr<G>& group, const GameData& next, const GameCollection& collection
     group->RegenData(next, &collection, isServer);
 }
 
+// The content of a held group in a new one, in two steps so that a failure in the first leaves the
+// held groups as they are: copies of the groups that others hold too, then the others taken over.
 template <class G>
-Ptr<G> CopyOf(const Ptr<G>& group) {
-    return std::make_shared<G>(*group);
+void CopyShared(Ptr<G>& next, const Ptr<G>& held) {
+    next = std::make_shared<G>();
+    if (held.use_count() > 1) *next = *held;
+}
+template <class G>
+void TakeUnshared(Ptr<G>& next, Ptr<G>& held) noexcept {
+    if (held.use_count() == 1) *next = std::move(*held);
 }
 }  // namespace
 
@@ -19,14 +26,21 @@ void GameData::RegenGameData(const GameCollection& gameCollection, bool isServer
     // Built into a new object: later groups link into earlier ones through it.
     GameData next;
     if (sources_ && sources_->Describes(gameCollection, isServer)) {
-        // New group objects even so: a reader holding the old ones keeps them apart from the new build.
-        next.system_ = CopyOf(system_);
-        next.card_ = CopyOf(card_);
-        next.skill_ = CopyOf(skill_);
-        next.item_ = CopyOf(item_);
-        next.level_ = CopyOf(level_);
-        next.daily_ = CopyOf(daily_);
-        next.pvp_ = CopyOf(pvp_);
+        // New group objects even so: a reader holding an old one keeps it apart from the new build.
+        CopyShared(next.system_, system_);
+        CopyShared(next.card_, card_);
+        CopyShared(next.skill_, skill_);
+        CopyShared(next.item_, item_);
+        CopyShared(next.level_, level_);
+        CopyShared(next.daily_, daily_);
+        CopyShared(next.pvp_, pvp_);
+        TakeUnshared(next.system_, system_);
+        TakeUnshared(next.card_, card_);
+        TakeUnshared(next.skill_, skill_);
+        TakeUnshared(next.item_, item_);
+        TakeUnshared(next.level_, level_);
+        TakeUnshared(next.daily_, daily_);
+        TakeUnshared(next.pvp_, pvp_);
         next.sources_ = sources_;
         *this = std::move(next);
         return;

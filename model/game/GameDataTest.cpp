@@ -88,6 +88,7 @@ TEST(GameData, ARebuildSharesTheRecordsOnlyWhileTheirRowsAndThemselvesAreUnchang
         data.RegenGameData(*collection, c.isServer);
 
         EXPECT_NE(data.Card(), held) << "new groups in any case";
+        EXPECT_EQ(held->CardInfos[1], heldHero) << "a group held from before stays as it was";
         EXPECT_EQ(hero(data) == heldHero, c.shared);
         EXPECT_FALSE(hero(data)->checkNotifyChanged({}));
         GameData fresh;
