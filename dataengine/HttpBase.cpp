@@ -84,10 +84,13 @@ bool SetUrl(std::string& target, const std::string& url) {
 // its MD5 text: two sends collide as rarely, and it costs no digest, no hex text and no allocation.
 using DuplicateKey = uint64_t;
 DuplicateKey KeyOf(std::string_view url, std::string_view body) {
-    thread_local std::string text;  // keeps its room between sends
+    constexpr size_t kKeptRoom = 64 * 1024;  // a large upload's room is not kept for the next send
+    thread_local std::string text;
     text.assign(url);
     text.append(body);
-    return std::hash<std::string_view>{}(text);
+    const DuplicateKey key = std::hash<std::string_view>{}(text);
+    if (text.capacity() > kKeptRoom) std::string().swap(text);
+    return key;
 }
 
 struct DuplicateTable {
