@@ -273,8 +273,9 @@ void JsonWriter::CheckPlace(Condition condition, const WriterContext& context) {
 
 // Validates, counts the item and writes what goes before it: a comma after the first item
 // (none before a closing bracket) and, pretty printed, a line feed and the indentation.
-// Nothing goes between a member name and its value.
-WriterContext& JsonWriter::BeginItem(Condition condition) {
+// Nothing goes between a member name and its value. Inlined into every write: as a call it cost
+// a small text (a request body) a fifth of its writing.
+[[gnu::always_inline]] inline WriterContext& JsonWriter::BeginItem(Condition condition) {
     WriterContext& context = contexts_.back();
     if (validate_) CheckPlace(condition, context);
     if (context.ExpectingValue) return context;
@@ -300,30 +301,46 @@ void JsonWriter::PutIndent() {
     used_ += n;
 }
 
+namespace {
+
+// The bytes [p, end) with their escapes from w on, one at a time; returns the end of what it wrote.
+char* PutEscaped(char* w, const char* p, const char* const end) {
+    for (; p != end; ++p) {
+        const char escape = kEscapes[static_cast<unsigned char>(*p)];
+        if (escape == 0) {
+            *w++ = *p;
+        } else {
+            *w++ = '\\';
+            *w++ = escape;
+        }
+    }
+    return w;
+}
+
+// The same, eight bytes at a time where none of them needs an escape. Out of line: its constants
+// would cost every short text their setup.
+[[gnu::noinline]] char* PutEscapedWords(char* w, const char* p, const char* const end) {
+    for (; end - p >= 8; p += 8) {
+        if (MayNeedEscape(p)) {
+            w = PutEscaped(w, p, p + 8);
+        } else {
+            std::memcpy(w, p, 8);
+            w += 8;
+        }
+    }
+    return PutEscaped(w, p, end);
+}
+
+}  // namespace
+
 void JsonWriter::PutString(std::string_view text) {
-    // Room for every byte escaped: the scan and the copy are one pass.
+    // Room for every byte escaped: the scan and the copy are one pass. Most member names are
+    // shorter than a word.
     char* const start = Room(text.size() * 2 + 2);
     char* w = start;
     *w++ = '"';
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end) {
-        if (end - p >= 8 && !MayNeedEscape(p)) {
-            std::memcpy(w, p, 8);
-            w += 8;
-            p += 8;
-            continue;
-        }
-        for (const char* const stop = end - p >= 8 ? p + 8 : end; p != stop; ++p) {
-            const char escape = kEscapes[static_cast<unsigned char>(*p)];
-            if (escape == 0) {
-                *w++ = *p;
-            } else {
-                *w++ = '\\';
-                *w++ = escape;
-            }
-        }
-    }
+    const char* const end = text.data() + text.size();
+    w = text.size() < 8 ? PutEscaped(w, text.data(), end) : PutEscapedWords(w, text.data(), end);
     *w++ = '"';
     used_ += static_cast<size_t>(w - start);
 }
