@@ -29,6 +29,7 @@ const Platform::HttpHeaders& PostHeaders() {
 struct AsyncWebClient::Impl : std::enable_shared_from_this<Impl> {
     AsyncCompletedEvent completed;
     AsyncCompletedEventHandler post;  // the post's own completion, heard first
+    ReplyArrival arrived;             // set before the transfer starts, then read by its worker only
     AsyncProgressEvent progress;
     int32_t timeOutSec = AysnTimeOut.load();
     int32_t failCount = 0;
@@ -114,12 +115,19 @@ struct AsyncWebClient::Impl : std::enable_shared_from_this<Impl> {
         return routine != nullptr;
     }
 
+    void Arrive(const HttpResult& r) const {
+        if (arrived && r.ok() && !r.body.empty()) arrived(r.body);
+    }
     Platform::HttpCompletion StoreInto() {
-        return [self = shared_from_this()](HttpResult r) { self->Store(std::move(r)); };
+        return [self = shared_from_this()](HttpResult r) {
+            self->Arrive(r);
+            self->Store(std::move(r));
+        };
     }
     // C: the completion goes to the main-thread queue before anything looks at it.
     Platform::HttpCompletion ToMainThread(std::function<void(Impl&, HttpResult)> handle) {
         return [self = shared_from_this(), handle](HttpResult r) {
+            self->Arrive(r);
             ReplyDispatcher::Post([self, handle, r = std::move(r)]() mutable {
                 if (self->isTimeOut || self->reported.load()) return;  // a late reply
                 self->isCompeted = true;
@@ -151,9 +159,11 @@ bool AsyncWebClient::CheckRoutine() {
 
 bool AsyncWebClient::CheckWWW() const { return CheckRoutine() && impl_->failCount % 2 != 1; }
 
-void AsyncWebClient::postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed) {
+void AsyncWebClient::postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed,
+                              ReplyArrival arrived) {
     Impl& s = *impl_;
     s.post = std::move(completed);
+    s.arrived = std::move(arrived);
     s.isCompeted = false;
     s.isTimeOut = false;
     s.url = url;

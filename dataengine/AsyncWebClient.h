@@ -28,6 +28,7 @@
 #include <any>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ namespace Zentro::Glimmark::DataEngine {
 using AsyncCompletedEvent = Platform::Event<bool, int32_t, const std::optional<std::string>&, const std::any&>;
 using AsyncCompletedEventHandler = AsyncCompletedEvent::Handler;
 using AsyncProgressEvent = Platform::Event<int64_t, int64_t>;
+// Hears a post's reply text on the thread its transfer ends on, before the outcome goes to the main
+// thread: work on the text there (the reply's parse) stays off the frame loop. It may run for a reply
+// that is then reported late or as a failure, and must touch nothing the main thread uses.
+using ReplyArrival = std::function<void(const std::string& text)>;
 
 class AsyncWebClient {
 public:
@@ -64,8 +69,10 @@ public:
     int32_t timeOutSec() const;
 
     // The body goes to the transfer: pass it as an rvalue to spare a copy. `completed`, when given,
-    // hears the outcome before the event's subscribers, without a subscription of its own.
-    void postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed = nullptr);
+    // hears the outcome before the event's subscribers, without a subscription of its own; `arrived`
+    // hears a non-empty reply text first, where the transfer ends.
+    void postData(const std::string& url, std::string body, AsyncCompletedEventHandler completed = nullptr,
+                  ReplyArrival arrived = nullptr);
     void downLoadFile(const std::string& url, const std::string& filepath);
 
     // A view bridge with a UI root, and an even fail count: back-end A.

@@ -241,14 +241,27 @@ Ptr<RespBase> DataFailure(const HttpBase::Call& c, const std::optional<std::stri
     return r;
 }
 
-void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string>& msg) {
+// A reply's parse, made where its transfer ended; read on the main thread after the hand-over.
+struct ParsedReply {
+    bool done = false;
     Ptr<RespBase> result;
-    std::string why;
-    try {
-        result = HttpBase::ParseReply(*c->replyType, TextOf(msg), c->isSimpleJson);
-    } catch (const std::exception& e) {
-        why = e.what();
+    std::string why;  // the parse's error, when it threw
+
+    void Parse(const HttpBase::Call& c, std::string_view text) {
+        try {
+            result = HttpBase::ParseReply(*c.replyType, text, c.isSimpleJson);
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        done = true;
     }
+};
+
+void OnSuccess(const State& s, const CallPtr& c, const std::optional<std::string>& msg, ParsedReply& parsed) {
+    // An empty reply never reached the transfer's hook.
+    if (!parsed.done) parsed.Parse(*c, TextOf(msg));
+    Ptr<RespBase> result = std::move(parsed.result);
+    const std::string& why = parsed.why;
     if (!result) {
         std::string reason = !msg || msg->empty() ? std::string("an empty reply")
                              : why.empty()        ? std::string("the reply is not a JSON object")
@@ -454,15 +467,18 @@ void HttpBase::Send(Call call) {
         if (Model::IViewSystem* bridge = Bridge()) s.popView = bridge->ShowConnectingView();
     }
     auto c = std::make_shared<const Call>(std::move(call));
-    auto onReply = [state = s_, c, timeOut = wc.timeOutSec()](bool ok, int32_t webState,
-                                                              const std::optional<std::string>& msg, const std::any&) {
+    auto parsed = std::make_shared<ParsedReply>();
+    auto onReply = [state = s_, c, parsed, timeOut = wc.timeOutSec()](
+                       bool ok, int32_t webState, const std::optional<std::string>& msg, const std::any&) {
         if (ok) {
-            OnSuccess(state, c, msg);
+            OnSuccess(state, c, msg, *parsed);
         } else {
             OnTransportFailure(state, c, webState, msg, timeOut);
         }
     };
-    wc.postData(c->url, TextOf(c->body), std::move(onReply));
+    // The reply is parsed on the transfer's thread: a large one costs the frame loop nothing.
+    auto onArrival = [c, parsed](const std::string& text) { parsed->Parse(*c, text); };
+    wc.postData(c->url, TextOf(c->body), std::move(onReply), std::move(onArrival));
 }
 
 // ---------------------------------------------------------------- HttpRetry
