@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +121,53 @@ TEST_F(AsyncWebClientTest, ThePostsOwnCompletionHearsTheOutcomeOnceAndFirst) {
         PumpUntil([] { return false; }, 30);  // room for a second report, which must not come
         EXPECT_EQ(heard, (std::vector<std::string>{"post", "event"}));
         EXPECT_EQ(ok, row.isSuccess);
+    }
+}
+
+// A post's arrival hook hears the reply text once, off the main thread and before the completion;
+// a failed transfer never reaches it.
+TEST_F(AsyncWebClientTest, TheArrivalHookHearsTheReplyTextWhereTheTransferEnds) {
+    const std::string refused =
+        "http://127.0.0.1:" + std::to_string(Platform::Testing::ClosedLoopbackPort()) + "/api/system/system_time";
+    struct Row {
+        bool bridge;
+        int32_t failCount;
+        bool useRefused;
+    };
+    const Row rows[] = {{true, 0, false}, {true, 1, false}, {false, 0, false}, {false, 0, true}};
+    const std::thread::id mainThread = std::this_thread::get_id();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.bridge << " " << row.failCount << " " << row.useRefused);
+        pm()->ViewSystem(row.bridge ? &views : nullptr);
+        AsyncWebClient wc;
+        wc.setFailCount(row.failCount);
+        std::mutex mutex;
+        std::vector<std::string> arrived;
+        bool offMain = true;
+        std::optional<std::string> reported;
+        bool done = false;
+        wc.postData(
+            row.useRefused ? refused : Url("system/system_time"), Body(),
+            [&](bool, int32_t, const std::optional<std::string>& msg, const std::any&) {
+                std::lock_guard lock(mutex);
+                EXPECT_EQ(arrived.size(), row.useRefused ? 0u : 1u) << "the hook runs before the completion";
+                reported = msg;
+                done = true;
+            },
+            [&](const std::string& text) {
+                std::lock_guard lock(mutex);
+                arrived.push_back(text);
+                offMain = offMain && std::this_thread::get_id() != mainThread;
+            });
+        ASSERT_TRUE(PumpUntil([&] { return done; }));
+        std::lock_guard lock(mutex);
+        if (row.useRefused) {
+            EXPECT_TRUE(arrived.empty());
+        } else {
+            ASSERT_EQ(arrived.size(), 1u);
+            EXPECT_EQ(std::optional<std::string>(arrived[0]), reported);
+            EXPECT_TRUE(offMain);
+        }
     }
 }
 
