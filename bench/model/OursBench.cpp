@@ -63,7 +63,8 @@ const Ours& Prepared() {
         }
         // The mapped rows must be the generated ones.
         const BenchRow& want = Data().rows[7][123];
-        const BenchRecord& got = *(*LitConverter::ToSimplifyObject<Table>(o.compact[7], true))[123];
+        const Table mapped = LitConverter::ToSimplifyObject<Table>(o.compact[7], true);  // held while compared
+        const BenchRecord& got = *(*mapped)[123];
         if (got.tid() != want.tid || got.cardDesc() != want.cardDesc || got.iconPath() != want.iconPath ||
             got.hpRate() != want.hpRate || got.endTime() != want.endTime) {
             std::fprintf(stderr, "our mapped rows differ from the generated rows\n");

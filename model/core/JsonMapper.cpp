@@ -95,7 +95,8 @@ void TokenData(const JsonReader& r, JsonData& out) {
 }
 
 // Stores a scalar token of exactly `kind` in the bag property's slot, in place; false (nothing
-// done) for another kind or when the record's changes are watched.
+// done) for another kind, when the record's changes are watched or when the slot holds a value of
+// another kind.
 bool AssignToken(const JsonReader& r, ValueKind kind, const PropertyInfo& p, ObjectBase& obj) {
     const JsonToken t = r.Token();
     const bool same = (t == JsonToken::Int && kind == ValueKind::Int32) ||
@@ -105,21 +106,33 @@ bool AssignToken(const JsonReader& r, ValueKind kind, const PropertyInfo& p, Obj
                       (t == JsonToken::String && kind == ValueKind::Text) ||
                       (t == JsonToken::Boolean && kind == ValueKind::Bool);
     if (!same || obj.checkNotifyChanged(p.name)) return false;
-    Value& slot = p.slot(obj);
-    switch (t) {
-        case JsonToken::Int: slot.Assign(r.IntValue()); break;
-        case JsonToken::Long:
-            if (r.LongIsUnsigned())
-                slot.Assign(r.ULongValue());
-            else
-                slot.Assign(r.LongValue());
-            break;
-        case JsonToken::Single: slot.Assign(r.SingleValue()); break;
-        case JsonToken::Double: slot.Assign(r.DoubleValue()); break;
-        case JsonToken::String: slot.AssignText(r.StringValue()); break;
-        default: slot.Assign(r.BoolValue()); break;
+    const SlotPlace at = p.place(obj);
+    if (Value* slot = SlotRef::ValueSlot(at)) {
+        switch (t) {
+            case JsonToken::Int: slot->Assign(r.IntValue()); break;
+            case JsonToken::Long:
+                if (r.LongIsUnsigned())
+                    slot->Assign(r.ULongValue());
+                else
+                    slot->Assign(r.LongValue());
+                break;
+            case JsonToken::Single: slot->Assign(r.SingleValue()); break;
+            case JsonToken::Double: slot->Assign(r.DoubleValue()); break;
+            case JsonToken::String: slot->AssignText(r.StringValue()); break;
+            default: slot->Assign(r.BoolValue()); break;
+        }
+        return true;
     }
-    return true;
+    switch (t) {
+        case JsonToken::Int: return SlotRef::StoreDeclared(at, r.IntValue());
+        case JsonToken::Long:
+            return r.LongIsUnsigned() ? SlotRef::StoreDeclared(at, r.ULongValue())
+                                      : SlotRef::StoreDeclared(at, r.LongValue());
+        case JsonToken::Single: return SlotRef::StoreDeclared(at, r.SingleValue());
+        case JsonToken::Double: return SlotRef::StoreDeclared(at, r.DoubleValue());
+        case JsonToken::Boolean: return SlotRef::StoreDeclared(at, r.BoolValue());
+        default: return false;
+    }
 }
 
 template <class T>
@@ -212,22 +225,35 @@ std::string TypeName(const TypeInfo& t) {
                 TypeName(target)));
 }
 
-void WriteBag(const Value& v, JsonWriter& w) {
-    switch (v.kind()) {
-        case ValueKind::Absent:
-        case ValueKind::Null: w.WriteNull(); break;
-        case ValueKind::Bool: w.Write(v.As<bool>()); break;
-        case ValueKind::Char: w.Write(std::string_view(FromUtf16(std::u16string(1, v.As<char16_t>())))); break;
-        case ValueKind::Int16: w.Write(static_cast<int32_t>(v.As<int16_t>())); break;
-        case ValueKind::UInt16: w.Write(static_cast<int32_t>(v.As<uint16_t>())); break;
-        case ValueKind::Int32: w.Write(v.As<int32_t>()); break;
-        case ValueKind::UInt32: w.Write(static_cast<uint64_t>(v.As<uint32_t>())); break;
-        case ValueKind::Int64: w.Write(v.As<int64_t>()); break;
-        case ValueKind::UInt64: w.Write(v.As<uint64_t>()); break;
-        case ValueKind::Single: w.Write(v.As<float>()); break;
-        case ValueKind::Double: w.Write(v.As<double>()); break;
-        case ValueKind::Text: w.Write(v.text()); break;
+template <class T>
+T LoadAs(const void* bytes) {
+    T v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+// A scalar of `kind` from its bytes (a Value's or a record slot's); null for no scalar.
+void WriteScalar(ValueKind kind, const void* b, JsonWriter& w) {
+    switch (kind) {
+        case ValueKind::Bool: w.Write(LoadAs<bool>(b)); break;
+        case ValueKind::Char: w.Write(std::string_view(FromUtf16(std::u16string(1, LoadAs<char16_t>(b))))); break;
+        case ValueKind::Int16: w.Write(static_cast<int32_t>(LoadAs<int16_t>(b))); break;
+        case ValueKind::UInt16: w.Write(static_cast<int32_t>(LoadAs<uint16_t>(b))); break;
+        case ValueKind::Int32: w.Write(LoadAs<int32_t>(b)); break;
+        case ValueKind::UInt32: w.Write(static_cast<uint64_t>(LoadAs<uint32_t>(b))); break;
+        case ValueKind::Int64: w.Write(LoadAs<int64_t>(b)); break;
+        case ValueKind::UInt64: w.Write(LoadAs<uint64_t>(b)); break;
+        case ValueKind::Single: w.Write(LoadAs<float>(b)); break;
+        case ValueKind::Double: w.Write(LoadAs<double>(b)); break;
+        default: w.WriteNull(); break;
     }
+}
+
+void WriteBag(const Value& v, JsonWriter& w) {
+    if (v.IsText())
+        w.Write(v.text());
+    else
+        WriteScalar(v.kind(), v.ScalarBytes(), w);
 }
 
 // An enumeration over signed 64 bits travels as its unsigned bits (-1 as 18446744073709551615).
@@ -267,11 +293,19 @@ bool IsWrittenBag(const Value& v) {
     }
 }
 
-void WriteBagValue(const TypeInfo& type, const Value& v, JsonWriter& writer) {
-    if (IsSignedLongEnum(type) && v.kind() == ValueKind::Int64)
-        writer.Write(static_cast<uint64_t>(v.As<int64_t>()));
+// A scalar of a property of `type`.
+void WriteScalarValue(const TypeInfo& type, ValueKind kind, const void* bytes, JsonWriter& writer) {
+    if (IsSignedLongEnum(type) && kind == ValueKind::Int64)
+        writer.Write(static_cast<uint64_t>(LoadAs<int64_t>(bytes)));
     else
-        WriteBag(v, writer);
+        WriteScalar(kind, bytes, writer);
+}
+
+void WriteBagValue(const TypeInfo& type, const Value& v, JsonWriter& writer) {
+    if (v.IsText())
+        writer.Write(v.text());
+    else
+        WriteScalarValue(type, v.kind(), v.ScalarBytes(), writer);
 }
 }  // namespace
 
@@ -402,15 +436,24 @@ void JsonMapper::WriteRecord(const ObjectBase& obj, JsonWriter& writer, int32_t 
     writer.WriteObjectStart(isSimpleList);
     const uint8_t* ignored = IgnoredProperties(cls);
     const std::span<const PropertyInfo> properties = cls.properties();
+    Value scratch;  // a scalar property's value, read out of its typed storage
     for (size_t i = 0; i < properties.size(); ++i) {
         const PropertyInfo& p = properties[i];
         if (ignored && ignored[i]) continue;
         if (p.IsBag() && depth + 1 <= max_nesting_depth) {
-            // Most properties: the stored value is written where it is, without a copy.
-            const Value& stored = p.slot(const_cast<ObjectBase&>(obj));
+            // Most properties: a scalar written from the bytes it is kept in, a text from its Value,
+            // without a copy.
+            const SlotPlace at = p.place(const_cast<ObjectBase&>(obj));
+            const bool skipsZero = isIrgoneNull && !isSimpleList && IgnoreNull;
+            if (const void* bytes = SlotRef::DeclaredBytes(at, p.type->bagKind); bytes && !skipsZero) {
+                if (!isSimpleList) writer.WritePropertyName(p.name);
+                WriteScalarValue(*p.type, p.type->bagKind, bytes, writer);
+                continue;
+            }
+            const Value& stored = p.slot(const_cast<ObjectBase&>(obj)).Peek(scratch);
             const Value zero = stored.IsAbsent() ? DefaultOf(p.type->bagKind) : Value();
             const Value& v = stored.IsAbsent() ? zero : stored;
-            if (isIrgoneNull && !isSimpleList && IgnoreNull && (v.IsNull() || (!p.type->isEnum && !IsWrittenBag(v))))
+            if (skipsZero && (v.IsNull() || (!p.type->isEnum && !IsWrittenBag(v))))
                 continue;
             if (!isSimpleList) writer.WritePropertyName(p.name);
             WriteBagValue(*p.type, v, writer);
@@ -633,8 +676,18 @@ void JsonMapper::ReadMembers(const ClassInfo& cls, ObjectBase& obj, JsonReader& 
     };
     const PropertyInfo* p = nullptr;
     std::string unknownName;  // kept only for an unknown member of a record that saves them
+    // Members mostly come in the order the writer writes them: the property after the last one
+    // found is tried with one compare before the hashed lookup.
+    const std::span<const PropertyInfo> properties = cls.properties();
+    size_t next = 0;
     auto key = [&](size_t position, std::string_view name) {
-        p = position != kNamedMember ? names->props[position] : cls.Find(name);
+        if (position != kNamedMember)
+            p = names->props[position];
+        else if (next < properties.size() && properties[next].name == name)
+            p = &properties[next];
+        else
+            p = cls.Find(name);
+        if (p && position == kNamedMember) next = static_cast<size_t>(p - properties.data()) + 1;
         unknownName.clear();
         if (!p && cls.keepsUnknownMembers()) unknownName.assign(name);
     };

@@ -10,6 +10,7 @@ namespace Zentro::Glimmark::Model {
 struct ObjectBase::Extras {
     PropertyChangedEvent changed;
     OrderedMap<Value> overflow;  // bag keys that are no declared property
+    OrderedMap<Value> foreign;   // declared scalars holding a value of another kind
     std::shared_ptr<ExtDictionary> ext;
 };
 
@@ -33,15 +34,15 @@ ObjectBase::Extras* ObjectBase::EnsureExtras() {
 
 ObjectBase::PropertyChangedEvent& ObjectBase::PropertyChanged() { return EnsureExtras()->changed; }
 
-Value* ObjectBase::FindSlot(std::string_view key) const {
+const PropertyInfo* ObjectBase::FindBag(std::string_view key) const {
     const PropertyInfo* p = GetClass().Find(key);
-    if (p && p->IsBag()) return &p->slot(const_cast<ObjectBase&>(*this));
-    return nullptr;
+    return p && p->IsBag() ? p : nullptr;
 }
 
 Value ObjectBase::Intenal_GP(std::string_view key, ValueKind type) const {
-    if (const Value* slot = FindSlot(key)) {
-        if (!slot->IsAbsent()) return *slot;
+    if (const PropertyInfo* p = FindBag(key)) {
+        const SlotRef slot = p->slot(const_cast<ObjectBase&>(*this));
+        if (!slot.IsAbsent()) return slot.Get();
     } else if (const Extras* x = extras_.load(std::memory_order_acquire)) {
         if (const Value* v = x->overflow.Find(key)) return *v;
     }
@@ -49,26 +50,63 @@ Value ObjectBase::Intenal_GP(std::string_view key, ValueKind type) const {
 }
 
 void ObjectBase::Intenal_SP(std::string_view key, Value value, const Value& oldValue) {
-    Value* stored;
-    if (Value* slot = FindSlot(key)) {
-        *slot = std::move(value);
-        stored = slot;
-    } else {
-        OrderedMap<Value>& overflow = EnsureExtras()->overflow;
-        overflow.Set(key, std::move(value));
-        stored = overflow.Find(key);
-    }
-    checkPropertyChanged(key, oldValue, *stored);
-}
-
-void ObjectBase::WriteSlot(Value& slot, std::string_view name, Value value, ValueKind kind) {
-    if (!checkNotifyChanged(name)) {
-        slot = std::move(value);
+    if (const PropertyInfo* p = FindBag(key)) {
+        SlotRef slot = p->slot(*this);
+        slot.Set(std::move(value));
+        if (checkNotifyChanged(key)) checkPropertyChanged(key, oldValue, slot.Get());
         return;
     }
-    Value old = slot.IsAbsent() ? DefaultOf(kind) : slot;
-    slot = std::move(value);
-    checkPropertyChanged(name, old, slot);
+    OrderedMap<Value>& overflow = EnsureExtras()->overflow;
+    overflow.Set(key, std::move(value));
+    checkPropertyChanged(key, oldValue, *overflow.Find(key));
+}
+
+void ObjectBase::WriteSlot(SlotRef slot, Value value) {
+    if (!checkNotifyChanged(slot.name())) {
+        slot.Set(std::move(value));
+        return;
+    }
+    Value old = slot.IsAbsent() ? DefaultOf(slot.declared()) : slot.Get();
+    slot.Set(std::move(value));
+    checkPropertyChanged(slot.name(), old, slot.Get());
+}
+
+Value ObjectBase::OtherSlotValue(std::string_view name, ValueKind state) const {
+    if (state == ValueKind::Null) return Value::Null();
+    const Value* v = FindForeign(name);
+    return v ? *v : Value();
+}
+
+const Value* ObjectBase::FindForeign(std::string_view name) const {
+    const Extras* x = extras_.load(std::memory_order_acquire);
+    return x ? x->foreign.Find(name) : nullptr;
+}
+
+void ObjectBase::SetForeign(std::string_view name, Value value) { EnsureExtras()->foreign.Set(name, std::move(value)); }
+
+void ObjectBase::DropForeign(std::string_view name) {
+    if (Extras* x = extras_.load(std::memory_order_acquire)) x->foreign.Remove(name);
+}
+
+bool ObjectBase::SameForeign(const ObjectBase& a, const ObjectBase& b) {
+    const Extras* ax = a.extras_.load(std::memory_order_acquire);
+    const Extras* bx = b.extras_.load(std::memory_order_acquire);
+    const size_t count = ax ? ax->foreign.Count() : 0;
+    if (count != (bx ? bx->foreign.Count() : 0)) return false;
+    if (count == 0) return true;
+    for (const auto& [name, v] : ax->foreign) {
+        const Value* other = bx->foreign.Find(name);
+        if (!other || !(*other == v)) return false;
+    }
+    return true;
+}
+
+void ObjectBase::CopyForeign(ObjectBase& to, const ObjectBase& from) {
+    const Extras* fx = from.extras_.load(std::memory_order_acquire);
+    if (fx && !fx->foreign.empty())
+        to.EnsureExtras()->foreign = fx->foreign;
+    else if (Extras* tx = to.extras_.load(std::memory_order_acquire))
+        tx->foreign.Clear();
 }
 
 bool ObjectBase::checkNotifyChanged(std::string_view) const {

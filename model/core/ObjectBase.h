@@ -1,8 +1,8 @@
 #pragma once
 // Base of every record: a property bag from name to tagged value, the record id `tid`, extension
-// values and the change event. Declared properties keep their bag entry in a slot of the record
-// (see Record.h); keys that are no declared property go to a small overflow list, so the bag keeps
-// the meaning of a name-to-value dictionary.
+// values and the change event. Declared properties keep their bag entry in typed storage of the
+// record (see Record.h, SlotRef.h); keys that are no declared property go to a small overflow list,
+// so the bag keeps the meaning of a name-to-value dictionary.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -87,20 +87,44 @@ public:
     std::shared_ptr<ExtDictionary> ShareExtDic() const;
 
 protected:
+    // Writes a declared property's slot with the change test (the old value read only when watched).
+    void WriteSlot(SlotRef slot, Value value);
+
+    // A declared scalar: its stored bytes when they hold the declared kind (`state`).
+    template <class T, class S>
+    T GetSlot_(const S& stored, ValueKind state, std::string_view name) const {
+        if (state == BagKindOf<T>::kind) return static_cast<T>(stored);
+        if (state == ValueKind::Absent) return T{};
+        return OtherSlotValue(name, state).template As<T>();
+    }
+    // A declared text, kept as a Value.
     template <class T>
     T GetSlot_(const Value& slot) const {
         if (slot.IsAbsent()) return T{};
         return slot.template As<T>();
     }
+    template <class T, class S>
+    void SetSlot_(S& stored, ValueKind& state, std::string_view name, const T& value) {
+        // Without extras no one watches and no value of another kind is held elsewhere.
+        if (!extras_.load(std::memory_order_acquire)) {
+            stored = static_cast<S>(value);
+            state = BagKindOf<T>::kind;
+            return;
+        }
+        WriteSlot(SlotRef(*this, {&stored, &state}, name, BagKindOf<T>::kind), Value(value));
+    }
     template <class T>
     void SetSlot_(Value& slot, std::string_view name, const T& value) {
-        WriteSlot(slot, name, Value(value), BagKindOf<T>::kind);
+        if (!extras_.load(std::memory_order_acquire)) {
+            slot.AssignText(value);
+            return;
+        }
+        WriteSlot(SlotRef(*this, {&slot, nullptr}, name, BagKindOf<T>::kind), Value(value));
     }
-    // Writes a declared property's slot with the change test (the old value read only when watched).
-    void WriteSlot(Value& slot, std::string_view name, Value value, ValueKind kind);
 
 private:
     friend struct PropertyInfo;
+    friend class SlotRef;
     template <class>
     friend struct ClassBuilder;
     using Super = void;
@@ -118,7 +142,28 @@ private:
     }
     struct Extras;
     Extras* EnsureExtras();
-    Value* FindSlot(std::string_view key) const;
+    // The declared bag property of that name; null for none.
+    const PropertyInfo* FindBag(std::string_view key) const;
+    // A scalar slot's value that is neither absent nor of the declared kind.
+    Value OtherSlotValue(std::string_view name, ValueKind state) const;
+    // Values of another kind than declared that scalar slots hold, by property name.
+    const Value* FindForeign(std::string_view name) const;
+    void SetForeign(std::string_view name, Value value);
+    void DropForeign(std::string_view name);
+    // The root level of a storage copy: `tid` and the slots' values of other kinds.
+    static void CopyRootStorage(ObjectBase& to, const ObjectBase& from) {
+        to.tid_ = from.tid_;
+        if (from.extras_.load(std::memory_order_acquire) || to.extras_.load(std::memory_order_acquire))
+            CopyForeign(to, from);
+    }
+    static void CopyForeign(ObjectBase& to, const ObjectBase& from);
+    // The root level of a storage comparison: `tid` and the slots' values of other kinds.
+    static bool SameRootStorage(const ObjectBase& a, const ObjectBase& b) {
+        if (a.tid_ != b.tid_) return false;
+        if (!a.extras_.load(std::memory_order_acquire) && !b.extras_.load(std::memory_order_acquire)) return true;
+        return SameForeign(a, b);
+    }
+    static bool SameForeign(const ObjectBase& a, const ObjectBase& b);
 
     // Event, overflow entries and extension values, allocated only when a record needs one of them.
     std::atomic<Extras*> extras_{nullptr};

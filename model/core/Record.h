@@ -8,7 +8,8 @@
          GLIM_RECORD(UserHeader, ModelBase, UserHeader_PROPERTIES)
      };
 
-   PROP(T, name): a bag kind T lives in the bag (a slot of the record) and raises the change event;
+   PROP(T, name): a bag kind T lives in the bag (a slot of the record: the bytes of T and a kind byte,
+     a text in a Value) and raises the change event;
      a Ptr<...> T (record, list, Dictionary, JsonData) is a plain member. Accessors: T name() const,
      void name(const T&).
    FIELD(T, name): a plain member of a bag kind, without event.
@@ -19,6 +20,7 @@
    not be abstract unless it is declared with GLIM_ABSTRACT_RECORD: both are compile errors. */
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,19 +34,66 @@
 namespace Zentro::Glimmark::Model {
 
 namespace detail {
-// Storage of a PROP that lives in the bag: nothing (a distinct empty type per property).
-template <uint16_t I>
-struct NoMember {};
+// Storage of a PROP that lives in the bag, a distinct type per property: a scalar in the bytes of
+// its kind (an enumeration as its integer), a text as a Value.
+template <class S, uint16_t I>
+struct BagMember {
+    S v{};
+};
+template <class T>
+struct SlotStoreOf {
+    using type = T;
+};
+template <>
+struct SlotStoreOf<std::string> {
+    using type = Value;
+};
+template <class T>
+requires std::is_enum_v<T>
+struct SlotStoreOf<T> {
+    using type = std::underlying_type_t<T>;
+};
 
 template <class T, uint16_t I>
-using PropMember = std::conditional_t<BagType<T>, NoMember<I>, T>;
+struct PropMemberOf {
+    using type = T;
+};
+template <BagType T, uint16_t I>
+struct PropMemberOf<T, I> {
+    using type = BagMember<typename SlotStoreOf<T>::type, I>;
+};
+template <class T, uint16_t I>
+using PropMember = typename PropMemberOf<T, I>::type;
 
-// Slot of the property at `index`: the number of bag properties declared before it.
+template <class T>
+inline constexpr bool kScalarBag = BagType<T> && !std::is_same_v<T, std::string>;
+
+// The kind byte of the scalar property at `index`: the number of scalar bag properties before it.
 template <size_t N>
-constexpr uint16_t SlotOf(const bool (&isBag)[N], uint16_t index) {
+constexpr uint16_t SlotOf(const bool (&isScalar)[N], uint16_t index) {
     uint16_t n = 0;
-    for (uint16_t i = 0; i < index; ++i) n += isBag[i] ? 1 : 0;
+    for (uint16_t i = 0; i < index; ++i) n += isScalar[i] ? 1 : 0;
     return n;
+}
+// The kind bytes of one level's scalar properties (nothing for none).
+struct NoKinds {};
+template <size_t N>
+using SlotKinds = std::conditional_t<N == 0, NoKinds, std::array<ValueKind, N>>;
+// Whether a plain member holds the same as another: a scalar bitwise (NaN equals itself, -0 is
+// not +0), anything else (texts, pointers by identity) by ==.
+template <class T>
+bool SameField(const T& a, const T& b) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    else
+        return a == b;
+}
+// Whether the property at `index` of a level is left out of a comparison.
+constexpr bool Skips(uint32_t skip, uint16_t index) { return index < 32 && ((skip >> index) & 1) != 0; }
+// Byte I of a level's kinds, a template so that a level without scalars never looks into NoKinds.
+template <uint16_t I, class Kinds>
+constexpr auto& KindByte(Kinds& kinds) {
+    return kinds[I];
 }
 
 // The nearest record base of a class, found the way overload resolution ranks derived-to-base
@@ -129,11 +178,22 @@ struct ClassBuilder {
         else
             return Cls::kPropertyCount_ + ClassBuilder<typename Cls::Super>::StoredCount();
     }
+    // Whether this level's declared storage (not its bases') is the same in a and b, so that a
+    // storage copy from b would change nothing of it in a: scalar slots by kind byte and, where the
+    // declared kind is held, its bytes; texts by kind and content; plain members by SameField. The
+    // properties whose index within the level (their place in its list) has its bit set in `skip`
+    // are left out. The root level compares `tid` and the values of another kind that slots hold.
+    static bool SameOwnStorage(const Cls& a, const Cls& b, uint32_t skip = 0) {
+        if constexpr (std::is_same_v<Cls, ObjectBase>)
+            return ObjectBase::SameRootStorage(a, b);
+        else
+            return Cls::SameOwnStorage_(a, b, skip);
+    }
     // Copies the declared storage of every level, the class's own up to the root's `tid` (never the
     // extras: events, overflow entries and extension values stay the target's).
     static void CopyStorage(Cls& to, const Cls& from) {
         if constexpr (std::is_same_v<Cls, ObjectBase>) {
-            to.tid_ = from.tid_;
+            ObjectBase::CopyRootStorage(to, from);
         } else {
             Cls::CopyOwnStorage_(to, from);
             ClassBuilder<typename Cls::Super>::CopyStorage(to, from);
@@ -146,7 +206,7 @@ struct ClassBuilder {
     template <class T, uint16_t Index, auto Member>
     static constexpr PropertyEntry Prop(std::string_view name) {
         if constexpr (BagType<T>)
-            return {name, &TypeOf<T>, PropertyStorage::Bag, &Slot<Index>, nullptr, nullptr};
+            return {name, &TypeOf<T>, PropertyStorage::Bag, &Place<Index, Member>, nullptr, nullptr};
         else
             return Field<T, Member>(name);
     }
@@ -160,10 +220,16 @@ struct ClassBuilder {
     }
 
 private:
-    template <uint16_t Index>
-    static Value& Slot(ObjectBase& o) {
-        constexpr uint16_t kSlot = detail::SlotOf(Cls::kIsBag_, Index);
-        return static_cast<Cls&>(o).props_[kSlot];
+    template <uint16_t Index, auto Member>
+    static SlotPlace Place(ObjectBase& o) {
+        Cls& c = static_cast<Cls&>(o);
+        auto& m = c.*Member;
+        if constexpr (std::is_same_v<decltype(m.v), Value>) {
+            return {&m.v, nullptr};
+        } else {
+            constexpr uint16_t kKind = Cls::KindOf_(Index);
+            return {&m.v, &c.kinds_[kKind]};
+        }
     }
     template <class T, auto Member>
     static PropertyValue GetField(const ObjectBase& o) {
@@ -183,7 +249,7 @@ private:
 
 // ---- expansion pieces (one list entry each) ----
 #define GLIM_REC_INDEX_(T, name) kIndex_##name,
-#define GLIM_REC_ISBAG_(T, name) ::Zentro::Glimmark::Model::BagType<T>,
+#define GLIM_REC_ISSCALAR_(T, name) ::Zentro::Glimmark::Model::detail::kScalarBag<T>,
 #define GLIM_REC_NOTBAG_(T, name) false,
 #define GLIM_REC_SKIP_(T, name)
 
@@ -194,12 +260,11 @@ private:
 #define GLIM_REC_CHECK_FIELD_(T, name) \
     static_assert(::Zentro::Glimmark::Model::BagType<T>, "FIELD " #name ": a plain field is of a bag kind");
 
-#define GLIM_REC_PROP_STORAGE_(T, name) \
-    [[no_unique_address]] ::Zentro::Glimmark::Model::detail::PropMember<T, kIndex_##name> name##_{};
+#define GLIM_REC_PROP_STORAGE_(T, name) ::Zentro::Glimmark::Model::detail::PropMember<T, kIndex_##name> name##_{};
 #define GLIM_REC_FIELD_STORAGE_(T, name) T name##_{};
 
-#define GLIM_REC_PROP_ACCESSORS_(T, name)           \
-    T name() const { return GetProp_<T>(name##_); } \
+#define GLIM_REC_PROP_ACCESSORS_(T, name)                  \
+    T name() const { return GetProp_<T>(name##_, #name); } \
     void name(const T& value) { SetProp_<T>(name##_, value, #name); }
 #define GLIM_REC_FIELD_ACCESSORS_(T, name) \
     T name() const { return name##_; }     \
@@ -208,6 +273,8 @@ private:
 
 #define GLIM_REC_COPIES_AS_IS_(T, name) &&::Zentro::Glimmark::Model::detail::CopiesAsIs<T, X_>()
 #define GLIM_REC_COPY_MEMBER_(T, name) to.name##_ = from.name##_;
+#define GLIM_REC_SAME_MEMBER_(T, name) \
+    &&(::Zentro::Glimmark::Model::detail::Skips(skip, kIndex_##name) || SameMember_(a, b, a.name##_, b.name##_))
 
 #define GLIM_REC_DESCRIBE_PROP_(T, name) Builder_::template Prop<T, kIndex_##name, &Self::name##_>(#name),
 #define GLIM_REC_DESCRIBE_FIELD_(T, name) Builder_::template Field<T, &Self::name##_>(#name),
@@ -230,37 +297,68 @@ private:                                                                        
         return nullptr;                                                                                               \
     }                                                                                                                 \
     enum : uint16_t { LIST(GLIM_REC_INDEX_, GLIM_REC_INDEX_, GLIM_REC_INDEX_) kPropertyCount_ };                      \
-    static constexpr bool kIsBag_[] = {LIST(GLIM_REC_ISBAG_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false};              \
-    std::array<::Zentro::Glimmark::Model::Value, ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, kPropertyCount_)> \
-        props_{};                                                                                                     \
-    /* A bag PROP's member is an empty NoMember<I>; overloads pick the slot or the plain member. */                   \
-    template <class T_, uint16_t I_>                                                                                  \
-    T_ GetProp_(const ::Zentro::Glimmark::Model::detail::NoMember<I_>&) const {                                       \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);                            \
-        return this->template GetSlot_<T_>(props_[kSlot]);                                                            \
+    static constexpr bool kIsScalar_[] = {LIST(GLIM_REC_ISSCALAR_, GLIM_REC_NOTBAG_, GLIM_REC_NOTBAG_) false};        \
+    static constexpr uint16_t KindOf_(uint16_t index) {                                                               \
+        return ::Zentro::Glimmark::Model::detail::SlotOf(kIsScalar_, index);                                         \
+    }                                                                                                                 \
+    /* A bag PROP's member is a BagMember<S, I>; overloads pick the slot or the plain member. */                      \
+    template <class T_, class S_, uint16_t I_>                                                                        \
+    T_ GetProp_(const ::Zentro::Glimmark::Model::detail::BagMember<S_, I_>& m, std::string_view n) const {            \
+        if constexpr (std::is_same_v<S_, ::Zentro::Glimmark::Model::Value>)                                           \
+            return this->template GetSlot_<T_>(m.v);                                                                  \
+        else                                                                                                          \
+            return this->template GetSlot_<T_>(                                                                       \
+                m.v, ::Zentro::Glimmark::Model::detail::KindByte<KindOf_(I_)>(kinds_), n);                            \
     }                                                                                                                 \
     template <class T_>                                                                                               \
-    const T_& GetProp_(const T_& member) const {                                                                      \
+    const T_& GetProp_(const T_& member, std::string_view) const {                                                    \
         return member;                                                                                                \
     }                                                                                                                 \
-    template <class T_, uint16_t I_>                                                                                  \
-    void SetProp_(::Zentro::Glimmark::Model::detail::NoMember<I_>&, const T_& v, std::string_view n) {                \
-        constexpr uint16_t kSlot = ::Zentro::Glimmark::Model::detail::SlotOf(kIsBag_, I_);                            \
-        this->SetSlot_(props_[kSlot], n, v);                                                                          \
+    template <class T_, class S_, uint16_t I_>                                                                        \
+    void SetProp_(::Zentro::Glimmark::Model::detail::BagMember<S_, I_>& m, const T_& v, std::string_view n) {         \
+        if constexpr (std::is_same_v<S_, ::Zentro::Glimmark::Model::Value>)                                           \
+            this->SetSlot_(m.v, n, v);                                                                                \
+        else                                                                                                          \
+            this->SetSlot_(m.v, ::Zentro::Glimmark::Model::detail::KindByte<KindOf_(I_)>(kinds_), n, v);              \
     }                                                                                                                 \
     template <class T_>                                                                                               \
     void SetProp_(T_& member, const T_& v, std::string_view) {                                                        \
         member = v;                                                                                                   \
     }                                                                                                                 \
     LIST(GLIM_REC_PROP_STORAGE_, GLIM_REC_FIELD_STORAGE_, GLIM_REC_SKIP_)                                             \
+    /* After the members, so that the kind bytes pack into what would be padding. */                                  \
+    [[no_unique_address]] ::Zentro::Glimmark::Model::detail::SlotKinds<                                               \
+        ::Zentro::Glimmark::Model::detail::SlotOf(kIsScalar_, kPropertyCount_)> kinds_{};                             \
     /* This level's storage copied from another object of the class (ClassBuilder::CopyStorage). */                   \
     template <class X_>                                                                                               \
     static constexpr bool CopiesAsIs_() {                                                                             \
         return true LIST(GLIM_REC_COPIES_AS_IS_, GLIM_REC_SKIP_, GLIM_REC_SKIP_);                                     \
     }                                                                                                                 \
     static void CopyOwnStorage_(Cls& to, const Cls& from) {                                                           \
-        to.props_ = from.props_;                                                                                      \
+        to.kinds_ = from.kinds_;                                                                                      \
         LIST(GLIM_REC_COPY_MEMBER_, GLIM_REC_COPY_MEMBER_, GLIM_REC_SKIP_)                                            \
+    }                                                                                                                 \
+    /* Whether this level's storage is the same in a and b (ClassBuilder::SameOwnStorage). */                         \
+    static bool SameOwnStorage_([[maybe_unused]] const Cls& a, [[maybe_unused]] const Cls& b,                         \
+                                [[maybe_unused]] uint32_t skip) {                                                     \
+        return true LIST(GLIM_REC_SAME_MEMBER_, GLIM_REC_SAME_MEMBER_, GLIM_REC_SKIP_);                               \
+    }                                                                                                                 \
+    template <class S_, uint16_t I_>                                                                                  \
+    static bool SameMember_([[maybe_unused]] const Cls& a, [[maybe_unused]] const Cls& b,                             \
+                            const ::Zentro::Glimmark::Model::detail::BagMember<S_, I_>& x,                            \
+                            const ::Zentro::Glimmark::Model::detail::BagMember<S_, I_>& y) {                          \
+        if constexpr (std::is_same_v<S_, ::Zentro::Glimmark::Model::Value>) {                                         \
+            return x.v == y.v;                                                                                        \
+        } else {                                                                                                      \
+            const auto kind = ::Zentro::Glimmark::Model::detail::KindByte<KindOf_(I_)>(a.kinds_);                     \
+            return kind == ::Zentro::Glimmark::Model::detail::KindByte<KindOf_(I_)>(b.kinds_) &&                      \
+                   (kind != ::Zentro::Glimmark::Model::BagKindOf<S_>::kind ||                                         \
+                    std::memcmp(&x.v, &y.v, sizeof(S_)) == 0);                                                        \
+        }                                                                                                             \
+    }                                                                                                                 \
+    template <class T_>                                                                                               \
+    static bool SameMember_(const Cls&, const Cls&, const T_& x, const T_& y) {                                       \
+        return ::Zentro::Glimmark::Model::detail::SameField(x, y);                                                    \
     }                                                                                                                 \
     /* A template, so that only the descriptor's own translation unit instantiates it. */                             \
     template <class Builder_>                                                                                         \

@@ -31,7 +31,7 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* base, ObjectPtr (*factor
     for (const PropertyEntry& e : own) {
         if (e.name.empty()) continue;
         PropertyInfo p{e.name, &e.type(), e.storage};
-        p.slot = e.slot;
+        p.place = e.place;
         p.get = e.get;
         p.set = e.set;
         properties_.push_back(p);
@@ -75,8 +75,8 @@ const PropertyInfo* ClassInfo::Find(std::string_view name) const {
 
 PropertyValue PropertyInfo::Get(const ObjectBase& o) const {
     if (storage == PropertyStorage::Bag) {
-        const Value& v = slot(const_cast<ObjectBase&>(o));
-        return PropertyValue(v.IsAbsent() ? DefaultOf(type->bagKind) : v);
+        const SlotRef s = slot(const_cast<ObjectBase&>(o));
+        return PropertyValue(s.IsAbsent() ? DefaultOf(type->bagKind) : s.Get());
     }
     return get(o);
 }
@@ -88,7 +88,7 @@ void PropertyInfo::Set(ObjectBase& o, PropertyValue&& v) const {
         if (k != type->bagKind && !nullText)
             throw InvalidCastError("Specified cast is not valid: a " + std::string(ValueKindName(k)) +
                                    " value written to " + std::string(name));
-        o.WriteSlot(slot(o), name, nullText ? Value::Null() : std::move(v.value), type->bagKind);
+        o.WriteSlot(slot(o), nullText ? Value::Null() : std::move(v.value));
         return;
     }
     if (set) set(o, std::move(v));

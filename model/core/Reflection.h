@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/core/SlotRef.h"
 #include "model/core/Value.h"
 
 namespace Zentro::Glimmark::Model {
@@ -78,12 +79,14 @@ struct PropertyInfo {
     std::string_view name;
     const TypeInfo* type;
     PropertyStorage storage;
-    Value& (*slot)(ObjectBase&) = nullptr;                // Bag
+    SlotPlace (*place)(ObjectBase&) = nullptr;            // Bag
     PropertyValue (*get)(const ObjectBase&) = nullptr;    // Field, Computed
     void (*set)(ObjectBase&, PropertyValue&&) = nullptr;  // Field; null when read-only
 
     bool CanWrite() const { return storage != PropertyStorage::Computed; }
     bool IsBag() const { return storage == PropertyStorage::Bag; }
+    // A bag property's storage in `o`.
+    SlotRef slot(ObjectBase& o) const { return SlotRef(o, place(o), name, type->bagKind); }
     // Reads the property (a missing bag entry reads as the zero of its kind, null for text).
     PropertyValue Get(const ObjectBase& o) const;
     // Writes through the property's own setter rules (bag: change test); a value of another kind
@@ -102,7 +105,7 @@ struct PropertyEntry {
     std::string_view name;  // empty: the end of the table
     const TypeInfo& (*type)() = nullptr;
     PropertyStorage storage = PropertyStorage::Bag;
-    Value& (*slot)(ObjectBase&) = nullptr;
+    SlotPlace (*place)(ObjectBase&) = nullptr;
     PropertyValue (*get)(const ObjectBase&) = nullptr;
     void (*set)(ObjectBase&, PropertyValue&&) = nullptr;
 };

@@ -184,6 +184,46 @@ public:
         return {block + sizeof size, size};
     }
 
+    // The bytes of a scalar kind (bool to double) as stored in place, sizeof of its C++ type; 0 for
+    // the others. Records keep declared scalars in exactly that many bytes.
+    static constexpr size_t ScalarSize(ValueKind kind) noexcept {
+        switch (kind) {
+            case ValueKind::Bool: return sizeof(bool);
+            case ValueKind::Char:
+            case ValueKind::Int16:
+            case ValueKind::UInt16: return 2;
+            case ValueKind::Int32:
+            case ValueKind::UInt32:
+            case ValueKind::Single: return 4;
+            case ValueKind::Int64:
+            case ValueKind::UInt64:
+            case ValueKind::Double: return 8;
+            default: return 0;
+        }
+    }
+    // A scalar of `kind` from its stored bytes, and back (fixed-size copies, no call).
+    static Value FromScalar(ValueKind kind, const void* bytes) noexcept {
+        Value v;
+        v.LoadScalar(kind, bytes);
+        return v;
+    }
+    void AssignScalar(ValueKind kind, const void* bytes) noexcept {
+        Release();
+        LoadScalar(kind, bytes);
+    }
+    void StoreScalar(void* bytes) const noexcept { CopyScalar(bytes, raw_, ScalarSize(kind())); }
+    // Where a scalar's bytes are (meaningless for texts).
+    const void* ScalarBytes() const noexcept { return raw_; }
+    static void CopyScalar(void* to, const void* from, size_t size) noexcept {
+        switch (size) {
+            case 1: std::memcpy(to, from, 1); break;
+            case 2: std::memcpy(to, from, 2); break;
+            case 4: std::memcpy(to, from, 4); break;
+            case 8: std::memcpy(to, from, 8); break;
+            default: break;
+        }
+    }
+
     // Numeric value widened to int64 / double, for change tests and conversions; 0 for non-numbers.
     int64_t ToInt64() const noexcept;
     uint64_t ToUInt64() const noexcept;
@@ -212,6 +252,14 @@ private:
         SetKind(k);
     }
     void SetText(std::string_view text);
+    // Over a value that owns no heap block.
+    void LoadScalar(ValueKind kind, const void* bytes) noexcept {
+        uint64_t word = 0;
+        CopyScalar(&word, bytes, ScalarSize(kind));
+        std::memcpy(raw_, &word, sizeof word);
+        std::memset(raw_ + 8, 0, 8);
+        SetKind(kind);
+    }
     const char* HeapBlock() const noexcept {
         const char* p;
         std::memcpy(&p, raw_, sizeof p);
