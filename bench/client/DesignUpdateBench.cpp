@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -105,20 +106,36 @@ void DesignUpdateOurs(benchmark::State& state) {
 }
 BENCHMARK(DesignUpdateOurs)->Name("DesignUpdate/ours")->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The rebuild each login runs over unchanged tables: the shared fixture merged into a table store,
-// built once, then built again from the same store.
-void RegenGameDataUnchanged(benchmark::State& state) {
+// The shared fixture merged into a table store.
+std::unique_ptr<Model::GameCollection> FixtureStore() {
     auto version = std::make_shared<Model::GameVersion>();
     version->versionId(1);
-    Model::GameCollection collection;
-    collection.MergeData(1, version, Model::LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(ReadFixture(), true));
+    auto collection = std::make_unique<Model::GameCollection>();
+    collection->MergeData(1, version, Model::LitConverter::ToSimplifyObject<Ptr<GameDictionary>>(ReadFixture(), true));
+    return collection;
+}
+
+// The rebuild each login runs over unchanged tables: built once, then built again from the same store.
+void RegenGameDataUnchanged(benchmark::State& state) {
+    const auto collection = FixtureStore();
     Model::GameData data;
-    data.RegenGameData(collection, false);
+    data.RegenGameData(*collection, false);
     for (auto _ : state) {
-        data.RegenGameData(collection, false);
+        data.RegenGameData(*collection, false);
         benchmark::DoNotOptimize(data.Card());
     }
 }
 BENCHMARK(RegenGameDataUnchanged)->Name("RegenGameData/unchanged")->Unit(benchmark::kMicrosecond);
+
+// A whole build from the same store, as every rebuild was before the records were shared.
+void RegenGameDataWhole(benchmark::State& state) {
+    const auto collection = FixtureStore();
+    for (auto _ : state) {
+        Model::GameData data;
+        data.RegenGameData(*collection, false);
+        benchmark::DoNotOptimize(data.Card());
+    }
+}
+BENCHMARK(RegenGameDataWhole)->Name("RegenGameData/whole")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+
+#include "model/core/ModelBase.h"
 
 namespace Zentro::Glimmark::Model {
 
@@ -21,6 +24,17 @@ DictionaryBase::CopyPlan DictionaryBase::MakePlan(const ClassInfo& design, size_
     // A redeclared property is listed once, so fewer entries than declarations means one level's
     // storage of that name is no property of the class and must not be copied.
     plan.wholeStorage = storedCount != 0 && storedCount == design.properties().size() && keptInBag;
+    // ModelBase lists its own properties first, so a position there is the index within its level.
+    const std::span<const PropertyInfo> base = ModelBase::StaticClass().properties();
+    plan.keptAtModelBase = plan.wholeStorage && design.IsA(ModelBase::StaticClass());
+    for (const PropertyInfo* p : plan.kept) {
+        auto at = std::ranges::find_if(base, [p](const PropertyInfo& b) { return b.IsBag() && b.place == p->place; });
+        if (at == base.end() || at - base.begin() >= 32) {
+            plan.keptAtModelBase = false;
+            break;
+        }
+        plan.keptBits |= uint32_t{1} << (at - base.begin());
+    }
     return plan;
 }
 
@@ -40,14 +54,21 @@ bool SameValue(const Value& a, const Value& b) {
 }
 
 bool SameProperty(const PropertyInfo& p, const ObjectBase& a, const ObjectBase& b) {
+    // Get reads a missing bag entry as zero, which a copy keeps missing.
+    if (p.IsBag() && p.slot(const_cast<ObjectBase&>(a)).IsAbsent() != p.slot(const_cast<ObjectBase&>(b)).IsAbsent())
+        return false;
     const PropertyValue x = p.Get(a), y = p.Get(b);
     return x.record == y.record && x.object == y.object && SameValue(x.value, y.value);
 }
 }  // namespace
 
+bool DictionaryBase::HasOwnExtras(const ObjectBase& record) {
+    return record.FindExtDic() || record.checkNotifyChanged({});
+}
+
 bool DictionaryBase::SameCopy(const ObjectBase& record, const ObjectBase& row, const ObjectBase& fresh,
                               const CopyPlan& plan) {
-    if (record.FindExtDic() || record.checkNotifyChanged({})) return false;
+    if (HasOwnExtras(record)) return false;
     for (const PropertyInfo* p : plan.kept)
         if (!SameProperty(*p, record, fresh)) return false;
     for (const PropertyInfo* p : plan.copied)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/core/DeepCopyHelper.h"
+#include "model/core/ModelBase.h"
 #include "model/core/Record.h"
 #include "model/data/GameCollection.h"
 #include "model/data/TaskBase.h"
@@ -43,6 +44,7 @@ public:
 
     // Copies each row of `list` into a new runtime record of class K, files it under its key (a key
     // seen before keeps its place) and hands it to `block`. An absent list leaves `dic` unchanged.
+    // Within a GameData build it tells the build's sources which record each row made.
     template <class K, class T, class Block>
     static void CopyDictonary(const Ptr<List<Ptr<T>>>& list, RecordDictionary<K>& dic, Block&& block) {
         static_assert(std::is_base_of_v<T, K>, "a runtime record derives from its design record");
@@ -86,6 +88,10 @@ public:
         std::vector<const PropertyInfo*> copied;  // the design class's writable properties but the left-out
         std::vector<const PropertyInfo*> kept;    // the left-out ones the class has (bag properties)
         bool wholeStorage = false;
+        // With wholeStorage, when every left-out property is one of ModelBase's own: their indexes
+        // there, so that a row and a record compare level by level.
+        bool keptAtModelBase = false;
+        uint32_t keptBits = 0;
     };
     // The plan of T: built once per class, without a lock or lookup afterwards.
     template <class T>
@@ -118,8 +124,24 @@ public:
         if constexpr (std::is_base_of_v<TaskBase, K>)
             if (record.taskItems()) return false;
         static const K fresh;
-        return SameCopy(record, row, fresh, PlanOf<T>());
+        const CopyPlan& plan = PlanOf<T>();
+        if (!plan.keptAtModelBase) return SameCopy(record, row, fresh, plan);
+        return !HasOwnExtras(record) && SameLevels<T>(record, row, fresh, plan.keptBits);
     }
+    // The design levels of a record and a row, from C up; at ModelBase the left-out properties
+    // compare with those of a new record instead.
+    template <class C>
+    static bool SameLevels(const C& record, const C& row, const ModelBase& fresh, uint32_t kept) {
+        if constexpr (std::is_same_v<C, ModelBase>)
+            return ClassBuilder<ModelBase>::SameOwnStorage(record, row, kept) &&
+                   ClassBuilder<ModelBase>::SameOwnStorage(record, fresh, ~kept) &&
+                   ClassBuilder<ObjectBase>::SameOwnStorage(record, row);
+        else
+            return ClassBuilder<C>::SameOwnStorage(record, row) &&
+                   SameLevels<typename C::Super>(record, row, fresh, kept);
+    }
+    // An extension dictionary or subscribers of its own, which a new record has not.
+    static bool HasOwnExtras(const ObjectBase& record);
     template <class K, class T>
     static bool SameRows(const void* list, std::span<const ObjectPtr> records) {
         const List<Ptr<T>>& rows = *static_cast<const List<Ptr<T>>*>(list);

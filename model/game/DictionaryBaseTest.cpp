@@ -122,14 +122,62 @@ void CheckTable(std::set<std::string>& checked, const TableCopyCase& t) {
     EXPECT_NE(rows.front()->GetExtDic().Find("columnOfANewerTable"), nullptr);
 }
 
-TEST(DictionaryBase, WholeStorageCopyMatchesThePropertyCopyOnEveryTable) {
+// The records of a table filled as above, and each row changed in one property at a time: the
+// check that a row still copies into its record must see every copied property and no left-out one,
+// and a left-out one set on the record itself.
+void CheckSameRows(const TableCopyCase& t) {
+    SCOPED_TRACE(std::string(t.name));
+    const std::shared_ptr<void> list = t.listType.create();
+    for (int32_t rowNumber = 1; rowNumber <= 2; ++rowNumber) {
+        PropertyValue row;
+        row.record = t.design.Create();
+        Fill(dynamic_cast<GameDataBase&>(*row.record), t.design, t.hasTaskItems, rowNumber);
+        t.listType.add(list.get(), std::move(row));
+    }
+    std::vector<ObjectPtr> records;
+    for (const auto& [key, record] : t.copy(list)) records.push_back(record);
+    ASSERT_EQ(records.size(), 2u);
+    ASSERT_TRUE(t.same(list.get(), records));
+
+    ObjectBase& row = *t.listType.at(list.get(), 1).record;
+    for (const PropertyInfo& p : t.design.properties()) {
+        if (!p.IsBag()) continue;
+        SCOPED_TRACE(std::string(p.name));
+        const bool copied = std::ranges::find(t.plan.copied, &p) != t.plan.copied.end();
+        const Value held = p.slot(row);
+        const bool flag = p.type->bagKind == ValueKind::Bool;  // Fill sets every flag
+        p.slot(row) = flag ? Value(false) : Distinct(p.type->bagKind, 99);
+        EXPECT_EQ(t.same(list.get(), records), !copied);
+        p.slot(row) = held;
+        if (!copied) {
+            const Value own = p.slot(*records[1]);
+            p.slot(*records[1]) = flag ? Value(true) : Distinct(p.type->bagKind, 98);
+            EXPECT_FALSE(t.same(list.get(), records));
+            p.slot(*records[1]) = own;
+        }
+        EXPECT_TRUE(t.same(list.get(), records));
+    }
+    row.tid(row.tid() + 1);
+    EXPECT_FALSE(t.same(list.get(), records));
+}
+
+// Every table of the fixture's store, in table order.
+std::vector<TableCopyCase> FixtureTables() {
     const Ptr<GameCollection> collection = Testing::FixtureCollection();
     std::vector<TableCopyCase> cases;
     Testing::AddSystemCardSkillCases(*collection, cases);
     Testing::AddItemLevelCases(*collection, cases);
     Testing::AddDailyPvpCases(*collection, cases);
+    return cases;
+}
+
+TEST(DictionaryBase, TheCopyCheckSeesEveryCopiedPropertyOnEveryTable) {
+    for (const TableCopyCase& t : FixtureTables()) CheckSameRows(t);
+}
+
+TEST(DictionaryBase, WholeStorageCopyMatchesThePropertyCopyOnEveryTable) {
     std::set<std::string> checked;
-    for (const TableCopyCase& t : cases) CheckTable(checked, t);
+    for (const TableCopyCase& t : FixtureTables()) CheckTable(checked, t);
     std::set<std::string> all;
     for (const DesignTable& t : DesignTables()) all.emplace(t.name);
     EXPECT_EQ(checked, all);
@@ -185,6 +233,29 @@ TEST(DictionaryBase, RedeclaredPropertyGoesPropertyByProperty) {
     EXPECT_EQ(record->label(), "a label");
     EXPECT_EQ(record->modType(), 0);
     EXPECT_EQ(record->FindExtDic(), nullptr);
+}
+
+// The same check for rows that go property by property: a missing value counts apart from a zero.
+TEST(DictionaryBase, TheCopyCheckOfRowsCopiedPropertyByProperty) {
+    auto row = std::make_shared<ShadowRow>();
+    row->tid(4);
+    row->label("a label");
+    auto rows = std::make_shared<List<Ptr<ShadowRow>>>(1, row);
+    RecordDictionary<ShadowRecord> dic;
+    DictionaryBase::CopyDictonary(rows, dic);
+    const std::vector<ObjectPtr> records{dic[4]};
+    auto same = [&] { return DictionaryBase::SameRows<ShadowRecord, ShadowRow>(rows.get(), records); };
+    EXPECT_TRUE(same());
+
+    static_cast<ShadowBase&>(*row).grade(5);  // no property of the row class: not copied
+    row->modType(2);                          // left out
+    EXPECT_TRUE(same());
+    row->grade(0);  // was missing
+    EXPECT_FALSE(same());
+    dic[4]->grade(0);
+    EXPECT_TRUE(same());
+    row->label("another label");
+    EXPECT_FALSE(same());
 }
 
 // Many keys (past several index growths), some given again: enumeration keeps the order of first

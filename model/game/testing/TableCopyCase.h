@@ -13,6 +13,7 @@
 #include "model/data/GameCollection.h"
 #include "model/data/GameDataBase.h"
 #include "model/data/TaskBase.h"
+#include "model/game/BuildSources.h"
 #include "model/game/DictionaryBase.h"
 
 namespace Zentro::Glimmark::Model::Testing {
@@ -29,6 +30,8 @@ struct TableCopyCase {
     std::shared_ptr<void> rows;  // the collection's list, null when the table has none
     // CopyDictonary of the rows into a new dictionary, enumerated.
     CopiedRecords (*copy)(const std::shared_ptr<void>& rows);
+    // Whether each row would copy into the record beside it.
+    BuildSources::SameRows same;
 };
 
 template <class K, class T>
@@ -49,7 +52,8 @@ TableCopyCase CaseOf(std::string_view name, RecordDictionary<K> D::*, const Ptr<
             DictionaryBase::PlanOf<T>(),
             TypeOf<Ptr<List<Ptr<T>>>>(),
             rows,
-            &CopyOf<K, T>};
+            &CopyOf<K, T>,
+            &DictionaryBase::SameRows<K, T>};
 }
 
 // The tables of the collection, in table order, a few groups per unit.
